@@ -1,0 +1,27 @@
+#include "clockstate.h"
+
+#include <cassert>
+
+void ClockState::initialise()
+{
+    setTime(1, StartingTime{});
+    setTime(2, StartingTime{});
+    aplicado1 = aplicado2 = StartingTime{};
+    turno = 0;
+}
+
+void ClockState::setTime(int n, StartingTime time)
+{
+    PlayerClock p = player(n);
+    p.centesima = 0;
+    p.segundo = time.segundos;
+    p.minuto = time.minutos;
+}
+
+PlayerClock ClockState::player(int n)
+{
+    assert(n == 1 || n == 2);
+    if (n == 1)
+        return {minuto1, segundo1, centesima1, suma1, caida1};
+    return {minuto2, segundo2, centesima2, suma2, caida2};
+}

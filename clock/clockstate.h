@@ -1,0 +1,68 @@
+// The whole state of a game: both players' clocks, whose clock runs, the
+// increment and the input mode. One record, read and written by every window.
+#pragma once
+
+#include <cstdint>
+
+// Minutes and seconds a clock is set to when a game (re)starts.
+struct StartingTime
+{
+    std::uint8_t minutos = 60;
+    std::int8_t segundos = 0;
+};
+
+// The counters of one player's clock, reached through ClockState::player().
+struct PlayerClock
+{
+    std::uint8_t &minuto;
+    std::int8_t &segundo;
+    std::int8_t &centesima;
+    std::int16_t &suma;
+    std::uint8_t &caida;
+};
+
+struct ClockState
+{
+    // Whose clock was started last: 0 = none since start-up, 1 or 2 = that player's.
+    std::uint8_t turno = 0;
+
+    // Remaining time of player 1 and 2: minutes 0..255, seconds 0..59,
+    // hundredths 0..99 (the hundredths of the remaining time).
+    std::uint8_t minuto1 = 0, minuto2 = 0;
+    std::int8_t segundo1 = 0, segundo2 = 0;
+    std::int8_t centesima1 = 0, centesima2 = 0;
+
+    // Seconds plus increment while an increment is being added.
+    std::int16_t suma1 = 0, suma2 = 0;
+
+    // 1 while that player's flag fall is being handled.
+    std::uint8_t caida1 = 0, caida2 = 0;
+
+    // Seconds added to the clock of a player who completes a move, when
+    // conIncremento is 1.
+    std::int8_t incremento = 0;
+    std::uint8_t conIncremento = 0;
+
+    // 0 = the players use the on-screen buttons, 1 = they use their keys.
+    std::uint8_t modoTeclado = 0;
+
+    // The character that ends each player's move; 0 = none assigned yet.
+    // A UTF-16 code unit, so that every key of a Spanish keyboard is distinct.
+    char16_t teclaJugador1 = 0, teclaJugador2 = 0;
+
+    // The times of the last successful configuration; a flag fall falls back
+    // to them when the configured texts cannot be read.
+    StartingTime aplicado1, aplicado2;
+
+    // Puts the clocks into their start-up values (60:00.00 each, no clock
+    // started). The settings (increment, input mode, keys) are left alone.
+    void initialise();
+
+    // Loads player n's clock with minutes:seconds.00.
+    void setTime(int n, StartingTime time);
+
+    PlayerClock player(int n);
+};
+
+inline constexpr int kMaxMinutes = 255;
+inline constexpr int kMaxSeconds = 59;

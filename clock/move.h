@@ -1,0 +1,31 @@
+// Completing a move: the player's clock stops, the opponent's starts and,
+// with increments on, the player who moved gets the increment.
+#pragma once
+
+#include "clockstate.h"
+
+// Which clock texts a move completion changed and the window must show again.
+struct MoveResult
+{
+    bool moved = false;
+    bool refreshTiempo1 = false;
+    bool refreshTiempo2 = false;
+};
+
+// Adds the increment to player n's clock, carrying into the minutes. The
+// clock never passes 255:59 nor falls below 0:00; the hundredths stay.
+void addIncrement(ClockState &state, int n);
+
+// Player n pressed the move button under their clock. The buttons' enabled
+// state alone decides who may press, so turno is not consulted.
+MoveResult completeMoveByButton(ClockState &state, int n);
+
+// A character typed on the main window. Player 1's key acts unless player 1's
+// clock is not the one running (turno 2); then, in the same press, player 2's
+// key acts unless turno is 1. With the same key for both players one press
+// at the start runs both steps.
+MoveResult completeMoveByKey(ClockState &state, char16_t c);
+
+// The side whose clock runs after a move completion (0 = none yet). Its flag
+// is red, the other lime.
+inline int runningSide(const ClockState &state) { return state.turno; }

@@ -1,0 +1,34 @@
+// One tick of a running clock (a hundredth of a second) and the flag fall.
+#pragma once
+
+#include "clockstate.h"
+#include "configured.h"
+
+#include <QString>
+
+enum class TickResult {
+    Counted,  // one hundredth taken off; the clock goes on
+    FlagFell, // the time has run out: stop both clocks, beep, announce, reset
+};
+
+// Takes one hundredth off player n's clock. The flag falls on the tick that
+// brings the clock to 00:00.00, which is also the first tick of a clock set
+// to 0:00; the clock then stands at 00:00.00 with caida n = 1.
+TickResult tick(ClockState &state, int n);
+
+// "El jugador 2 ha vencido" when player 1's flag fell, and the other way round.
+QString winnerMessage(int fallenSide);
+
+struct FlagFallReset
+{
+    QString tiempo1, tiempo2; // what the two clocks show now
+    bool fellBack = false;    // the configured texts were unreadable
+};
+
+// After player n's flag fell and the winner was announced: loads both clocks
+// from the configured texts and clears caida n. When a text is not a valid
+// time, both clocks take the times of the last successful configuration
+// instead, and fellBack tells the caller to say so (unreadableTimesMessage).
+FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes &texts);
+
+QString unreadableTimesMessage(const ClockState &state);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Sounds the desktop's default bell.
+void Beep();

@@ -1,0 +1,21 @@
+// Modal message boxes captioned with the application title, one "OK" button.
+// The caller waits inside until the box is closed.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+enum class MessageKind { Information, Error };
+
+// An information message, centred on the screen.
+void ShowMessage(const QString &text);
+
+// An error message with the error icon.
+void ShowErrorMessage(const QString &text);
+
+// Replaces the boxes by a function (tests record the messages instead of
+// waiting for a person to close them). An empty function restores the boxes.
+// Returns the previous presenter.
+using MessagePresenter = std::function<void(MessageKind, const QString &)>;
+MessagePresenter setMessagePresenter(MessagePresenter presenter);

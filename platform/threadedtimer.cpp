@@ -1,0 +1,129 @@
+#include "threadedtimer.h"
+
+#include <QMetaObject>
+
+TThreadedTimer::TThreadedTimer(QObject *parent)
+    : QObject(parent)
+    , m_thread(QThread::create([this] { run(); }))
+{
+    m_thread->setObjectName(QStringLiteral("tick source"));
+    m_thread->start(m_priority);
+}
+
+TThreadedTimer::~TThreadedTimer()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        m_enabled = false;
+    }
+    m_wake.notify_all();
+    m_thread->wait();
+}
+
+bool TThreadedTimer::isEnabled() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_enabled;
+}
+
+void TThreadedTimer::setEnabled(bool enabled)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_enabled == enabled)
+            return;
+        m_enabled = enabled;
+        restartScheduleLocked();
+    }
+    m_wake.notify_all();
+}
+
+int TThreadedTimer::interval() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_interval.count());
+}
+
+void TThreadedTimer::setInterval(int milliseconds)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_interval = std::chrono::milliseconds(qMax(1, milliseconds));
+        restartScheduleLocked();
+    }
+    m_wake.notify_all();
+}
+
+QThread::Priority TThreadedTimer::threadPriority() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_priority;
+}
+
+void TThreadedTimer::setThreadPriority(QThread::Priority priority)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_priority = priority;
+    }
+    m_thread->setPriority(priority);
+}
+
+void TThreadedTimer::restartScheduleLocked()
+{
+    ++m_generation;
+    m_start = Clock::now();
+    m_nextTick = 1;
+}
+
+void TThreadedTimer::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_quit) {
+        if (!m_enabled) {
+            m_wake.wait(lock, [this] { return m_quit || m_enabled; });
+            continue;
+        }
+
+        const std::uint64_t generation = m_generation;
+        const Clock::time_point due = m_start + m_nextTick * m_interval;
+        const bool interrupted = m_wake.wait_until(lock, due, [&] {
+            return m_quit || m_generation != generation;
+        });
+        if (interrupted)
+            continue;
+
+        m_awaitingHandler = true;
+        lock.unlock();
+        QMetaObject::invokeMethod(this, [this, generation] { deliver(generation); }, Qt::QueuedConnection);
+        lock.lock();
+        m_wake.wait(lock, [this] { return m_quit || !m_awaitingHandler; });
+        if (m_generation == generation)
+            ++m_nextTick;
+    }
+}
+
+void TThreadedTimer::deliver(std::uint64_t generation)
+{
+    struct Done
+    {
+        TThreadedTimer *timer;
+        ~Done()
+        {
+            {
+                std::lock_guard lock(timer->m_mutex);
+                timer->m_awaitingHandler = false;
+            }
+            timer->m_wake.notify_all();
+        }
+    } done{this};
+
+    bool current;
+    {
+        std::lock_guard lock(m_mutex);
+        current = m_enabled && m_generation == generation;
+    }
+    if (current)
+        Q_EMIT OnTimer();
+}

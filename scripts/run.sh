@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the clock.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${TAVORIN_PACKAGES[@]}"
+build "$TAVORIN_ROOT/build"
+exec "$TAVORIN_ROOT/build/windows/tavorin" "$@"

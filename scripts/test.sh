@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test headless.
+#
+#   scripts/test.sh                  the normal build and its tests
+#   scripts/test.sh --sanitize address   also an AddressSanitizer+UBSan build
+#   scripts/test.sh --sanitize thread    also a ThreadSanitizer build
+#   scripts/test.sh --all            the normal build plus both sanitizer builds
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+sanitizers=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --sanitize) sanitizers+=("$2"); shift 2 ;;
+        --all) sanitizers=(address thread); shift ;;
+        -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+        *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+done
+
+ensure_packages "${TAVORIN_PACKAGES[@]}"
+export QT_QPA_PLATFORM=offscreen
+
+run_suite() {
+    local dir=$1
+    shift
+    echo "== build $dir"
+    build "$dir" "$@"
+    echo "== tests $dir"
+    ctest --test-dir "$dir" --output-on-failure --timeout 300
+}
+
+run_suite "$TAVORIN_ROOT/build"
+
+for sanitizer in "${sanitizers[@]}"; do
+    case $sanitizer in
+        address)
+            export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+            export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+            ;;
+        thread)
+            export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$TAVORIN_ROOT/tests/tsan.supp"
+            ;;
+        *) echo "unknown sanitizer: $sanitizer" >&2; exit 2 ;;
+    esac
+    run_suite "$TAVORIN_ROOT/build-$sanitizer" -DCMAKE_BUILD_TYPE=Debug -DTAVORIN_SANITIZE="$sanitizer"
+done

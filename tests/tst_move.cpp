@@ -1,0 +1,165 @@
+#include "move.h"
+#include "timetext.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestMove : public QObject
+{
+    Q_OBJECT
+
+private:
+    ClockState state;
+
+private Q_SLOTS:
+    void init()
+    {
+        state = ClockState{};
+        state.initialise();
+    }
+
+    void increment_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("increment");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("within the minute") << 5 << 0 << 3 << "05:03";
+        QTest::newRow("across a minute") << 4 << 55 << 10 << "05:05";
+        QTest::newRow("to exactly 60") << 4 << 50 << 10 << "05:00";
+        QTest::newRow("largest accepted") << 0 << 59 << 49 << "01:48";
+        QTest::newRow("zero") << 7 << 7 << 0 << "07:07";
+        QTest::newRow("stops at 255:59") << 255 << 30 << 40 << "255:59";
+        QTest::newRow("from 255:59") << 255 << 59 << 1 << "255:59";
+        QTest::newRow("carry into 255") << 254 << 59 << 1 << "255:00";
+        QTest::newRow("negative borrows a minute") << 1 << 3 << -5 << "00:58";
+        QTest::newRow("negative stops at zero") << 0 << 3 << -5 << "00:00";
+    }
+    void increment()
+    {
+        QFETCH(int, minutes);
+        QFETCH(int, seconds);
+        QFETCH(int, increment);
+        state.setTime(2, StartingTime{std::uint8_t(minutes), std::int8_t(seconds)});
+        state.centesima2 = 42;
+        state.incremento = std::int8_t(increment);
+        addIncrement(state, 2);
+        QTEST(clockText(state, 2), "after");
+        QCOMPARE(state.centesima2, 42); // the hundredths are not touched
+        QCOMPARE(clockText(state, 1), u"60:00"_s);
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<int>("mover");
+        QTest::addColumn<int>("turnoBefore");
+        QTest::addColumn<bool>("withIncrement");
+        QTest::newRow("player 1 first") << 1 << 0 << false;
+        QTest::newRow("player 2 first") << 2 << 0 << false;
+        QTest::newRow("player 1 with increment") << 1 << 1 << true;
+        QTest::newRow("player 2 with increment") << 2 << 2 << true;
+        // after a pause and resume both buttons are enabled: the player whose
+        // clock is not running may still press, and gets the increment
+        QTest::newRow("player 2 while 2 waits") << 2 << 1 << true;
+    }
+    void buttons()
+    {
+        QFETCH(int, mover);
+        QFETCH(int, turnoBefore);
+        QFETCH(bool, withIncrement);
+        state.turno = std::uint8_t(turnoBefore);
+        state.conIncremento = withIncrement;
+        state.incremento = 3;
+
+        const MoveResult result = completeMoveByButton(state, mover);
+        QVERIFY(result.moved);
+        QCOMPARE(int(state.turno), 3 - mover);
+        QCOMPARE(runningSide(state), 3 - mover);
+        QCOMPARE(mover == 1 ? result.refreshTiempo1 : result.refreshTiempo2, withIncrement);
+        QVERIFY(!(mover == 1 ? result.refreshTiempo2 : result.refreshTiempo1));
+        QCOMPARE(clockText(state, mover), withIncrement ? u"60:03"_s : u"60:00"_s);
+        QCOMPARE(clockText(state, 3 - mover), u"60:00"_s);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("turnoBefore");
+        QTest::addColumn<QChar>("typed");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<int>("turnoAfter");
+        QTest::addColumn<bool>("refresh1");
+        QTest::addColumn<bool>("refresh2");
+        QTest::newRow("player 1 first") << 0 << QChar(u'a') << true << 2 << true << false;
+        QTest::newRow("player 2 first") << 0 << QChar(u'l') << true << 1 << false << false;
+        QTest::newRow("player 1 on turn") << 1 << QChar(u'a') << true << 2 << true << false;
+        QTest::newRow("player 2 on turn") << 2 << QChar(u'l') << true << 1 << false << false;
+        QTest::newRow("player 1 out of turn") << 2 << QChar(u'a') << false << 2 << false << false;
+        QTest::newRow("player 2 out of turn") << 1 << QChar(u'l') << false << 1 << false << false;
+        QTest::newRow("other key") << 1 << QChar(u'x') << false << 1 << false << false;
+        QTest::newRow("upper case is another key") << 1 << QChar(u'A') << false << 1 << false << false;
+    }
+    void keys()
+    {
+        QFETCH(int, turnoBefore);
+        QFETCH(QChar, typed);
+        state.teclaJugador1 = u'a';
+        state.teclaJugador2 = u'l';
+        state.turno = std::uint8_t(turnoBefore);
+
+        const MoveResult result = completeMoveByKey(state, typed.unicode());
+        QTEST(result.moved, "moved");
+        QTEST(int(state.turno), "turnoAfter");
+        QTEST(result.refreshTiempo1, "refresh1");
+        QTEST(result.refreshTiempo2, "refresh2");
+    }
+
+    void keysWithIncrement()
+    {
+        state.teclaJugador1 = u'a';
+        state.teclaJugador2 = u'l';
+        state.conIncremento = 1;
+        state.incremento = 5;
+        state.turno = 2;
+        const MoveResult result = completeMoveByKey(state, u'l');
+        QVERIFY(result.refreshTiempo2);
+        QCOMPARE(clockText(state, 2), u"60:05"_s);
+        QCOMPARE(clockText(state, 1), u"60:00"_s);
+    }
+
+    void sameKeyForBoth()
+    {
+        state.teclaJugador1 = state.teclaJugador2 = u' ';
+        state.conIncremento = 1;
+        state.incremento = 2;
+        const MoveResult result = completeMoveByKey(state, u' ');
+        QVERIFY(result.moved);
+        QCOMPARE(state.turno, 1); // ends with player 1's clock running
+        QCOMPARE(clockText(state, 1), u"60:02"_s);
+        QCOMPARE(clockText(state, 2), u"60:02"_s);
+        QVERIFY(result.refreshTiempo1 && result.refreshTiempo2);
+
+        // a shared key runs both steps on every press
+        completeMoveByKey(state, u' ');
+        QCOMPARE(state.turno, 1);
+        QCOMPARE(clockText(state, 1), u"60:04"_s);
+    }
+
+    void unassignedKeyIsCharacterZero()
+    {
+        QCOMPARE(state.teclaJugador1, u'\0');
+        QVERIFY(!completeMoveByKey(state, u'a').moved);
+        QVERIFY(completeMoveByKey(state, u'\0').moved);
+    }
+
+    void nonLatinKeysAreDistinct()
+    {
+        state.teclaJugador1 = u'\u00f1'; // ñ
+        state.teclaJugador2 = u'l';
+        QVERIFY(!completeMoveByKey(state, u'\u01f1').moved); // same low 8 bits
+        QVERIFY(completeMoveByKey(state, u'\u00f1').moved);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMove)
+#include "tst_move.moc"

@@ -1,0 +1,188 @@
+#include "threadedtimer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+// The tick source driven for real on a running event loop. Times are
+// measured; the only wall-clock bounds are generous ones that catch a hang.
+class TestThreadedTimer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void properties()
+    {
+        TThreadedTimer timer;
+        QVERIFY(!timer.isEnabled());
+        timer.setInterval(10);
+        timer.setThreadPriority(QThread::TimeCriticalPriority);
+        QCOMPARE(timer.property("Interval").toInt(), 10);
+        QCOMPARE(timer.threadPriority(), QThread::TimeCriticalPriority);
+        QVERIFY(timer.setProperty("Enabled", true));
+        QVERIFY(timer.isEnabled());
+    }
+
+    void firstTickOneIntervalAfterEnabling()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(50);
+        QElapsedTimer clock;
+        qint64 firstTickAt = -1;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            if (firstTickAt < 0)
+                firstTickAt = clock.elapsed();
+        });
+        clock.start();
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(firstTickAt >= 0, 5000);
+        QVERIFY2(firstTickAt >= 49, qPrintable(QString::number(firstTickAt)));
+    }
+
+    void reEnablingToSameValueKeepsSchedule()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
+        const auto before = ticks.count();
+        timer.setEnabled(true); // no restart: ticks keep coming
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > before, 5000);
+    }
+
+    void noTickAfterDisabling()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(5);
+        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
+
+        // a tick already handed over while the receiving thread was busy is dropped
+        QThread::msleep(30);
+        timer.setEnabled(false);
+        const auto stopped = ticks.count();
+        QTest::qWait(100);
+        QCOMPARE(ticks.count(), stopped);
+    }
+
+    void ticksNeverOverlap()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(2);
+        int inside = 0, maxInside = 0, count = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            ++inside;
+            maxInside = std::max(maxInside, inside);
+            // a handler that runs its own event loop, like one showing a message box
+            QTest::qWait(5);
+            ++count;
+            --inside;
+        });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(count >= 10, 10000);
+        timer.setEnabled(false);
+        QCOMPARE(maxInside, 1);
+    }
+
+    void catchesUpAfterBlockedThread()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QThread::msleep(200); // the receiving thread is held up for 20 intervals
+        // every missed tick arrives once the thread is free again
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 20, 5000);
+        const qint64 elapsed = clock.elapsed();
+        timer.setEnabled(false);
+        // and no extra ones: the count never runs ahead of the time that passed
+        QVERIFY2(ticks.count() <= elapsed / 10, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks.count()).arg(elapsed)));
+    }
+
+    void countMatchesElapsedTime()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(500);
+        const qint64 elapsed = clock.elapsed();
+        const auto counted = ticks.count();
+        timer.setEnabled(false);
+        // the count can only trail the elapsed time by ticks still in delivery
+        QVERIFY2(counted <= elapsed / 10 && counted >= elapsed / 10 - 5,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(counted).arg(elapsed)));
+    }
+
+    void restartAfterDisableDropsStaleTick()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        timer.setEnabled(true);
+        QThread::msleep(25); // a tick is waiting to be delivered
+        timer.setEnabled(false);
+        timer.setEnabled(true); // a new schedule: the old tick must not count
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 5000);
+    }
+
+    void destroyWhileTickPending()
+    {
+        auto timer = std::make_unique<TThreadedTimer>();
+        timer->setInterval(1);
+        int ticks = 0;
+        connect(timer.get(), &TThreadedTimer::OnTimer, this, [&] { ++ticks; });
+        timer->setEnabled(true);
+        QThread::msleep(20); // a tick is posted and its thread waits for the handler
+        QElapsedTimer clock;
+        clock.start();
+        timer.reset();
+        const qint64 took = clock.elapsed();
+        QCoreApplication::processEvents(); // the pending tick is gone with its source
+        QCOMPARE(ticks, 0);
+        qInfo("destroyed in %lld ms", took);
+        QVERIFY(took < 2000);
+    }
+
+    void destroyFromInsideHandler()
+    {
+        auto *timer = new TThreadedTimer;
+        timer->setInterval(1);
+        bool destroyed = false;
+        connect(timer, &TThreadedTimer::OnTimer, this, [&] {
+            timer->deleteLater();
+            connect(timer, &QObject::destroyed, this, [&] { destroyed = true; });
+        }, Qt::SingleShotConnection);
+        timer->setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(destroyed, 5000);
+    }
+
+    void destroyWhileIdleOrRunning()
+    {
+        for (bool enabled : {false, true}) {
+            QElapsedTimer clock;
+            clock.start();
+            {
+                TThreadedTimer timer;
+                timer.setInterval(10);
+                timer.setEnabled(enabled);
+                QTest::qWait(15);
+            }
+            QVERIFY(clock.elapsed() < 2000);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestThreadedTimer)
+#include "tst_threadedtimer.moc"
