@@ -19,6 +19,9 @@ TThreadedTimer::~TThreadedTimer()
     }
     m_wake.notify_all();
     m_thread->wait();
+    // Joined; taking the lock once more orders the thread's last steps before
+    // the members go away, also for tools that cannot see QThread's own join.
+    std::lock_guard lock(m_mutex);
 }
 
 bool TThreadedTimer::isEnabled() const

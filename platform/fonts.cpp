@@ -1,0 +1,12 @@
+#include "fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+}

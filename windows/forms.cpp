@@ -1,0 +1,27 @@
+#include "forms.h"
+
+#include "Conf.h"
+#include "main.h"
+#include "plata.h"
+#include "teclado.h"
+
+#include <QtGlobal>
+
+Forms::Forms()
+{
+    // The pictures are compiled into this library.
+    Q_INIT_RESOURCE(tavorin);
+
+    Index = new TIndex(*this);
+    configurar = new Tconfigurar(*this);
+    Teclas = new TTeclas(*this);
+    laplata = new Tlaplata(*this);
+}
+
+Forms::~Forms()
+{
+    delete laplata;
+    delete Teclas;
+    delete configurar;
+    delete Index;
+}

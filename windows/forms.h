@@ -1,0 +1,22 @@
+// The program's four windows, created once in this order and living until
+// the end. They reach one another through these names.
+#pragma once
+
+class TIndex;
+class Tconfigurar;
+class TTeclas;
+class Tlaplata;
+
+class Forms
+{
+public:
+    Forms();
+    ~Forms();
+    Forms(const Forms &) = delete;
+    Forms &operator=(const Forms &) = delete;
+
+    TIndex *Index = nullptr;          // the main window
+    Tconfigurar *configurar = nullptr; // names, times, increment, input mode
+    TTeclas *Teclas = nullptr;         // the players' keys
+    Tlaplata *laplata = nullptr;       // about the program
+};

@@ -1,0 +1,203 @@
+#include "main.h"
+
+#include "Conf.h"
+#include "beep.h"
+#include "forms.h"
+#include "messagebox.h"
+#include "move.h"
+#include "plata.h"
+#include "threadedtimer.h"
+#include "tick.h"
+#include "timetext.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+} // namespace
+
+TIndex::TIndex(Forms &forms)
+    : m_forms(forms)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    move(192, 109);
+
+    const auto makeTimer = [this](const char *name) {
+        auto *source = new TThreadedTimer(this);
+        source->setObjectName(QLatin1String(name));
+        source->setInterval(10);
+        source->setThreadPriority(QThread::TimeCriticalPriority);
+        return source;
+    };
+    timer1 = makeTimer("timer1");
+    timer2 = makeTimer("timer2");
+    connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
+    connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
+
+    connect(ui.start1, &QPushButton::clicked, this, &TIndex::Button2Click);
+    connect(ui.start2, &QPushButton::clicked, this, &TIndex::start2Click);
+    connect(ui.Configuracin1, &QAction::triggered, this, &TIndex::Configuracin1Click);
+    connect(ui.Pausa2, &QAction::triggered, this, &TIndex::Pausa2Click);
+    connect(ui.reanudar1, &QAction::triggered, this, &TIndex::reanudar1Click);
+    connect(ui.Salir1, &QAction::triggered, this, &TIndex::Salir1Click);
+    connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
+
+    FormCreate();
+}
+
+TIndex::~TIndex() = default;
+
+void TIndex::FormCreate()
+{
+    estado.initialise();
+}
+
+TThreadedTimer *TIndex::timer(int n) const
+{
+    return n == 1 ? timer1 : timer2;
+}
+
+void TIndex::showClock(int n)
+{
+    (n == 1 ? ui.tiempo1 : ui.tiempo2)->setText(clockText(estado, n));
+    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(estado, n));
+}
+
+void TIndex::stopClocks()
+{
+    timer1->setEnabled(false);
+    timer2->setEnabled(false);
+}
+
+void TIndex::Timer1Timer()
+{
+    onTick(1);
+}
+
+void TIndex::timer2Timer()
+{
+    onTick(2);
+}
+
+void TIndex::onTick(int n)
+{
+    const TickResult result = tick(estado, n);
+    if (result == TickResult::FlagFell) {
+        timer(n)->setEnabled(false);
+        timer(3 - n)->setEnabled(false);
+        Beep();
+    }
+    showClock(n);
+    if (result == TickResult::FlagFell)
+        flagFall(n);
+}
+
+void TIndex::flagFall(int n)
+{
+    ShowMessage(winnerMessage(n));
+    const FlagFallReset reset = resetAfterFlagFall(estado, n, m_forms.configurar->configuredTimes());
+    ui.tiempo1->setText(reset.tiempo1);
+    ui.centesimas1->setText(QStringLiteral("00"));
+    ui.tiempo2->setText(reset.tiempo2);
+    ui.centesimas2->setText(QStringLiteral("00"));
+    if (reset.fellBack)
+        ShowMessage(unreadableTimesMessage(estado));
+}
+
+void TIndex::showMove(const MoveResult &result)
+{
+    if (!result.moved)
+        return;
+    const int running = runningSide(estado);
+    ui.bandera1->setBrushColor(running == 1 ? kRed : kLime);
+    ui.bandera2->setBrushColor(running == 2 ? kRed : kLime);
+    if (result.refreshTiempo1)
+        ui.tiempo1->setText(clockText(estado, 1));
+    if (result.refreshTiempo2)
+        ui.tiempo2->setText(clockText(estado, 2));
+    timer(3 - running)->setEnabled(false);
+    timer(running)->setEnabled(true);
+}
+
+void TIndex::Button2Click()
+{
+    showMove(completeMoveByButton(estado, 1));
+    ui.start1->setEnabled(false);
+    ui.start2->setEnabled(true);
+}
+
+void TIndex::start2Click()
+{
+    showMove(completeMoveByButton(estado, 2));
+    ui.start1->setEnabled(true);
+    ui.start2->setEnabled(false);
+}
+
+void TIndex::FormKeyPress(QChar key)
+{
+    showMove(completeMoveByKey(estado, key.unicode()));
+}
+
+void TIndex::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint()) {
+        FormKeyPress(text.at(0));
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TIndex::setStartButtonsEnabled(bool enabled)
+{
+    ui.start1->setEnabled(enabled);
+    ui.start2->setEnabled(enabled);
+}
+
+void TIndex::Configuracin1Click()
+{
+    stopClocks();
+    ShowMessage(QStringLiteral("La partida será pausada"));
+    m_forms.configurar->show();
+    m_forms.configurar->raise();
+    m_forms.configurar->activateWindow();
+}
+
+void TIndex::Pausa2Click()
+{
+    stopClocks();
+    setStartButtonsEnabled(false);
+}
+
+void TIndex::reanudar1Click()
+{
+    if (estado.turno != 1 && estado.turno != 2)
+        return;
+    timer(estado.turno)->setEnabled(true);
+    setStartButtonsEnabled(true);
+}
+
+void TIndex::Salir1Click()
+{
+    close();
+}
+
+void TIndex::closeEvent(QCloseEvent *event)
+{
+    // Leaving ends every event loop, those of open message boxes included.
+    stopClocks();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void TIndex::creditosClick()
+{
+    setEnabled(false);
+    m_forms.laplata->show();
+    m_forms.laplata->raise();
+    m_forms.laplata->activateWindow();
+}

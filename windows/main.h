@@ -1,0 +1,61 @@
+// The main window: both clocks, the players' names and flags, the move
+// buttons, the two tick sources and the menu.
+#pragma once
+
+#include "clockstate.h"
+#include "ui_main.h"
+
+#include <QMainWindow>
+
+class Forms;
+class TThreadedTimer;
+struct MoveResult;
+
+class TIndex : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TIndex(Forms &forms);
+    ~TIndex() override;
+
+    // The state of the game, shared by all the windows.
+    ClockState estado;
+
+    Ui::TIndex ui;
+    TThreadedTimer *timer1 = nullptr;
+    TThreadedTimer *timer2 = nullptr;
+
+    // Tick handlers of player 1's and player 2's clock.
+    void Timer1Timer();
+    void timer2Timer();
+
+    // Move completion: player 1's button, player 2's button, a typed key.
+    void Button2Click();
+    void start2Click();
+    void FormKeyPress(QChar key);
+
+    // Menu commands.
+    void Configuracin1Click();
+    void Pausa2Click();
+    void reanudar1Click();
+    void Salir1Click();
+    void creditosClick();
+
+    void setStartButtonsEnabled(bool enabled);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void onTick(int n);
+    void flagFall(int n);
+    void showMove(const MoveResult &result);
+    void showClock(int n);
+    void stopClocks();
+    TThreadedTimer *timer(int n) const;
+
+    Forms &m_forms;
+};

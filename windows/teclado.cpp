@@ -1,0 +1,60 @@
+#include "teclado.h"
+
+#include "forms.h"
+#include "main.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+
+TTeclas::TTeclas(Forms &forms)
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_forms(forms)
+{
+    ui.setupUi(this);
+    move(194, 111);
+    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui.tecla1->installEventFilter(this);
+    ui.tecla2->installEventFilter(this);
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &TTeclas::BitBtn1Click);
+}
+
+bool TTeclas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ui.tecla1 || watched == ui.tecla2)) {
+        // Only a key that types a visible character (or a blank) is assigned;
+        // Enter, Escape, arrows and function keys keep their ordinary meaning.
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (text.size() == 1 && text.at(0).isPrint()) {
+            if (watched == ui.tecla1)
+                Edit1KeyPress(text.at(0));
+            else
+                tecla1KeyPress(text.at(0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TTeclas::Edit1KeyPress(QChar key)
+{
+    ui.tecla1->setText(key);
+    m_forms.Index->estado.teclaJugador1 = key.unicode();
+}
+
+void TTeclas::tecla1KeyPress(QChar key)
+{
+    ui.tecla2->setText(key);
+    m_forms.Index->estado.teclaJugador2 = key.unicode();
+}
+
+void TTeclas::BitBtn1Click()
+{
+    hide();
+    m_forms.Index->setStartButtonsEnabled(false);
+    m_forms.Index->estado.modoTeclado = 1;
+}
+
+void TTeclas::reject()
+{
+    BitBtn1Click();
+}
