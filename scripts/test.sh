@@ -5,6 +5,9 @@
 #   scripts/test.sh --sanitize address   also an AddressSanitizer+UBSan build
 #   scripts/test.sh --sanitize thread    also a ThreadSanitizer build
 #   scripts/test.sh --all            the normal build plus both sanitizer builds
+#
+# After the unit tests every script in scripts/checks/ runs in turn with the
+# build directory as its argument (the real display, the install, fuzzing...).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -13,7 +16,7 @@ while [ $# -gt 0 ]; do
     case $1 in
         --sanitize) sanitizers+=("$2"); shift 2 ;;
         --all) sanitizers=(address thread); shift ;;
-        -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -31,6 +34,12 @@ run_suite() {
 }
 
 run_suite "$TAVORIN_ROOT/build"
+
+for check in "$TAVORIN_ROOT"/scripts/checks/*.sh; do
+    [ -e "$check" ] || continue
+    echo "== check $(basename "$check" .sh)"
+    bash "$check" "$TAVORIN_ROOT/build"
+done
 
 for sanitizer in "${sanitizers[@]}"; do
     case $sanitizer in
