@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program under a virtual X display, takes a picture of its
-# main window and leaves it through its own "Salir" route (closing the window).
+# main window and asks it to leave (SIGTERM, which the program answers like
+# "Salir"); it must exit by itself with status 0.
 #
 #   scripts/screenshot.sh OUTPUT.png [BUILD_DIR]
 #
@@ -28,6 +29,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     colours=$(convert "$TAVORIN_SHOT" -format "%k" info:)
     if [ "$colours" -lt 8 ]; then echo "the screenshot is blank ($colours colours)" >&2; kill $pid; exit 1; fi
     kill -TERM $pid
-    wait $pid || true
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then echo "the program did not leave" >&2; kill -KILL $pid; exit 1; fi
+    status=0; wait $pid || status=$?
+    if [ $status -ne 0 ]; then echo "the program left with status $status" >&2; exit 1; fi
 '
 echo "screenshot: $out"

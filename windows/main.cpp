@@ -2,6 +2,7 @@
 
 #include "Conf.h"
 #include "beep.h"
+#include "formscaler.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "move.h"
@@ -10,6 +11,7 @@
 #include "tick.h"
 #include "timetext.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,6 +27,15 @@ TIndex::TIndex(Forms &forms)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     move(192, 109);
+    // The form is designed for the window's size less its menu bar.
+    m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
+
+    auto *fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("pantallaCompleta"));
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreen->setShortcutContext(Qt::WindowShortcut);
+    connect(fullScreen, &QAction::triggered, this, &TIndex::toggleFullScreen);
+    addAction(fullScreen);
 
     const auto makeTimer = [this](const char *name) {
         auto *source = new TThreadedTimer(this);
@@ -156,6 +167,11 @@ void TIndex::setStartButtonsEnabled(bool enabled)
 {
     ui.start1->setEnabled(enabled);
     ui.start2->setEnabled(enabled);
+}
+
+void TIndex::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void TIndex::Configuracin1Click()

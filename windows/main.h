@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class FormScaler;
 class Forms;
 class TThreadedTimer;
 struct MoveResult;
@@ -44,6 +45,10 @@ public:
 
     void setStartButtonsEnabled(bool enabled);
 
+    // Full screen on and off (F11); the form scales with the window.
+    void toggleFullScreen();
+    FormScaler *scaler() const { return m_scaler; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -58,4 +63,5 @@ private:
     TThreadedTimer *timer(int n) const;
 
     Forms &m_forms;
+    FormScaler *m_scaler = nullptr;
 };

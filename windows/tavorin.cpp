@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "forms.h"
 #include "main.h"
+#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
 
     Forms forms;
+    onTerminationSignal(forms.Index, [&forms] { forms.Index->Salir1Click(); });
     forms.Index->show();
     return QApplication::exec();
 }

@@ -1,0 +1,56 @@
+#include "formscaler.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+FormScaler::FormScaler(QWidget *form, QSize designSize)
+    : QObject(form)
+    , m_form(form)
+    , m_designSize(designSize)
+{
+    for (QWidget *child : form->findChildren<QWidget *>()) {
+        if (!child->objectName().isEmpty())
+            m_designs.append({child, child->geometry(), child->font()});
+    }
+    form->setMinimumSize(m_designSize);
+    form->installEventFilter(this);
+}
+
+bool FormScaler::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form && event->type() == QEvent::Resize)
+        apply();
+    return QObject::eventFilter(watched, event);
+}
+
+void FormScaler::apply()
+{
+    const QSize size = m_form->size();
+    const qreal scale = std::max(1.0, std::min(qreal(size.width()) / m_designSize.width(),
+                                               qreal(size.height()) / m_designSize.height()));
+    m_scale = scale;
+
+    // The form stays centred in the window; nested controls are placed
+    // relative to their (already scaled) parents.
+    const QPoint offset((size.width() - qRound(m_designSize.width() * scale)) / 2,
+                        (size.height() - qRound(m_designSize.height() * scale)) / 2);
+    for (const Design &design : std::as_const(m_designs)) {
+        if (!design.widget)
+            continue;
+        const QRect &g = design.geometry;
+        QRect scaled(qRound(g.x() * scale), qRound(g.y() * scale),
+                     qRound(g.width() * scale), qRound(g.height() * scale));
+        if (design.widget->parentWidget() == m_form)
+            scaled.translate(offset);
+        design.widget->setGeometry(scaled);
+
+        QFont font = design.font;
+        if (design.font.pointSizeF() > 0)
+            font.setPointSizeF(design.font.pointSizeF() * scale);
+        else
+            font.setPixelSize(qRound(design.font.pixelSize() * scale));
+        design.widget->setFont(font);
+    }
+}
