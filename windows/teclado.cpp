@@ -13,14 +13,23 @@ TTeclas::TTeclas(Forms &forms)
     ui.setupUi(this);
     move(194, 111);
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui.tecla1->installEventFilter(this);
-    ui.tecla2->installEventFilter(this);
+    // The fields show the assigned key and nothing else: they cannot be
+    // edited, pasted into or composed into, only given a key.
+    for (QLineEdit *field : {ui.tecla1, ui.tecla2}) {
+        field->setReadOnly(true);
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
+        field->installEventFilter(this);
+    }
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TTeclas::BitBtn1Click);
 }
 
 bool TTeclas::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == ui.tecla1 || watched == ui.tecla2)) {
+    if (watched != ui.tecla1 && watched != ui.tecla2)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    if (event->type() == QEvent::KeyPress) {
         // Only a key that types a visible character (or a blank) is assigned;
         // Enter, Escape, arrows and function keys keep their ordinary meaning.
         const QString text = static_cast<QKeyEvent *>(event)->text();

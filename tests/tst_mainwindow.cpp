@@ -1,0 +1,629 @@
+// The main window driven as the players drive it: its start-up state, a
+// whole game with increments, pause and resume, the configuration held open
+// during a game, the players' keys, the flag fall and the about window.
+#include "timetext.h"
+#include "windowtestfixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The menu as "item", "item > subitem", ... in the order shown.
+QStringList menuTree(const QList<QAction *> &actions, const QString &prefix = {})
+{
+    QStringList items;
+    for (QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        items << prefix + action->text();
+        if (auto *submenu = action->menu<QMenu *>())
+            items << menuTree(submenu->actions(), prefix + action->text() + u" > "_s);
+    }
+    return items;
+}
+
+struct Counters
+{
+    int minutes, seconds, hundredths;
+    friend bool operator==(const Counters &, const Counters &) = default;
+};
+
+char *toString(const Counters &c)
+{
+    return qstrdup(QByteArray::number(c.minutes) + ':' + QByteArray::number(c.seconds) + '.'
+                   + QByteArray::number(c.hundredths));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject, protected WindowTestFixture
+{
+    Q_OBJECT
+
+    Counters counters(int n) const
+    {
+        const ClockState &s = estado();
+        return n == 1 ? Counters{s.minuto1, s.segundo1, s.centesima1}
+                      : Counters{s.minuto2, s.segundo2, s.centesima2};
+    }
+    QString tiempo(int n) const { return (n == 1 ? mainUi().tiempo1 : mainUi().tiempo2)->text(); }
+    QString centesimas(int n) const { return (n == 1 ? mainUi().centesimas1 : mainUi().centesimas2)->text(); }
+    QColor bandera(int n) const { return (n == 1 ? mainUi().bandera1 : mainUi().bandera2)->brushColor(); }
+    QPushButton *start(int n) const { return n == 1 ? mainUi().start1 : mainUi().start2; }
+
+private Q_SLOTS:
+    void init()
+    {
+        setUpWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(index()));
+    }
+    void cleanup() { tearDownWindows(); }
+
+    void startUp()
+    {
+        QCOMPARE(index()->windowTitle(), u"Tavorin"_s);
+        QVERIFY(index()->isVisible());
+        QVERIFY(!configuration()->isVisible());
+        QVERIFY(!keyWindow()->isVisible());
+        QVERIFY(!about()->isVisible());
+
+        for (int n : {1, 2}) {
+            QCOMPARE(tiempo(n), u"60:00"_s);
+            QCOMPARE(centesimas(n), u"00"_s);
+            QCOMPARE(bandera(n), kLime);
+            QVERIFY(start(n)->isEnabled());
+            QVERIFY(!running(n));
+            QCOMPARE(counters(n), (Counters{60, 0, 0}));
+        }
+        QCOMPARE(mainUi().nombre1->text(), u" JUGADOR 1 "_s);
+        QCOMPARE(mainUi().nombre2->text(), u" JUGADOR 2 "_s);
+        QCOMPARE(index()->timer1->interval(), 10);
+        QCOMPARE(index()->timer2->interval(), 10);
+
+        QCOMPARE(estado().turno, 0);
+        QCOMPARE(estado().modoTeclado, 0);
+        QCOMPARE(estado().conIncremento, 0);
+        QCOMPARE(estado().incremento, 0);
+        QCOMPARE(estado().teclaJugador1, u'\0');
+        QCOMPARE(estado().teclaJugador2, u'\0');
+
+        const QStringList menu{
+            u"&Opciones"_s,
+            u"&Opciones > Configuración"_s,
+            u"&Opciones > Partida"_s,
+            u"&Opciones > Partida > Pausa"_s,
+            u"&Opciones > Partida > reanudar"_s,
+            u"&Opciones > Salir"_s,
+            u"Acerca de.."_s,
+        };
+        QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Configuration with increments, then moves and ticks on both sides.
+    void roadOfOneGame()
+    {
+        mainUi().Configuracin1->trigger();
+        QCOMPARE(messages, QStringList{info(u"La partida será pausada"_s)});
+        QVERIFY(configuration()->isVisible());
+        messages.clear();
+
+        QVERIFY(retype(confUi().minutos1, u"5"_s));
+        QVERIFY(retype(confUi().minutos2, u"5"_s));
+        QVERIFY(!confUi().valor->isEnabled());
+        click(confUi().usarinc);
+        QVERIFY(confUi().usarinc->isChecked());
+        QVERIFY(confUi().valor->isEnabled());
+        QVERIFY(retype(confUi().valor, u"3"_s));
+        click(confUi().aplicar);
+
+        QVERIFY(!configuration()->isVisible());
+        QCOMPARE(confUi().minutos1->text(), u"05"_s);
+        QCOMPARE(confUi().segundos1->text(), u"00"_s);
+        for (int n : {1, 2}) {
+            QCOMPARE(tiempo(n), u"05:00"_s);
+            QCOMPARE(centesimas(n), u"00"_s);
+            QCOMPARE(counters(n), (Counters{5, 0, 0}));
+            QVERIFY(start(n)->isEnabled());
+            QVERIFY(!running(n));
+        }
+        QCOMPARE(estado().incremento, 3);
+        QCOMPARE(estado().conIncremento, 1);
+
+        // Player 2 moves first: player 2 gets the increment, player 1's clock runs.
+        click(mainUi().start2);
+        QCOMPARE(tiempo(2), u"05:03"_s);
+        QCOMPARE(tiempo(1), u"05:00"_s);
+        QVERIFY(running(1));
+        QVERIFY(!running(2));
+        QCOMPARE(bandera(1), kRed);
+        QCOMPARE(bandera(2), kLime);
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().start2->isEnabled());
+
+        // From .00 the first tick borrows a second; a second lasts 100 ticks.
+        tickN(1, 1);
+        QCOMPARE(tiempo(1), u"04:59"_s);
+        QCOMPARE(centesimas(1), u"99"_s);
+        tickN(1, 99);
+        QCOMPARE(tiempo(1), u"04:59"_s);
+        QCOMPARE(centesimas(1), u"00"_s);
+        tickN(1, 250);
+        QCOMPARE(tiempo(1), u"04:56"_s);
+        QCOMPARE(centesimas(1), u"50"_s);
+        QCOMPARE(tiempo(2), u"05:03"_s);
+
+        // Player 1 moves: 3 seconds more, the hundredths stay.
+        click(mainUi().start1);
+        QCOMPARE(tiempo(1), u"04:59"_s);
+        QCOMPARE(centesimas(1), u"50"_s);
+        QCOMPARE(counters(1), (Counters{4, 59, 50}));
+        QVERIFY(!running(1));
+        QVERIFY(running(2));
+        QCOMPARE(bandera(1), kLime);
+        QCOMPARE(bandera(2), kRed);
+        QCOMPARE(estado().turno, 2);
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(mainUi().start2->isEnabled());
+
+        tickN(2, 1);
+        QCOMPARE(tiempo(2), u"05:02"_s);
+        QCOMPARE(centesimas(2), u"99"_s);
+
+        // Player 2 moves again, the increment carrying across a minute.
+        tickN(2, 300);
+        QCOMPARE(tiempo(2), u"04:59"_s);
+        click(mainUi().start2);
+        QCOMPARE(counters(2), (Counters{5, 2, 99}));
+        QCOMPARE(tiempo(2), u"05:02"_s);
+        QVERIFY(running(1));
+        QVERIFY(!running(2));
+        QCOMPARE(estado().turno, 1);
+
+        QVERIFY(messages.isEmpty());
+    }
+
+    void incrementStopsAtTheLargestTime()
+    {
+        QVERIFY(applyTimes(u"255"_s, u"58"_s, u"254"_s, u"59"_s, u"3"_s));
+        click(mainUi().start1);
+        QCOMPARE(tiempo(1), u"255:59"_s);
+        QCOMPARE(counters(1), (Counters{255, 59, 0}));
+        click(mainUi().start2);
+        QCOMPARE(tiempo(2), u"255:02"_s);
+        QCOMPARE(counters(2), (Counters{255, 2, 0}));
+    }
+
+    void pauseAndResume_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<int>("mover");
+        QTest::newRow("mouse, player 2 moved") << false << 2;
+        QTest::newRow("mouse, player 1 moved") << false << 1;
+        QTest::newRow("keys, player 2 moved") << true << 2;
+        QTest::newRow("keys, player 1 moved") << true << 1;
+    }
+    void pauseAndResume()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(int, mover);
+        const int runner = 3 - mover;
+        if (keyboard) {
+            QVERIFY(assignKeys(u"a"_s, u"l"_s));
+            QVERIFY(typeOnMainWindow(mover == 1 ? u"a"_s : u"l"_s));
+        } else {
+            click(start(mover));
+        }
+        QVERIFY(running(runner));
+        tickN(runner, 30);
+
+        mainUi().Pausa2->trigger();
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(counters(runner), (Counters{59, 59, 70}));
+
+        mainUi().reanudar1->trigger();
+        QVERIFY(running(runner));
+        QVERIFY(!running(mover));
+        QCOMPARE(estado().turno, runner);
+        // In either input mode both buttons work again after resuming.
+        QVERIFY(mainUi().start1->isEnabled());
+        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(counters(runner), (Counters{59, 59, 70}));
+
+        // The player whose clock does not run may still press: the handler
+        // runs in full and the running clock keeps running.
+        click(start(mover));
+        QVERIFY(running(runner));
+        QVERIFY(!running(mover));
+        QCOMPARE(estado().turno, runner);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void resumeBeforeAnyMoveDoesNothing()
+    {
+        mainUi().reanudar1->trigger();
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QVERIFY(mainUi().start1->isEnabled());
+        QVERIFY(mainUi().start2->isEnabled());
+
+        mainUi().Pausa2->trigger();
+        mainUi().reanudar1->trigger();
+        QCOMPARE(estado().turno, 0);
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().start2->isEnabled());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void configurationHoldsTheGame()
+    {
+        click(mainUi().start2);
+        QVERIFY(running(1));
+        tickN(1, 5);
+
+        bool runningAtMessage = true;
+        onMessage = [&](const QString &) { runningAtMessage = running(1) || running(2); };
+        mainUi().Configuracin1->trigger();
+        QCOMPARE(messages, QStringList{info(u"La partida será pausada"_s)});
+        QVERIFY(!runningAtMessage);
+        QVERIFY(configuration()->isVisible());
+        QVERIFY(index()->isEnabled());
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QVERIFY(mainUi().start1->isEnabled()); // the buttons are left as they were
+        QVERIFY(!mainUi().start2->isEnabled());
+
+        // A player restarts the clocks while the window is open.
+        click(mainUi().start1);
+        QCOMPARE(estado().turno, 2);
+        QVERIFY(running(2));
+        QVERIFY(!running(1));
+
+        // The apply loads the clocks but does not touch the running one.
+        QVERIFY(retype(confUi().minutos1, u"3"_s));
+        click(confUi().aplicar);
+        QVERIFY(!configuration()->isVisible());
+        QCOMPARE(tiempo(1), u"03:00"_s);
+        QCOMPARE(tiempo(2), u"60:00"_s);
+        QVERIFY(running(2));
+        QCOMPARE(estado().turno, 2);
+        QCOMPARE(bandera(2), kRed);
+        QVERIFY(mainUi().start1->isEnabled());
+        QVERIFY(mainUi().start2->isEnabled());
+        tickN(2, 1);
+        QCOMPARE(tiempo(2), u"59:59"_s);
+    }
+
+    void keyPath()
+    {
+        QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s, u"5"_s));
+        QVERIFY(assignKeys(u"a"_s, u"l"_s));
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().start2->isEnabled());
+
+        // A key that belongs to nobody, and a capital, do nothing.
+        QVERIFY(typeOnMainWindow(u"xA"_s));
+        QCOMPARE(estado().turno, 0);
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+
+        QVERIFY(typeOnMainWindow(u"l"_s));
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(running(1));
+        QVERIFY(!running(2));
+        QCOMPARE(bandera(1), kRed);
+        QCOMPARE(bandera(2), kLime);
+        QCOMPARE(tiempo(2), u"05:05"_s);
+
+        // Player 2's key while player 1's clock runs changes nothing.
+        tickN(1, 150);
+        QVERIFY(typeOnMainWindow(u"l"_s));
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(running(1));
+        QCOMPARE(tiempo(2), u"05:05"_s);
+
+        QVERIFY(typeOnMainWindow(u"a"_s));
+        QCOMPARE(estado().turno, 2);
+        QVERIFY(!running(1));
+        QVERIFY(running(2));
+        QCOMPARE(bandera(1), kLime);
+        QCOMPARE(bandera(2), kRed);
+        QCOMPARE(tiempo(1), u"05:03"_s);
+        QCOMPARE(centesimas(1), u"50"_s);
+
+        // Player 1's key while player 2's clock runs changes nothing.
+        QVERIFY(typeOnMainWindow(u"a"_s));
+        QCOMPARE(estado().turno, 2);
+        QCOMPARE(tiempo(1), u"05:03"_s);
+
+        // The key path never touches the buttons.
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().start2->isEnabled());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Player 1's key shows player 1's clock afresh in any case; player 2's
+    // key, like the buttons, only when it adds an increment.
+    void keyPathRefreshesTheClocks()
+    {
+        QVERIFY(applyTimes(u"005"_s, u"0"_s, u"005"_s, u"0"_s));
+        QCOMPARE(tiempo(1), u"005:00"_s);
+        QCOMPARE(tiempo(2), u"005:00"_s);
+        QVERIFY(assignKeys(u"a"_s, u"l"_s));
+        QVERIFY(typeOnMainWindow(u"l"_s));
+        QCOMPARE(estado().turno, 1);
+        QCOMPARE(tiempo(2), u"005:00"_s);
+        QVERIFY(typeOnMainWindow(u"a"_s));
+        QCOMPARE(estado().turno, 2);
+        QCOMPARE(tiempo(1), u"05:00"_s);
+        QCOMPARE(tiempo(2), u"005:00"_s);
+    }
+
+    // Clicking a move button leaves the keyboard with the main window: a key
+    // press never reaches a button, so a blank as a player's key cannot press
+    // the opponent's button and end the opponent's move out of turn.
+    void moveButtonsLeaveTheKeysToTheWindow()
+    {
+        estado().teclaJugador1 = u'a';
+        estado().teclaJugador2 = u' ';
+        index()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index()));
+        click(mainUi().start2);
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(mainUi().start1->isEnabled());
+
+        QWidget *const focus = QApplication::focusWidget();
+        QVERIFY(focus != mainUi().start1 && focus != mainUi().start2);
+        // player 2's blank, out of turn, delivered where the keyboard goes
+        QTest::keyClick(focus ? focus : static_cast<QWidget *>(index()), Qt::Key_Space, Qt::NoModifier);
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(running(1));
+        QVERIFY(mainUi().start1->isEnabled());
+    }
+
+    // Keys are whole UTF-16 characters: a key whose low 8 bits are those of
+    // another character does not answer to that character.
+    void keysAreWholeCharacters()
+    {
+        QVERIFY(assignKeys(u"Ł"_s, u"ñ"_s)); // U+0141 ends in 0x41, 'A'
+        QCOMPARE(estado().teclaJugador1, u'Ł');
+        QCOMPARE(estado().teclaJugador2, u'ñ');
+        QVERIFY(typeOnMainWindow(u"AÑ"_s));
+        QCOMPARE(estado().turno, 0);
+        QVERIFY(typeOnMainWindow(u"Ł"_s));
+        QCOMPARE(estado().turno, 2);
+        QVERIFY(typeOnMainWindow(u"ñ"_s));
+        QCOMPARE(estado().turno, 1);
+    }
+
+    void flagFall_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QStringList>("texts"); // minutos1, segundos1, minutos2, segundos2; empty: as applied
+        QTest::addColumn<QString>("tiempo1");
+        QTest::addColumn<QString>("tiempo2");
+        QTest::addColumn<int>("minutes1");
+        QTest::addColumn<int>("seconds1");
+        QTest::addColumn<int>("minutes2");
+        QTest::addColumn<int>("seconds2");
+        QTest::newRow("player 1 falls, applied texts")
+            << 1 << QStringList{} << "00:01" << "00:01" << 0 << 1 << 0 << 1;
+        QTest::newRow("player 2 falls, start-up texts")
+            << 2 << QStringList{"60", "0", "60", "0"} << "60:0" << "60:0" << 60 << 0 << 60 << 0;
+        QTest::newRow("player 1 falls, texts typed but not applied")
+            << 1 << QStringList{"7", "5", "3", "005"} << "7:5" << "3:005" << 7 << 5 << 3 << 5;
+    }
+    void flagFall()
+    {
+        QFETCH(int, side);
+        QFETCH(QStringList, texts);
+        const int other = 3 - side;
+
+        QVERIFY(applyTimes(u"0"_s, u"1"_s, u"0"_s, u"1"_s));
+        if (!texts.isEmpty()) {
+            QVERIFY(openConfiguration());
+            QVERIFY(retype(confUi().minutos1, texts[0]));
+            QVERIFY(retype(confUi().segundos1, texts[1]));
+            QVERIFY(retype(confUi().minutos2, texts[2]));
+            QVERIFY(retype(confUi().segundos2, texts[3]));
+            click(confUi().cancelar);
+        }
+        click(start(other));
+        QVERIFY(running(side));
+        QCOMPARE(estado().turno, side);
+
+        tickN(side, 99);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(running(side));
+        QCOMPARE(tiempo(side), u"00:00"_s);
+        QCOMPARE(centesimas(side), u"01"_s);
+
+        struct
+        {
+            bool running1 = true, running2 = true;
+            QString tiempo, centesimas;
+        } atMessage;
+        onMessage = [&](const QString &) {
+            atMessage = {running(1), running(2), tiempo(side), centesimas(side)};
+        };
+        tickN(side, 1);
+        QCOMPARE(messages, QStringList{info(side == 1 ? u"El jugador 2 ha vencido"_s : u"El jugador 1 ha vencido"_s)});
+        QVERIFY(!atMessage.running1);
+        QVERIFY(!atMessage.running2);
+        QCOMPARE(atMessage.tiempo, u"00:00"_s);
+        QCOMPARE(atMessage.centesimas, u"00"_s);
+
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QTEST(tiempo(1), "tiempo1");
+        QTEST(tiempo(2), "tiempo2");
+        QCOMPARE(centesimas(1), u"00"_s);
+        QCOMPARE(centesimas(2), u"00"_s);
+        QFETCH(int, minutes1);
+        QFETCH(int, seconds1);
+        QFETCH(int, minutes2);
+        QFETCH(int, seconds2);
+        QCOMPARE(counters(1), (Counters{minutes1, seconds1, 0}));
+        QCOMPARE(counters(2), (Counters{minutes2, seconds2, 0}));
+        QCOMPARE(estado().caida1, 0);
+        QCOMPARE(estado().caida2, 0);
+
+        // Nothing else changes: whose turn, the flags, the buttons.
+        QCOMPARE(estado().turno, side);
+        QCOMPARE(bandera(side), kRed);
+        QCOMPARE(bandera(other), kLime);
+        QVERIFY(start(side)->isEnabled());
+        QVERIFY(!start(other)->isEnabled());
+
+        // The next game begins with the next move.
+        click(start(side));
+        QVERIFY(running(other));
+        QCOMPARE(estado().turno, other);
+    }
+
+    void clockSetToZeroFallsOnItsFirstTick()
+    {
+        QVERIFY(applyTimes(u"0"_s, u"0"_s, u"0"_s, u"5"_s));
+        QCOMPARE(tiempo(1), u"00:00"_s);
+        click(mainUi().start2);
+        QVERIFY(running(1));
+        tickN(1, 1);
+        QCOMPARE(messages, QStringList{info(u"El jugador 2 ha vencido"_s)});
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QCOMPARE(tiempo(1), u"00:00"_s);
+        QCOMPARE(tiempo(2), u"00:05"_s);
+        QCOMPARE(counters(1), (Counters{0, 0, 0}));
+        QCOMPARE(counters(2), (Counters{0, 5, 0}));
+    }
+
+    void flagFallWithUnreadableTimes_data()
+    {
+        QTest::addColumn<bool>("applied"); // 0:01 and 0:02 applied first, else the start-up times
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tiempo1");
+        QTest::addColumn<QString>("tiempo2");
+        QTest::newRow("start-up times, minutes not a number")
+            << false << 1 << "minutos1" << "abc" << "60:00" << "60:00";
+        QTest::newRow("empty seconds") << true << 2 << "segundos1" << "" << "00:01" << "00:02";
+        QTest::newRow("seconds 60") << true << 1 << "segundos2" << "60" << "00:01" << "00:02";
+        QTest::newRow("negative seconds") << true << 2 << "segundos1" << "-1" << "00:01" << "00:02";
+        QTest::newRow("minutes 256") << true << 1 << "minutos2" << "256" << "00:01" << "00:02";
+    }
+    void flagFallWithUnreadableTimes()
+    {
+        QFETCH(bool, applied);
+        QFETCH(int, side);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, tiempo1);
+        QFETCH(QString, tiempo2);
+
+        if (applied)
+            QVERIFY(applyTimes(u"0"_s, u"1"_s, u"0"_s, u"2"_s));
+        const Counters startingTime = counters(side);
+        QVERIFY(openConfiguration());
+        auto *edit = configuration()->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        QVERIFY(retype(edit, text));
+        click(confUi().cancelar);
+
+        click(start(3 - side));
+        const int ticks = 100 * (60 * startingTime.minutes + startingTime.seconds);
+        tickN(side, ticks - 1);
+        QVERIFY(messages.isEmpty());
+        tickN(side, 1);
+
+        const QString winner = side == 1 ? u"El jugador 2 ha vencido"_s : u"El jugador 1 ha vencido"_s;
+        const QString fallBack = u"Los tiempos de la configuración no son válidos. "
+                                 u"Los relojes vuelven a los últimos tiempos aplicados: %1 y %2."_s
+                                     .arg(tiempo1, tiempo2);
+        QCOMPARE(messages, (QStringList{info(winner), info(fallBack)}));
+        QCOMPARE(tiempo(1), tiempo1);
+        QCOMPARE(tiempo(2), tiempo2);
+        QCOMPARE(centesimas(1), u"00"_s);
+        QCOMPARE(centesimas(2), u"00"_s);
+        QCOMPARE(clockText(estado(), 1), tiempo1);
+        QCOMPARE(clockText(estado(), 2), tiempo2);
+        QCOMPARE(estado().centesima1, 0);
+        QCOMPARE(estado().centesima2, 0);
+        QVERIFY(!running(1));
+        QVERIFY(!running(2));
+        QCOMPARE(estado().turno, side);
+        QCOMPARE(edit->text(), text); // the field keeps what was typed
+    }
+
+    void aboutWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("window closed") << "close";
+    }
+    void aboutWindow()
+    {
+        QFETCH(QString, how);
+        // Keys assigned, then back to the mouse: both buttons and keys work.
+        QVERIFY(assignKeys(u"a"_s, u"l"_s));
+        QVERIFY(openConfiguration());
+        click(confUi().mouse);
+        click(confUi().cancelar);
+        click(mainUi().start2);
+        QVERIFY(running(1));
+
+        mainUi().creditos->trigger();
+        QVERIFY(about()->isVisible());
+        QVERIFY(!index()->isEnabled());
+        QVERIFY(!mainUi().start1->isEnabled());
+        QVERIFY(!mainUi().MainMenu1->isEnabled());
+
+        // The main window ignores the players' keys; the clock keeps running.
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget"); // press
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget"); // release
+        typeText(index(), u"a"_s);
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(running(1));
+        QVERIFY(!running(2));
+
+        if (how == u"OK")
+            click(about()->ui.BitBtn1);
+        else if (how == u"Escape")
+            QTest::keyClick(about(), Qt::Key_Escape);
+        else
+            QVERIFY(about()->close());
+        QVERIFY(!about()->isVisible());
+        QVERIFY(index()->isEnabled());
+        QVERIFY(mainUi().start1->isEnabled());
+
+        QVERIFY(typeOnMainWindow(u"a"_s));
+        QCOMPARE(estado().turno, 2);
+        QVERIFY(running(2));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aboutWindowAuthorButton()
+    {
+        mainUi().creditos->trigger();
+        QCOMPARE(about()->windowTitle(), u"Acerca de ..."_s);
+        const QString contact = about()->ui.Label3->toolTip();
+        QVERIFY(!contact.isEmpty());
+        click(about()->ui.Button1);
+        QCOMPARE(messages, QStringList{info(contact)});
+        QVERIFY(about()->isVisible());
+        QVERIFY(!index()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
