@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared set-up for the project's scripts: installs what is missing on a
 # Debian or Ubuntu machine and builds the program. Sourced, not run.
 

@@ -33,7 +33,7 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --timeout 300
 }
 
-run_suite "$TAVORIN_ROOT/build"
+run_suite "$TAVORIN_ROOT/build" -DTAVORIN_WERROR=ON
 
 for check in "$TAVORIN_ROOT"/scripts/checks/*.sh; do
     [ -e "$check" ] || continue
