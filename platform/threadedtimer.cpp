@@ -98,8 +98,11 @@ void TThreadedTimer::run()
             continue;
 
         m_awaitingHandler = true;
+        m_handedOver = generation;
         lock.unlock();
-        QMetaObject::invokeMethod(this, [this, generation] { deliver(generation); }, Qt::QueuedConnection);
+        // Queued by name: the call carries no data of ours across threads,
+        // everything deliver() needs is read under the mutex.
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
         lock.lock();
         m_wake.wait(lock, [this] { return m_quit || !m_awaitingHandler; });
         if (m_generation == generation)
@@ -107,7 +110,7 @@ void TThreadedTimer::run()
     }
 }
 
-void TThreadedTimer::deliver(std::uint64_t generation)
+void TThreadedTimer::deliver()
 {
     struct Done
     {
@@ -125,7 +128,7 @@ void TThreadedTimer::deliver(std::uint64_t generation)
     bool current;
     {
         std::lock_guard lock(m_mutex);
-        current = m_enabled && m_generation == generation;
+        current = m_enabled && m_generation == m_handedOver;
     }
     if (current)
         Q_EMIT OnTimer();

@@ -50,11 +50,14 @@ public:
 Q_SIGNALS:
     void OnTimer();
 
+private Q_SLOTS:
+    // Runs on the receiving thread for the tick handed over last.
+    void deliver();
+
 private:
     using Clock = std::chrono::steady_clock;
 
     void run();
-    void deliver(std::uint64_t generation);
     void restartScheduleLocked();
 
     mutable std::mutex m_mutex;
@@ -63,6 +66,7 @@ private:
     bool m_quit = false;
     bool m_awaitingHandler = false;
     std::uint64_t m_generation = 0; // changes whenever the schedule restarts or stops
+    std::uint64_t m_handedOver = 0; // the generation of the tick on its way
     Clock::time_point m_start;
     std::int64_t m_nextTick = 1;
     std::chrono::milliseconds m_interval{1000};
