@@ -1,0 +1,832 @@
+// A long random session against the real windows: a "monkey" clicks the
+// start buttons, types keys, uses the menu, the configuration, key and about
+// windows with good and bad values, and lets the clocks tick in bursts. After
+// every action the state of the clock and of the windows is checked against
+// what the action must have done and against rules that always hold.
+//
+// The ticks are delivered by calling the tick handlers directly; the event
+// loop is never run, so the real tick sources never tick on their own (that
+// is checked at the end). Message boxes are replaced by a recorder.
+//
+//   TAVORIN_MONKEY_SEED=<n>   replays a run (the seed is printed at the start)
+//   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
+
+#include "Conf.h"
+#include "configured.h"
+#include "econverterror.h"
+#include "fonts.h"
+#include "forms.h"
+#include "main.h"
+#include "messagebox.h"
+#include "plata.h"
+#include "strtoint.h"
+#include "teclado.h"
+#include "threadedtimer.h"
+#include "tick.h"
+#include "timetext.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Message
+{
+    MessageKind kind;
+    QString text;
+};
+
+// A small generator of our own, so that a seed replays the same session
+// whatever the standard library.
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int(next() % std::uint64_t(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template<typename T, std::size_t N>
+    const T &pick(const T (&items)[N]) { return items[below(int(N))]; }
+
+private:
+    std::uint64_t m_state;
+};
+
+std::optional<int> integer(const QString &text)
+{
+    try {
+        return StrToInt(text);
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+QString conversionError(const QString &text)
+{
+    return u"'"_s + text + u"' is not a valid integer value."_s;
+}
+
+// The offscreen platform says at every raise() that it cannot raise windows;
+// thousands of those lines would drown the test's own output.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(u"This plugin does not support"_s))
+        return;
+    previousHandler(type, context, text);
+}
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+constexpr int kMaxTotalSeconds = kMaxMinutes * 60 + kMaxSeconds;
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Forms> forms;
+    std::vector<Message> messages;
+    Random rng{0};
+    std::uint64_t seed = 0;
+    long step = 0;
+    QString action;
+    std::deque<QString> history; // the last actions, told when a check fails
+    bool failed = false;
+
+    // What the monkey knows without asking the program.
+    StartingTime lastApplied1, lastApplied2; // times of the last successful apply
+    std::array<bool, 3> shownByTick{};      // side n's labels were set by its last tick
+    int spontaneousTicks = 0;
+    struct Counts
+    {
+        long actions = 0, ticks = 0, flagFalls = 0, fallBacks = 0, applied = 0, refused = 0,
+             moves = 0, keyMoves = 0;
+    } counts;
+
+    TIndex &ix() const { return *forms->Index; }
+    Tconfigurar &cf() const { return *forms->configurar; }
+    TTeclas &tk() const { return *forms->Teclas; }
+    Tlaplata &ab() const { return *forms->laplata; }
+    ClockState &st() const { return forms->Index->estado; }
+
+    // ---- checking -------------------------------------------------------
+
+    void fail(const QString &what)
+    {
+        if (failed)
+            return;
+        failed = true;
+        QString where = u"seed %1, step %2, action \"%3\": %4"_s.arg(seed).arg(step).arg(action, what);
+        QString trail;
+        for (const QString &past : history)
+            trail += u"\n    "_s + past;
+        qWarning().noquote() << "monkey failure:" << where << "\n  last actions:" << trail;
+        QTest::qFail(qPrintable(where), __FILE__, __LINE__);
+    }
+    void expect(bool ok, const QString &what)
+    {
+        if (!ok)
+            fail(what);
+    }
+    template<typename A, typename B>
+    void expectEqual(const A &actual, const B &expected, const QString &what)
+    {
+        if (!(actual == expected))
+            fail(u"%1: got %2, expected %3"_s.arg(what, toText(actual), toText(expected)));
+    }
+    static QString toText(const QString &s) { return u"\""_s + s + u"\""_s; }
+    static QString toText(bool b) { return b ? u"true"_s : u"false"_s; }
+    static QString toText(const QColor &c) { return c.name(); }
+    template<typename T>
+    static QString toText(const T &v) { return QString::number(v); }
+
+    int hundredthsLeft(int n) const
+    {
+        PlayerClock p = st().player(n);
+        return (int(p.minuto) * 60 + p.segundo) * 100 + p.centesima;
+    }
+    int secondsLeft(int n) const
+    {
+        PlayerClock p = st().player(n);
+        return int(p.minuto) * 60 + p.segundo;
+    }
+    TThreadedTimer *timer(int n) const { return n == 1 ? ix().timer1 : ix().timer2; }
+    QLabel *tiempo(int n) const { return n == 1 ? ix().ui.tiempo1 : ix().ui.tiempo2; }
+    QLabel *centesimas(int n) const { return n == 1 ? ix().ui.centesimas1 : ix().ui.centesimas2; }
+    QPushButton *startButton(int n) const { return n == 1 ? ix().ui.start1 : ix().ui.start2; }
+    // The button's own enabled state, also while the whole main window is disabled.
+    bool buttonOn(int n) const { return startButton(n)->isEnabledTo(&ix()); }
+    int runningSide() const
+    {
+        return ix().timer1->isEnabled() ? 1 : ix().timer2->isEnabled() ? 2 : 0;
+    }
+
+    // Rules that hold after every action.
+    void checkInvariants()
+    {
+        const ClockState &s = st();
+        expect(!(ix().timer1->isEnabled() && ix().timer2->isEnabled()), u"both clocks run"_s);
+        for (int n : {1, 2}) {
+            PlayerClock p = st().player(n);
+            expect(p.segundo >= 0 && p.segundo <= 59, u"seconds %1 of side %2 out of range"_s.arg(p.segundo).arg(n));
+            expect(p.centesima >= 0 && p.centesima <= 99, u"hundredths %1 of side %2 out of range"_s.arg(p.centesima).arg(n));
+            expectEqual(int(p.caida), 0, u"caida%1 after the handler"_s.arg(n));
+            if (timer(n)->isEnabled() && shownByTick[n]) {
+                expectEqual(tiempo(n)->text(), clockText(s, n), u"clock text of running side %1"_s.arg(n));
+                expectEqual(centesimas(n)->text(), hundredthsText(s, n), u"hundredths text of running side %1"_s.arg(n));
+            }
+        }
+        expect(s.turno <= 2, u"turno %1"_s.arg(s.turno));
+        expectEqual(ix().ui.bandera1->brushColor(), s.turno == 1 ? kRed : kLime, u"flag 1 for turno %1"_s.arg(s.turno));
+        expectEqual(ix().ui.bandera2->brushColor(), s.turno == 2 ? kRed : kLime, u"flag 2 for turno %1"_s.arg(s.turno));
+        const int running = runningSide();
+        expect(running == 0 || running == s.turno, u"side %1 runs with turno %2"_s.arg(running).arg(s.turno));
+        expect(s.modoTeclado <= 1 && s.conIncremento <= 1, u"mode or increment switch out of range"_s);
+        expectEqual(int(s.conIncremento), cf().ui.usarinc->isChecked() ? 1 : 0, u"increment switch vs check box"_s);
+        expectEqual(cf().ui.valor->isEnabled(), cf().ui.usarinc->isChecked(), u"increment field enabled"_s);
+        expect(s.incremento >= 0 && s.incremento < 50, u"increment %1 out of range"_s.arg(s.incremento));
+        expect(ix().isVisible(), u"the main window is hidden"_s);
+        if (!ix().isEnabled())
+            expect(ab().isVisible(), u"main window disabled with no about window to give it back"_s);
+    }
+
+    void expectMessages(std::initializer_list<Message> wanted)
+    {
+        if (messages.size() != wanted.size()) {
+            QStringList got;
+            for (const Message &m : messages)
+                got << m.text;
+            fail(u"%1 messages shown (%2), expected %3"_s.arg(messages.size()).arg(got.join(u" | "_s)).arg(wanted.size()));
+        } else {
+            auto m = messages.begin();
+            for (const Message &w : wanted) {
+                expect(m->kind == w.kind, u"message kind of \"%1\""_s.arg(m->text));
+                if (!w.text.isNull())
+                    expectEqual(m->text, w.text, u"message"_s);
+                ++m;
+            }
+        }
+        messages.clear();
+    }
+
+    void begin(const QString &name)
+    {
+        action = name;
+        history.push_back(u"%1: %2"_s.arg(step).arg(name));
+        if (history.size() > 25)
+            history.pop_front();
+        messages.clear();
+        ++counts.actions;
+    }
+
+    // ---- the user's actions ---------------------------------------------
+
+    QString timeText(bool minutes)
+    {
+        static const char16_t *const weird[] = {u"", u" ", u"abc", u"5 ", u"1.5", u"-", u"$", u"0x", u"x",
+                                                u"+-1", u"\t3", u"٥", u"uno", u"2147483648", u"99999999999"};
+        static const char16_t *const forms[] = {u"0%1", u" %1", u"+%1", u"  %1"};
+        const int kind = rng.below(100);
+        if (kind < 50) { // a small time, so that flags fall
+            const int v = minutes ? rng.pick({0, 0, 0, 0, 1, 2}) : rng.pick({0, 0, 1, 2, 3, 5, 10, 30, 59});
+            return QString::number(v);
+        }
+        if (kind < 65)
+            return QString::number(rng.between(0, minutes ? kMaxMinutes : kMaxSeconds));
+        if (kind < 72) {
+            const int v = rng.between(0, minutes ? kMaxMinutes : kMaxSeconds);
+            switch (rng.below(3)) {
+            case 0: return u"$"_s + QString::number(v, 16).toUpper();
+            case 1: return u"0x"_s + QString::number(v, 16);
+            default: return QString::fromUtf16(rng.pick(forms)).arg(v);
+            }
+        }
+        if (kind < 87) { // out of range
+            return QString::number(rng.pick({-1, -5, -60, 60, 99, 256, 300, 1000, 65536, -256}));
+        }
+        return QString::fromUtf16(rng.pick(weird));
+    }
+
+    QString incrementText()
+    {
+        const int kind = rng.below(100);
+        if (kind < 55)
+            return QString::number(rng.pick({0, 1, 2, 3, 5, 10, 30, 49}));
+        if (kind < 75)
+            return QString::number(rng.pick({50, 51, 120, 255, 256, 300, -1, -5, -49, -50}));
+        if (kind < 85)
+            return rng.chance(50) ? u"$A"_s : u"  7"_s;
+        static const char16_t *const weird[] = {u"", u"diez", u"3s", u"1e2", u"--1"};
+        return QString::fromUtf16(rng.pick(weird));
+    }
+
+    QChar typedCharacter()
+    {
+        static const char16_t pool[] = u"aAsSlLkKjJ0123456789 .,;-+ñÑ¡¿éz";
+        const ClockState &s = st();
+        const int r = rng.below(100);
+        if (r < 30 && s.teclaJugador1)
+            return QChar(s.teclaJugador1);
+        if (r < 60 && s.teclaJugador2)
+            return QChar(s.teclaJugador2);
+        return QChar(pool[rng.below(int(std::size(pool)) - 1)]);
+    }
+
+    static void sendKey(QWidget *target, int key, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    static int keyCode(QChar c)
+    {
+        const QChar upper = c.toUpper();
+        return upper.unicode() < 0x80 ? upper.unicode() : int(Qt::Key_unknown);
+    }
+
+    // Player n completes a move by button (n = 1: start1, n = 2: start2).
+    void clickStart(int n)
+    {
+        begin(u"click start%1"_s.arg(n));
+        const int before = secondsLeft(n);
+        const int hundredths = st().player(n).centesima;
+        startButton(n)->click();
+        const int other = 3 - n;
+        expectEqual(int(st().turno), other, u"turno after the move"_s);
+        expect(timer(other)->isEnabled() && !timer(n)->isEnabled(), u"the opponent's clock must run"_s);
+        expect(!buttonOn(n) && buttonOn(other), u"start buttons after the move"_s);
+        checkIncrement(n, before, hundredths);
+        expectMessages({});
+        ++counts.moves;
+    }
+
+    void checkIncrement(int n, int before, int hundredths)
+    {
+        const int added = st().conIncremento ? st().incremento : 0;
+        expectEqual(secondsLeft(n), std::clamp(before + added, 0, kMaxTotalSeconds), u"time of side %1 after its move"_s.arg(n));
+        expectEqual(int(st().player(n).centesima), hundredths, u"hundredths of side %1 after its move"_s.arg(n));
+    }
+
+    void typeOnMainWindow()
+    {
+        const QChar c = typedCharacter();
+        begin(u"type '%1' (U+%2) on the main window"_s.arg(c).arg(int(c.unicode()), 4, 16, QChar(u'0')));
+        const ClockState before = st();
+        const int sec1 = secondsLeft(1), sec2 = secondsLeft(2);
+        const bool running1 = timer(1)->isEnabled(), running2 = timer(2)->isEnabled();
+        const bool buttons1 = buttonOn(1), buttons2 = buttonOn(2);
+        sendKey(&ix(), keyCode(c), QString(c));
+
+        int turno = before.turno;
+        const bool p1 = c.unicode() == before.teclaJugador1 && turno != 2;
+        if (p1)
+            turno = 2;
+        const bool p2 = c.unicode() == before.teclaJugador2 && turno != 1;
+        if (p2)
+            turno = 1;
+        expectEqual(int(st().turno), turno, u"turno after the key"_s);
+        if (p1 || p2) {
+            expect(timer(turno)->isEnabled() && !timer(3 - turno)->isEnabled(), u"the clock of turno must run"_s);
+            ++counts.keyMoves;
+        } else {
+            expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"a key of no player changed the clocks"_s);
+        }
+        const int added = st().conIncremento ? st().incremento : 0;
+        expectEqual(secondsLeft(1), p1 ? std::clamp(sec1 + added, 0, kMaxTotalSeconds) : sec1, u"time of side 1"_s);
+        expectEqual(secondsLeft(2), p2 ? std::clamp(sec2 + added, 0, kMaxTotalSeconds) : sec2, u"time of side 2"_s);
+        if (p1)
+            expectEqual(tiempo(1)->text(), clockText(st(), 1), u"the key path shows player 1's clock"_s);
+        expect(buttonOn(1) == buttons1 && buttonOn(2) == buttons2, u"the key path changed the start buttons"_s);
+        expectMessages({});
+    }
+
+    void pressOtherKeyOnMainWindow()
+    {
+        static const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1, Qt::Key_Left, Qt::Key_Tab};
+        const int key = rng.pick(keys);
+        begin(u"key 0x%1 on the main window"_s.arg(key, 0, 16));
+        const std::uint8_t turno = st().turno;
+        const int running = runningSide();
+        const QString text = key == Qt::Key_Return ? u"\r"_s : key == Qt::Key_Escape ? u"\x1b"_s : key == Qt::Key_Tab ? u"\t"_s : QString();
+        sendKey(&ix(), key, text);
+        expectEqual(int(st().turno), int(turno), u"turno after a key that types nothing"_s);
+        expectEqual(runningSide(), running, u"running side after a key that types nothing"_s);
+        expectMessages({});
+    }
+
+    void configuracion()
+    {
+        begin(u"menu Configuración"_s);
+        ix().ui.Configuracin1->trigger();
+        expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"Configuración must stop both clocks"_s);
+        expect(cf().isVisible(), u"the configuration window is shown"_s);
+        expectMessages({{MessageKind::Information, u"La partida será pausada"_s}});
+    }
+
+    void pausa()
+    {
+        begin(u"menu Pausa"_s);
+        ix().ui.Pausa2->trigger();
+        expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"Pausa must stop both clocks"_s);
+        expect(!buttonOn(1) && !buttonOn(2), u"Pausa disables the start buttons"_s);
+        expectMessages({});
+    }
+
+    void reanudar()
+    {
+        begin(u"menu reanudar"_s);
+        const int turno = st().turno;
+        const int running = runningSide();
+        const bool b1 = buttonOn(1), b2 = buttonOn(2);
+        ix().ui.reanudar1->trigger();
+        if (turno == 0) {
+            expectEqual(runningSide(), running, u"reanudar with no game started"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"reanudar with turno 0 changed the buttons"_s);
+        } else {
+            expectEqual(runningSide(), turno, u"reanudar runs the clock of turno"_s);
+            expect(buttonOn(1) && buttonOn(2), u"reanudar enables the start buttons"_s);
+        }
+        expectMessages({});
+    }
+
+    void creditos()
+    {
+        begin(u"menu Acerca de.."_s);
+        const int running = runningSide();
+        ix().ui.creditos->trigger();
+        expect(!ix().isEnabled(), u"the main window takes no input while the about window is open"_s);
+        expect(ab().isVisible(), u"the about window is shown"_s);
+        expectEqual(runningSide(), running, u"the about window stopped a clock"_s);
+        expectMessages({});
+    }
+
+    void aboutOk()
+    {
+        const bool escape = rng.chance(20);
+        begin(escape ? u"Escape in the about window"_s : u"about OK"_s);
+        if (escape)
+            sendKey(&ab(), Qt::Key_Escape, u"\x1b"_s);
+        else
+            ab().ui.BitBtn1->click();
+        expect(!ab().isVisible(), u"the about window is hidden"_s);
+        expect(ix().isEnabled(), u"the main window takes input again"_s);
+        expectMessages({});
+    }
+
+    void aboutBang()
+    {
+        begin(u"about !"_s);
+        ab().ui.Button1->click();
+        expectMessages({{MessageKind::Information, QString()}});
+    }
+
+    void editConfiguration()
+    {
+        QLineEdit *fields[] = {cf().ui.minutos1, cf().ui.segundos1, cf().ui.minutos2, cf().ui.segundos2,
+                               cf().ui.nombre1, cf().ui.nombre2, cf().ui.valor};
+        const int which = rng.below(int(std::size(fields)));
+        QLineEdit *field = fields[which];
+        if (!field->isEnabled())
+            return; // a person cannot type into a disabled field
+        QString text;
+        if (which < 4)
+            text = timeText(which % 2 == 0);
+        else if (which < 6)
+            text = rng.pick({u"Ana"_s, u"Bo"_s, QString(), u"Jugador con un nombre largo"_s});
+        else
+            text = incrementText();
+        begin(u"type \"%1\" into %2"_s.arg(text, field->objectName()));
+        field->setText(text);
+        expectMessages({});
+    }
+
+    void clickUsarinc()
+    {
+        begin(u"click usarinc"_s);
+        cf().ui.usarinc->click();
+        expectMessages({});
+    }
+
+    void chooseInput()
+    {
+        QRadioButton *const choices[] = {cf().ui.mouse, cf().ui.tecladoss, cf().ui.puerto};
+        QRadioButton *choice = choices[rng.below(3)];
+        begin(u"choose %1"_s.arg(choice->objectName()));
+        const bool already = choice->isChecked();
+        const std::uint8_t mode = st().modoTeclado;
+        const bool b1 = buttonOn(1), b2 = buttonOn(2);
+        const bool keysShown = tk().isVisible();
+        choice->click();
+        expect(choice->isChecked(), u"the choice is selected"_s);
+        if (already) {
+            expectEqual(int(st().modoTeclado), int(mode), u"choosing the selected choice again"_s);
+            expectMessages({});
+            return;
+        }
+        if (choice == cf().ui.mouse) {
+            expectEqual(int(st().modoTeclado), 0, u"Mouse sets the mouse mode"_s);
+            expect(buttonOn(1) && buttonOn(2), u"Mouse enables the start buttons"_s);
+            expect(tk().isVisible() == keysShown, u"Mouse changed the key window"_s);
+            expectMessages({});
+        } else if (choice == cf().ui.tecladoss) {
+            expect(tk().isVisible(), u"Teclado shows the key window"_s);
+            expectEqual(int(st().modoTeclado), int(mode), u"Teclado alone does not change the mode"_s);
+            expectMessages({});
+        } else {
+            expectEqual(int(st().modoTeclado), int(mode), u"Botón externo does not change the mode"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"Botón externo changed the buttons"_s);
+            expectMessages({{MessageKind::Information, u"Función en estado de desarrollo"_s}});
+        }
+    }
+
+    void cancelConfiguration()
+    {
+        const bool escape = rng.chance(20);
+        begin(escape ? u"Escape in the configuration window"_s : u"configuration Cancel"_s);
+        const ClockState before = st();
+        const QString texts = cf().ui.minutos1->text() + cf().ui.segundos1->text() + cf().ui.minutos2->text() + cf().ui.segundos2->text();
+        if (escape)
+            sendKey(cf().ui.minutos1, Qt::Key_Escape, u"\x1b"_s);
+        else
+            cf().ui.cancelar->click();
+        expect(!cf().isVisible(), u"Cancel hides the configuration window"_s);
+        expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                   && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
+               u"Cancel changed a clock"_s);
+        expectEqual(cf().ui.minutos1->text() + cf().ui.segundos1->text() + cf().ui.minutos2->text() + cf().ui.segundos2->text(),
+                    texts, u"Cancel changed the typed texts"_s);
+        expectMessages({});
+    }
+
+    // OK in the configuration window, checked against the apply's rules.
+    void applyConfiguration()
+    {
+        const bool enter = rng.chance(20);
+        begin(enter ? u"Enter in the configuration window"_s : u"configuration OK"_s);
+        const ClockState before = st();
+        const bool running1 = timer(1)->isEnabled(), running2 = timer(2)->isEnabled();
+        const QString valor = cf().ui.valor->text();
+        QLineEdit *const timeFields[] = {cf().ui.minutos1, cf().ui.minutos2, cf().ui.segundos1, cf().ui.segundos2};
+        QString texts[4];
+        for (int i = 0; i < 4; ++i)
+            texts[i] = timeFields[i]->text();
+
+        if (enter)
+            sendKey(cf().ui.segundos2, Qt::Key_Return, u"\r"_s);
+        else
+            cf().ui.aplicar->click();
+
+        // What the apply must have done.
+        std::vector<Message> wanted;
+        bool applies = true;
+        int increment = 0;
+        const std::optional<int> inc = integer(valor);
+        int values[4] = {};
+        if (!inc) {
+            wanted.push_back({MessageKind::Error, conversionError(valor)});
+            applies = false;
+        } else {
+            increment = *inc;
+            if (increment >= 50 || increment < 0) {
+                wanted.push_back({MessageKind::Information, QString()});
+                increment = 0;
+                expectEqual(cf().ui.valor->text(), u"0"_s, u"a refused increment becomes 0"_s);
+            }
+            for (int i = 0; i < 4 && applies; ++i) {
+                const std::optional<int> v = integer(texts[i]);
+                if (!v) {
+                    wanted.push_back({MessageKind::Error, conversionError(texts[i])});
+                    applies = false;
+                    break;
+                }
+                values[i] = *v;
+                const QString padded = (*v < 10 && texts[i].size() < 2) ? u'0' + texts[i] : texts[i];
+                expectEqual(timeFields[i]->text(), padded, u"leading zero of %1"_s.arg(timeFields[i]->objectName()));
+            }
+            if (applies && (values[0] < 0 || values[0] > kMaxMinutes || values[1] < 0 || values[1] > kMaxMinutes
+                            || values[2] < 0 || values[2] > kMaxSeconds || values[3] < 0 || values[3] > kMaxSeconds)) {
+                wanted.push_back({MessageKind::Error, QString()});
+                applies = false;
+            }
+        }
+
+        if (messages.size() == wanted.size()) {
+            for (std::size_t i = 0; i < wanted.size(); ++i) {
+                expect(messages[i].kind == wanted[i].kind, u"kind of message \"%1\""_s.arg(messages[i].text));
+                if (!wanted[i].text.isNull())
+                    expectEqual(messages[i].text, wanted[i].text, u"apply message"_s);
+            }
+        } else {
+            QStringList got;
+            for (const Message &m : messages)
+                got << m.text;
+            fail(u"apply showed %1 messages (%2), expected %3"_s.arg(messages.size()).arg(got.join(u" | "_s)).arg(wanted.size()));
+        }
+        messages.clear();
+
+        expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"the apply switched a clock"_s);
+        expectEqual(int(st().turno), int(before.turno), u"the apply changed turno"_s);
+        if (!applies) {
+            ++counts.refused;
+            expect(cf().isVisible(), u"a refused apply keeps the configuration window open"_s);
+            expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                       && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
+                   u"a refused apply changed a clock"_s);
+            expectEqual(int(st().incremento), int(before.incremento), u"a refused apply changed the increment"_s);
+            return;
+        }
+        ++counts.applied;
+        lastApplied1 = {std::uint8_t(values[0]), std::int8_t(values[2])};
+        lastApplied2 = {std::uint8_t(values[1]), std::int8_t(values[3])};
+        for (int n : {1, 2}) {
+            const StartingTime t = n == 1 ? lastApplied1 : lastApplied2;
+            PlayerClock p = st().player(n);
+            expect(p.minuto == t.minutos && p.segundo == t.segundos && p.centesima == 0,
+                   u"side %1 is not loaded with %2:%3.00"_s.arg(n).arg(t.minutos).arg(t.segundos));
+            expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths shown after the apply"_s);
+            shownByTick[n] = false;
+        }
+        expectEqual(tiempo(1)->text(), cf().ui.minutos1->text() + u':' + cf().ui.segundos1->text(), u"clock 1 after the apply"_s);
+        expectEqual(tiempo(2)->text(), cf().ui.minutos2->text() + u':' + cf().ui.segundos2->text(), u"clock 2 after the apply"_s);
+        expectEqual(ix().ui.nombre1->text(), cf().ui.nombre1->text(), u"name 1"_s);
+        expectEqual(int(st().incremento), increment, u"increment after the apply"_s);
+        expect(!cf().isVisible(), u"the apply hides the configuration window"_s);
+        const bool buttons = st().modoTeclado == 0;
+        expect(buttonOn(1) == buttons && buttonOn(2) == buttons, u"start buttons after the apply"_s);
+    }
+
+    void typeKeyAssignment()
+    {
+        const int n = rng.chance(50) ? 1 : 2;
+        QLineEdit *field = n == 1 ? tk().ui.tecla1 : tk().ui.tecla2;
+        const QChar c = typedCharacter();
+        begin(u"type '%1' into tecla%2"_s.arg(c).arg(n));
+        sendKey(field, keyCode(c), QString(c));
+        expectEqual(int(n == 1 ? st().teclaJugador1 : st().teclaJugador2), int(c.unicode()), u"key of player %1"_s.arg(n));
+        expectEqual(field->text(), QString(c), u"text of tecla%1"_s.arg(n));
+        expect(tk().isVisible(), u"typing a key closed the key window"_s);
+        expectMessages({});
+    }
+
+    void keysOk()
+    {
+        const int how = rng.below(10); // mostly the button, sometimes Enter or Escape in a field
+        begin(how < 7 ? u"keys OK"_s : how < 9 ? u"Enter in tecla1"_s : u"Escape in tecla2"_s);
+        const std::uint16_t k1 = st().teclaJugador1, k2 = st().teclaJugador2;
+        if (how < 7)
+            tk().ui.BitBtn1->click();
+        else if (how < 9)
+            sendKey(tk().ui.tecla1, Qt::Key_Return, u"\r"_s);
+        else
+            sendKey(tk().ui.tecla2, Qt::Key_Escape, u"\x1b"_s);
+        expect(!tk().isVisible(), u"OK hides the key window"_s);
+        expectEqual(int(st().modoTeclado), 1, u"OK sets keyboard mode"_s);
+        expect(!buttonOn(1) && !buttonOn(2), u"OK disables the start buttons"_s);
+        expect(st().teclaJugador1 == k1 && st().teclaJugador2 == k2, u"OK changed the keys"_s);
+        expectMessages({});
+    }
+
+    // A burst of ticks of the running clock, as its tick source would deliver them.
+    void tickBurst()
+    {
+        const int n = runningSide();
+        const int left = hundredthsLeft(n);
+        int count;
+        const int r = rng.below(100);
+        if (r < 60)
+            count = rng.between(1, 20);
+        else if (r < 90)
+            count = rng.between(1, 150);
+        else
+            count = left <= 1500 ? left + 1 : rng.between(150, 600); // to the flag fall, when near
+        begin(u"%1 ticks of side %2 (%3 hundredths left)"_s.arg(count).arg(n).arg(left));
+        for (int i = 0; i < count && !failed; ++i) {
+            const int before = hundredthsLeft(n);
+            if (n == 1)
+                ix().Timer1Timer();
+            else
+                ix().timer2Timer();
+            ++counts.ticks;
+            if (timer(n)->isEnabled()) {
+                expectEqual(hundredthsLeft(n), before - 1, u"a tick takes one hundredth"_s);
+                expect(before > 1, u"the flag did not fall at %1 hundredths left"_s.arg(before));
+                shownByTick[n] = true;
+                expectEqual(tiempo(n)->text(), clockText(st(), n), u"clock text after a tick of side %1"_s.arg(n));
+                expectEqual(centesimas(n)->text(), hundredthsText(st(), n), u"hundredths text after a tick of side %1"_s.arg(n));
+                expectMessages({});
+                continue;
+            }
+            checkFlagFall(n, before);
+            break;
+        }
+    }
+
+    void checkFlagFall(int n, int before)
+    {
+        ++counts.flagFalls;
+        expect(before <= 1, u"side %1 stopped with %2 hundredths left"_s.arg(n).arg(before));
+        expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"a flag fall stops both clocks"_s);
+        expectEqual(int(st().player(n).caida), 0, u"caida after the reset"_s);
+        const ConfiguredTimes texts = cf().configuredTimes();
+        const std::optional<StartingTime> t1 = readStartingTime(texts.minutos1, texts.segundos1);
+        const std::optional<StartingTime> t2 = readStartingTime(texts.minutos2, texts.segundos2);
+        const bool readable = t1 && t2;
+        const StartingTime want1 = readable ? *t1 : lastApplied1;
+        const StartingTime want2 = readable ? *t2 : lastApplied2;
+        for (int side : {1, 2}) {
+            const StartingTime want = side == 1 ? want1 : want2;
+            PlayerClock p = st().player(side);
+            expect(p.minuto == want.minutos && p.segundo == want.segundos && p.centesima == 0,
+                   u"side %1 after the flag fall is %2:%3.%4, expected %5:%6.00"_s.arg(side).arg(p.minuto).arg(p.segundo).arg(p.centesima).arg(want.minutos).arg(want.segundos));
+            expectEqual(centesimas(side)->text(), u"00"_s, u"hundredths shown after the flag fall"_s);
+            shownByTick[side] = false;
+        }
+        if (readable) {
+            expectEqual(tiempo(1)->text(), texts.minutos1 + u':' + texts.segundos1, u"clock 1 after the flag fall"_s);
+            expectEqual(tiempo(2)->text(), texts.minutos2 + u':' + texts.segundos2, u"clock 2 after the flag fall"_s);
+            expectMessages({{MessageKind::Information, winnerMessage(n)}});
+        } else {
+            ++counts.fallBacks;
+            expectEqual(tiempo(1)->text(), clockText(want1), u"clock 1 after falling back"_s);
+            expectEqual(tiempo(2)->text(), clockText(want2), u"clock 2 after falling back"_s);
+            expectMessages({{MessageKind::Information, winnerMessage(n)}, {MessageKind::Information, QString()}});
+        }
+    }
+
+    // One action chosen among those a person could take now.
+    void act()
+    {
+        struct Choice
+        {
+            int weight;
+            void (TestMonkey::*run)();
+        };
+        std::vector<Choice> choices;
+        const bool mainInput = ix().isEnabled();
+        if (runningSide() != 0)
+            choices.push_back({40, &TestMonkey::tickBurst});
+        if (mainInput) {
+            if (startButton(1)->isEnabled())
+                choices.push_back({10, &TestMonkey::clickStart1});
+            if (startButton(2)->isEnabled())
+                choices.push_back({10, &TestMonkey::clickStart2});
+            choices.push_back({10, &TestMonkey::typeOnMainWindow});
+            choices.push_back({1, &TestMonkey::pressOtherKeyOnMainWindow});
+            choices.push_back({3, &TestMonkey::configuracion});
+            choices.push_back({2, &TestMonkey::pausa});
+            choices.push_back({3, &TestMonkey::reanudar});
+            choices.push_back({1, &TestMonkey::creditos});
+        }
+        if (cf().isVisible()) {
+            choices.push_back({12, &TestMonkey::editConfiguration});
+            choices.push_back({2, &TestMonkey::clickUsarinc});
+            choices.push_back({3, &TestMonkey::chooseInput});
+            choices.push_back({2, &TestMonkey::cancelConfiguration});
+            choices.push_back({6, &TestMonkey::applyConfiguration});
+        }
+        if (tk().isVisible()) {
+            choices.push_back({5, &TestMonkey::typeKeyAssignment});
+            choices.push_back({2, &TestMonkey::keysOk});
+        }
+        if (ab().isVisible()) {
+            choices.push_back({4, &TestMonkey::aboutOk});
+            choices.push_back({1, &TestMonkey::aboutBang});
+        }
+        int total = 0;
+        for (const Choice &c : choices)
+            total += c.weight;
+        int r = rng.below(total);
+        for (const Choice &c : choices) {
+            if (r < c.weight) {
+                (this->*c.run)();
+                return;
+            }
+            r -= c.weight;
+        }
+    }
+    void clickStart1() { clickStart(1); }
+    void clickStart2() { clickStart(2); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        previousHandler = qInstallMessageHandler(quietHandler);
+        setMessagePresenter([this](MessageKind kind, const QString &text) { messages.push_back({kind, text}); });
+    }
+
+    void cleanupTestCase()
+    {
+        forms.reset();
+        setMessagePresenter({});
+        qInstallMessageHandler(previousHandler);
+    }
+
+    void randomSession()
+    {
+        bool ok = false;
+        seed = qEnvironmentVariable("TAVORIN_MONKEY_SEED").toULongLong(&ok, 0);
+        if (!ok)
+            seed = 20240601;
+        long steps = qEnvironmentVariable("TAVORIN_MONKEY_STEPS").toLong(&ok);
+        if (!ok || steps <= 0)
+            steps = 20000;
+        qInfo("monkey seed %llu, %ld steps (replay with TAVORIN_MONKEY_SEED=%llu)",
+              static_cast<unsigned long long>(seed), steps, static_cast<unsigned long long>(seed));
+        rng = Random(seed);
+
+        forms = std::make_unique<Forms>();
+        ix().show();
+        // Ticks that the real sources would deliver if the event loop ran.
+        connect(ix().timer1, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });
+        connect(ix().timer2, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });
+
+        action = u"start-up"_s;
+        checkInvariants();
+        QCOMPARE(ix().ui.tiempo1->text(), u"60:00"_s);
+        QCOMPARE(int(st().turno), 0);
+
+        for (step = 1; step <= steps && !failed; ++step) {
+            act();
+            if (!failed)
+                checkInvariants();
+        }
+        if (failed)
+            return;
+        QCOMPARE(spontaneousTicks, 0);
+        qInfo("monkey: %ld actions, %ld ticks, %ld flag falls (%ld fell back), %ld applies (%ld refused), "
+              "%ld button moves, %ld key moves",
+              counts.actions, counts.ticks, counts.flagFalls, counts.fallBacks, counts.applied, counts.refused,
+              counts.moves, counts.keyMoves);
+        if (steps < 5000)
+            return; // a short replay need not reach everything
+        // The session must have reached the interesting places.
+        QVERIFY(counts.flagFalls > 0);
+        QVERIFY(counts.applied > 0 && counts.refused > 0);
+        QVERIFY(counts.keyMoves > 0 && counts.moves > 0);
+    }
+};
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
