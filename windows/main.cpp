@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace {
@@ -57,6 +58,7 @@ TIndex::TIndex(Forms &forms)
     connect(ui.Salir1, &QAction::triggered, this, &TIndex::Salir1Click);
     connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
 
+    paintClocksOpaque();
     FormCreate();
 }
 
@@ -65,6 +67,30 @@ TIndex::~TIndex() = default;
 void TIndex::FormCreate()
 {
     estado.initialise();
+}
+
+// The clock labels change 100 times a second. Painting them opaque, in the
+// colour their group box shows behind them, lets a tick repaint the label
+// alone instead of the group box, the form and the window beneath it.
+void TIndex::paintClocksOpaque()
+{
+    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2}) {
+        QImage behind(box->size(), QImage::Format_ARGB32_Premultiplied);
+        box->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, behind.pixelColor(label->geometry().center()));
+            label->setPalette(palette);
+            label->setAutoFillBackground(true);
+        }
+    }
+}
+
+void TIndex::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        paintClocksOpaque();
 }
 
 TThreadedTimer *TIndex::timer(int n) const

@@ -52,9 +52,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate();
+    void paintClocksOpaque();
     void onTick(int n);
     void flagFall(int n);
     void showMove(const MoveResult &result);
