@@ -97,16 +97,23 @@ void TThreadedTimer::run()
         if (interrupted)
             continue;
 
+        // Ticks never overlap: while the previous tick is still on its way or
+        // in its handler, this one waits for it and then follows at once.
+        if (m_awaitingHandler) {
+            m_threadWaiting = true;
+            m_wake.wait(lock, [this] { return m_quit || !m_awaitingHandler; });
+            m_threadWaiting = false;
+            continue;
+        }
+
         m_awaitingHandler = true;
         m_handedOver = generation;
+        ++m_nextTick;
         lock.unlock();
         // Queued by name: the call carries no data of ours across threads,
         // everything deliver() needs is read under the mutex.
         QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
         lock.lock();
-        m_wake.wait(lock, [this] { return m_quit || !m_awaitingHandler; });
-        if (m_generation == generation)
-            ++m_nextTick;
     }
 }
 
@@ -117,11 +124,16 @@ void TThreadedTimer::deliver()
         TThreadedTimer *timer;
         ~Done()
         {
+            bool threadWaiting;
             {
                 std::lock_guard lock(timer->m_mutex);
                 timer->m_awaitingHandler = false;
+                threadWaiting = timer->m_threadWaiting;
             }
-            timer->m_wake.notify_all();
+            // Usually the thread sleeps until the next tick is due and finds
+            // this one done; it is woken only when it is already waiting.
+            if (threadWaiting)
+                timer->m_wake.notify_all();
         }
     } done{this};
 

@@ -64,7 +64,8 @@ private:
     std::condition_variable m_wake;
     bool m_enabled = false;
     bool m_quit = false;
-    bool m_awaitingHandler = false;
+    bool m_awaitingHandler = false; // a tick is on its way or in its handler
+    bool m_threadWaiting = false;   // the thread waits for that handler to return
     std::uint64_t m_generation = 0; // changes whenever the schedule restarts or stops
     std::uint64_t m_handedOver = 0; // the generation of the tick on its way
     Clock::time_point m_start;
