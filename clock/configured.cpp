@@ -3,26 +3,112 @@
 #include "econverterror.h"
 #include "strtoint.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
-std::optional<int> integerIn(const QString &text, int low, int high)
+constexpr int kMaxIncrement = 49;
+
+QString &textOf(ConfiguredTimes &times, TimeField field)
+{
+    switch (field) {
+    case TimeField::Minutos1: return times.minutos1;
+    case TimeField::Minutos2: return times.minutos2;
+    case TimeField::Segundos1: return times.segundos1;
+    case TimeField::Segundos2: return times.segundos2;
+    }
+    Q_UNREACHABLE();
+}
+
+bool isMinutes(TimeField field)
+{
+    return field == TimeField::Minutos1 || field == TimeField::Minutos2;
+}
+
+int highest(TimeField field)
+{
+    return isMinutes(field) ? kMaxMinutes : kMaxSeconds;
+}
+
+bool inRange(TimeField field, int value)
+{
+    return value >= 0 && value <= highest(field);
+}
+
+QString rangeMessage(TimeField field)
+{
+    const int player = field == TimeField::Minutos1 || field == TimeField::Segundos1 ? 1 : 2;
+    return QStringLiteral("Los %1 del jugador %2 deben estar entre 0 y %3.")
+        .arg(isMinutes(field) ? QStringLiteral("minutos") : QStringLiteral("segundos"))
+        .arg(player)
+        .arg(highest(field));
+}
+
+std::optional<int> integer(const QString &text)
 {
     try {
-        const int value = StrToInt(text);
-        if (value >= low && value <= high)
-            return value;
+        return StrToInt(text);
     } catch (const EConvertError &) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
+
+constexpr TimeField kReadingOrder[] = {TimeField::Minutos1, TimeField::Minutos2, TimeField::Segundos1,
+                                       TimeField::Segundos2};
 
 } // namespace
 
+ConfigurationCheck checkConfiguration(const QString &incremento, const ConfiguredTimes &typed)
+{
+    ConfigurationCheck check;
+    check.texts = typed;
+    try {
+        check.incremento = StrToInt(incremento);
+    } catch (const EConvertError &error) {
+        check.verdict = ConfigurationCheck::Verdict::Unreadable;
+        check.message = error.message();
+        return check;
+    }
+    if (check.incremento > kMaxIncrement)
+        check.incrementMessage = QStringLiteral("Introduzca incrementos menores a 50 segundos");
+    else if (check.incremento < 0)
+        check.incrementMessage = QStringLiteral("Introduzca incrementos de 0 segundos o más");
+    if (!check.incrementMessage.isEmpty())
+        check.incremento = 0;
+
+    int values[std::size(kReadingOrder)] = {};
+    for (std::size_t i = 0; i < std::size(kReadingOrder); ++i) {
+        QString &text = textOf(check.texts, kReadingOrder[i]);
+        try {
+            values[i] = StrToInt(text);
+        } catch (const EConvertError &error) {
+            check.verdict = ConfigurationCheck::Verdict::Unreadable;
+            check.field = kReadingOrder[i];
+            check.message = error.message();
+            return check;
+        }
+        if (values[i] < 10 && text.size() < 2)
+            text.prepend(u'0');
+    }
+    for (std::size_t i = 0; i < std::size(kReadingOrder); ++i) {
+        if (!inRange(kReadingOrder[i], values[i])) {
+            check.verdict = ConfigurationCheck::Verdict::OutOfRange;
+            check.field = kReadingOrder[i];
+            check.message = rangeMessage(kReadingOrder[i]);
+            return check;
+        }
+    }
+    check.time1 = {static_cast<std::uint8_t>(values[0]), static_cast<std::int8_t>(values[2])};
+    check.time2 = {static_cast<std::uint8_t>(values[1]), static_cast<std::int8_t>(values[3])};
+    return check;
+}
+
 std::optional<StartingTime> readStartingTime(const QString &minutos, const QString &segundos)
 {
-    const std::optional<int> m = integerIn(minutos, 0, kMaxMinutes);
-    const std::optional<int> s = integerIn(segundos, 0, kMaxSeconds);
-    if (!m || !s)
+    const std::optional<int> m = integer(minutos);
+    const std::optional<int> s = integer(segundos);
+    if (!m || !s || !inRange(TimeField::Minutos1, *m) || !inRange(TimeField::Segundos1, *s))
         return std::nullopt;
     return StartingTime{static_cast<std::uint8_t>(*m), static_cast<std::int8_t>(*s)};
 }

@@ -197,10 +197,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString minutes1 = u"Los minutos del jugador 1 debe estar entre 0 y 255."_s;
-        const QString minutes2 = u"Los minutos del jugador 2 debe estar entre 0 y 255."_s;
-        const QString seconds1 = u"Los segundos del jugador 1 debe estar entre 0 y 59."_s;
-        const QString seconds2 = u"Los segundos del jugador 2 debe estar entre 0 y 59."_s;
+        const QString minutes1 = u"Los minutos del jugador 1 deben estar entre 0 y 255."_s;
+        const QString minutes2 = u"Los minutos del jugador 2 deben estar entre 0 y 255."_s;
+        const QString seconds1 = u"Los segundos del jugador 1 deben estar entre 0 y 59."_s;
+        const QString seconds2 = u"Los segundos del jugador 2 deben estar entre 0 y 59."_s;
         QTest::newRow("minutes 1: 256") << "minutos1" << "256" << minutes1;
         QTest::newRow("minutes 1: -5") << "minutos1" << "-5" << minutes1;
         QTest::newRow("minutes 2: 300") << "minutos2" << "300" << minutes2;

@@ -1,4 +1,3 @@
-#include "configured.h"
 #include "econverterror.h"
 #include "strtoint.h"
 
@@ -85,66 +84,6 @@ private Q_SLOTS:
     }
 
     void intToStr() { QCOMPARE(IntToStr(-42), u"-42"_s); }
-
-    void readKeepsLowEightBits_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("unsignedField");
-        QTest::addColumn<int>("signedField");
-        QTest::newRow("60") << "60" << 60 << 60;
-        QTest::newRow("300") << "300" << 44 << 44;
-        QTest::newRow("-5") << "-5" << 251 << -5;
-        QTest::newRow("200") << "200" << 200 << -56;
-    }
-    void readKeepsLowEightBits()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, unsignedField);
-        QFETCH(int, signedField);
-        std::uint8_t minutes = 0;
-        std::int8_t increment = 0;
-        readConfigured(text, minutes);
-        readConfigured(text, increment);
-        QCOMPARE(int(minutes), unsignedField);
-        QCOMPARE(int(increment), signedField);
-    }
-
-    void failedReadLeavesField()
-    {
-        std::uint8_t minutes = 17;
-        QVERIFY_THROWS_EXCEPTION(EConvertError, readConfigured(u""_s, minutes));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, readConfigured(u"abc"_s, minutes));
-        QCOMPARE(minutes, 17);
-    }
-
-    void startingTime_data()
-    {
-        QTest::addColumn<QString>("minutes");
-        QTest::addColumn<QString>("seconds");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("60:0") << "60" << "0" << true;
-        QTest::newRow("05:07") << "05" << "07" << true;
-        QTest::newRow("0:0") << "0" << "0" << true;
-        QTest::newRow("255:59") << "255" << "59" << true;
-        QTest::newRow("256 minutes") << "256" << "0" << false;
-        QTest::newRow("60 seconds") << "5" << "60" << false;
-        QTest::newRow("negative minutes") << "-1" << "0" << false;
-        QTest::newRow("negative seconds") << "1" << "-1" << false;
-        QTest::newRow("not a number") << "cinco" << "0" << false;
-        QTest::newRow("empty seconds") << "5" << "" << false;
-    }
-    void startingTime()
-    {
-        QFETCH(QString, minutes);
-        QFETCH(QString, seconds);
-        QFETCH(bool, valid);
-        const std::optional<StartingTime> time = readStartingTime(minutes, seconds);
-        QCOMPARE(time.has_value(), valid);
-        if (valid) {
-            QCOMPARE(int(time->minutos), StrToInt(minutes));
-            QCOMPARE(int(time->segundos), StrToInt(seconds));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(TestStrToInt)

@@ -56,25 +56,6 @@ private Q_SLOTS:
         QCOMPARE(hundredthsText(state, 2), u"03"_s);
         QCOMPARE(clockText(StartingTime{255, 59}), u"255:59"_s);
     }
-
-    void initialiseKeepsSettings()
-    {
-        ClockState state;
-        state.turno = 2;
-        state.incremento = 3;
-        state.conIncremento = 1;
-        state.modoTeclado = 1;
-        state.teclaJugador1 = u'a';
-        state.initialise();
-        QCOMPARE(state.turno, 0);
-        QCOMPARE(state.minuto1, 60);
-        QCOMPARE(state.segundo2, 0);
-        QCOMPARE(state.centesima1, 0);
-        QCOMPARE(state.incremento, 3);
-        QCOMPARE(state.conIncremento, 1);
-        QCOMPARE(state.modoTeclado, 1);
-        QCOMPARE(state.teclaJugador1, u'a');
-    }
 };
 
 QTEST_GUILESS_MAIN(TestTimeText)

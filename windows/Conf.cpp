@@ -1,12 +1,11 @@
 #include "Conf.h"
 
+#include "econverterror.h"
 #include "forms.h"
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
-#include "strtoint.h"
 #include "teclado.h"
-#include "timetext.h"
 
 #include <QStyle>
 
@@ -79,63 +78,58 @@ void Tconfigurar::aplicarClick()
     guarded([this] { apply(); });
 }
 
-int Tconfigurar::readIncrement()
+QLineEdit *Tconfigurar::timeField(TimeField field) const
 {
-    const int increment = StrToInt(ui.valor->text());
-    QString refusal;
-    if (increment >= 50)
-        refusal = QStringLiteral("Introduzca incrementos menores a 50 segundos");
-    else if (increment < 0)
-        refusal = QStringLiteral("Introduzca incrementos de 0 segundos o más");
-    if (refusal.isEmpty())
-        return increment;
-    ShowMessage(refusal);
-    ui.valor->setText(QStringLiteral("0"));
-    return 0;
-}
-
-bool Tconfigurar::checkRange(QLineEdit *field, int value, int high, const QString &what)
-{
-    if (value >= 0 && value <= high)
-        return true;
-    ShowErrorMessage(QStringLiteral("%1 debe estar entre 0 y %2.").arg(what).arg(high));
-    field->setFocus();
-    field->selectAll();
-    return false;
+    switch (field) {
+    case TimeField::Minutos1: return ui.minutos1;
+    case TimeField::Minutos2: return ui.minutos2;
+    case TimeField::Segundos1: return ui.segundos1;
+    case TimeField::Segundos2: return ui.segundos2;
+    }
+    Q_UNREACHABLE();
 }
 
 void Tconfigurar::apply()
 {
-    // Read and check everything before anything changes. A text that is no
-    // integer ends the apply here with the conversion error.
-    const int increment = readIncrement();
-    QLineEdit *const timeFields[] = {ui.minutos1, ui.minutos2, ui.segundos1, ui.segundos2};
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        values[i] = StrToInt(timeFields[i]->text());
-        if (values[i] < 10 && timeFields[i]->text().size() < 2)
-            timeFields[i]->setText(u'0' + timeFields[i]->text());
+    // Everything is read and checked before anything changes.
+    const ConfigurationCheck check = checkConfiguration(ui.valor->text(), configuredTimes());
+    if (!check.incrementMessage.isEmpty()) {
+        ShowMessage(check.incrementMessage);
+        ui.valor->setText(QStringLiteral("0"));
     }
-    if (!checkRange(ui.minutos1, values[0], kMaxMinutes, QStringLiteral("Los minutos del jugador 1"))
-        || !checkRange(ui.minutos2, values[1], kMaxMinutes, QStringLiteral("Los minutos del jugador 2"))
-        || !checkRange(ui.segundos1, values[2], kMaxSeconds, QStringLiteral("Los segundos del jugador 1"))
-        || !checkRange(ui.segundos2, values[3], kMaxSeconds, QStringLiteral("Los segundos del jugador 2")))
+    // The leading zeros put in (the other fields are left untouched).
+    const auto show = [](QLineEdit *field, const QString &text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    show(ui.minutos1, check.texts.minutos1);
+    show(ui.minutos2, check.texts.minutos2);
+    show(ui.segundos1, check.texts.segundos1);
+    show(ui.segundos2, check.texts.segundos2);
+    switch (check.verdict) {
+    case ConfigurationCheck::Verdict::Accepted:
+        break;
+    case ConfigurationCheck::Verdict::Unreadable:
+        throw EConvertError(check.message); // shown by the default error handling
+    case ConfigurationCheck::Verdict::OutOfRange: {
+        ShowErrorMessage(check.message);
+        QLineEdit *const refused = timeField(*check.field);
+        refused->setFocus();
+        refused->selectAll();
         return;
+    }
+    }
 
     TIndex &index = *m_forms.Index;
     ClockState &estado = index.estado;
-    estado.aplicado1 = {static_cast<std::uint8_t>(values[0]), static_cast<std::int8_t>(values[2])};
-    estado.aplicado2 = {static_cast<std::uint8_t>(values[1]), static_cast<std::int8_t>(values[3])};
+    estado.aplicado1 = check.time1;
+    estado.aplicado2 = check.time2;
     estado.setTime(1, estado.aplicado1);
     estado.setTime(2, estado.aplicado2);
-    estado.incremento = static_cast<std::int8_t>(increment);
-
-    index.ui.nombre1->setText(ui.nombre1->text());
-    index.ui.nombre2->setText(ui.nombre2->text());
-    index.ui.tiempo1->setText(ui.minutos1->text() + u':' + ui.segundos1->text());
-    index.ui.tiempo2->setText(ui.minutos2->text() + u':' + ui.segundos2->text());
-    index.ui.centesimas1->setText(QStringLiteral("00"));
-    index.ui.centesimas2->setText(QStringLiteral("00"));
+    estado.incremento = static_cast<std::int8_t>(check.incremento);
+    index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,
+                    check.texts.minutos2 + u':' + check.texts.segundos2,
+                    std::pair{ui.nombre1->text(), ui.nombre2->text()});
 
     hide();
     index.show();

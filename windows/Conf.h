@@ -33,8 +33,7 @@ public:
 
 private:
     void apply();
-    int readIncrement();
-    bool checkRange(QLineEdit *field, int value, int high, const QString &what);
+    QLineEdit *timeField(TimeField field) const;
 
     Forms &m_forms;
 };

@@ -137,12 +137,22 @@ void TIndex::flagFall(int n)
 {
     ShowMessage(winnerMessage(n));
     const FlagFallReset reset = resetAfterFlagFall(estado, n, m_forms.configurar->configuredTimes());
-    ui.tiempo1->setText(reset.tiempo1);
-    ui.centesimas1->setText(QStringLiteral("00"));
-    ui.tiempo2->setText(reset.tiempo2);
-    ui.centesimas2->setText(QStringLiteral("00"));
+    showStart(reset.tiempo1, reset.tiempo2);
     if (reset.fellBack)
         ShowMessage(unreadableTimesMessage(estado));
+}
+
+void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
+                       const std::optional<std::pair<QString, QString>> &nombres)
+{
+    if (nombres) {
+        ui.nombre1->setText(nombres->first);
+        ui.nombre2->setText(nombres->second);
+    }
+    ui.tiempo1->setText(tiempo1);
+    ui.centesimas1->setText(QStringLiteral("00"));
+    ui.tiempo2->setText(tiempo2);
+    ui.centesimas2->setText(QStringLiteral("00"));
 }
 
 void TIndex::showMove(const MoveResult &result)

@@ -7,6 +7,9 @@
 
 #include <QMainWindow>
 
+#include <optional>
+#include <utility>
+
 class FormScaler;
 class Forms;
 class TThreadedTimer;
@@ -44,6 +47,11 @@ public:
     void creditosClick();
 
     void setStartButtonsEnabled(bool enabled);
+
+    // Shows both clocks at their starting times (hundredths "00") and, when
+    // given, the players' names.
+    void showStart(const QString &tiempo1, const QString &tiempo2,
+                   const std::optional<std::pair<QString, QString>> &nombres = std::nullopt);
 
     // Full screen on and off (F11); the form scales with the window.
     void toggleFullScreen();

@@ -26,7 +26,7 @@ mkdir -p "$fuzzdir/corpus"
 seeds=$TAVORIN_ROOT/tests/fuzz/corpus
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-echo "fuzzing StrToInt and readConfigured for ${seconds} s"
+echo "fuzzing StrToInt and checkConfiguration for ${seconds} s"
 # New inputs go to the first directory; the seeds are only read.
 "$fuzzdir/tests/fuzz/fuzz_strtoint" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=64 \

@@ -1,13 +1,19 @@
 // Fuzzes the text-to-integer conversion of the edit fields (StrToInt) and the
-// reading of a configured value (readConfigured, readStartingTime) against a
-// small model of the conversion rules written independently here.
+// reading of the configuration (checkConfiguration, readStartingTime) against
+// a small model of the conversion and configuration rules written
+// independently here.
 //
 // The rules: leading blanks (' ' only), an optional '+' or '-', then decimal
 // digits, or a hexadecimal number introduced by "$", "x"/"X" or "0x"/"0X".
 // Nothing may follow the number, the value must fit a signed 32-bit integer,
 // and the empty text fails. A failure throws EConvertError whose message is
-// "'<text>' is not a valid integer value"; a failed read leaves the field as
-// it was, a good one keeps the low 8 bits of the value.
+// "'<text>' is not a valid integer value".
+//
+// The configuration: the increment is read first (outside 0..49 it becomes 0
+// with a message), then minutes 1, minutes 2, seconds 1, seconds 2; a field
+// with a single character and a value below 10 gets a "0" in front; the first
+// field that is no integer ends the reading; then the first time outside
+// 0..255 minutes or 0..59 seconds is refused.
 //
 // Every input is tried as Latin-1, as UTF-8 and as raw UTF-16 code units, so
 // that non-ASCII digits, lone surrogates and the like are covered too.
@@ -91,30 +97,83 @@ QString expectedMessage(const QString &text)
     return QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value");
 }
 
-template<typename Field>
-void checkReadConfigured(const QString &text, const std::optional<std::int32_t> &expected, Field sentinel)
+// The text with the leading zero the configuration puts in.
+QString padded(const QString &text, std::int32_t value)
 {
-    Field field = sentinel;
-    try {
-        readConfigured(text, field);
-    } catch (const EConvertError &error) {
-        if (expected)
-            mismatch(text, "readConfigured failed on a valid integer");
-        if (error.message() != expectedMessage(text))
-            mismatch(text, "readConfigured: wrong error message");
-        if (field != sentinel)
-            mismatch(text, "readConfigured: a failed read changed the field");
-        return;
-    }
-    if (!expected)
-        mismatch(text, "readConfigured accepted a text that is no integer");
-    // The low 8 bits of the two's complement value.
-    const auto low8 = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*expected) & 0xFFu);
-    if (static_cast<std::uint8_t>(field) != low8)
-        mismatch(text, "readConfigured: the field does not hold the low 8 bits");
+    return value < 10 && text.size() < 2 ? QLatin1Char('0') + text : text;
 }
 
-void checkText(const QString &text, std::uint8_t sentinel)
+// The text as the increment, the other fields all "5".
+void checkAsIncrement(const QString &text, const std::optional<std::int32_t> &expected)
+{
+    const QString five = QStringLiteral("5");
+    const ConfigurationCheck check = checkConfiguration(text, {five, five, five, five});
+    const QString typedTexts[] = {check.texts.minutos1, check.texts.minutos2, check.texts.segundos1,
+                                  check.texts.segundos2};
+    if (!expected) {
+        if (check.verdict != ConfigurationCheck::Verdict::Unreadable || check.field
+            || check.message != expectedMessage(text) || !check.incrementMessage.isEmpty())
+            mismatch(text, "checkConfiguration: an unreadable increment is not refused as such");
+        for (const QString &t : typedTexts)
+            if (t != five)
+                mismatch(text, "checkConfiguration: a field changed after an unreadable increment");
+        return;
+    }
+    const bool kept = *expected >= 0 && *expected <= 49;
+    if (check.verdict != ConfigurationCheck::Verdict::Accepted || check.incremento != (kept ? *expected : 0)
+        || check.incrementMessage.isEmpty() == !kept)
+        mismatch(text, "checkConfiguration: wrong increment");
+    for (const QString &t : typedTexts)
+        if (t != QStringLiteral("05"))
+            mismatch(text, "checkConfiguration: leading zero missing");
+}
+
+// The text in time field k (0..3 in the reading order), the others "5".
+void checkAsTime(const QString &text, const std::optional<std::int32_t> &expected, int k)
+{
+    const QString five = QStringLiteral("5");
+    QString typed[4] = {five, five, five, five};
+    typed[k] = text;
+    const ConfigurationCheck check
+        = checkConfiguration(QStringLiteral("0"), {typed[0], typed[2], typed[1], typed[3]});
+    const QString texts[] = {check.texts.minutos1, check.texts.minutos2, check.texts.segundos1,
+                             check.texts.segundos2};
+    for (int i = 0; i < 4; ++i) {
+        QString want;
+        if (i == k)
+            want = expected ? padded(text, *expected) : text;
+        else
+            want = (i < k || expected) ? QStringLiteral("05") : five;
+        if (texts[i] != want)
+            mismatch(text, "checkConfiguration: wrong text afterwards");
+    }
+    const bool minutes = k < 2;
+    const int high = minutes ? 255 : 59;
+    const auto field = static_cast<TimeField>(k);
+    if (!expected) {
+        if (check.verdict != ConfigurationCheck::Verdict::Unreadable || check.field != field
+            || check.message != expectedMessage(text))
+            mismatch(text, "checkConfiguration: an unreadable time is not refused as such");
+        return;
+    }
+    if (*expected < 0 || *expected > high) {
+        const QString message = QStringLiteral("Los ") + (minutes ? "minutos" : "segundos")
+                                + " del jugador " + QString::number(k % 2 + 1) + " deben estar entre 0 y "
+                                + QString::number(high) + '.';
+        if (check.verdict != ConfigurationCheck::Verdict::OutOfRange || check.field != field
+            || check.message != message)
+            mismatch(text, "checkConfiguration: a time out of range is not refused as such");
+        return;
+    }
+    const int got[] = {check.time1.minutos, check.time2.minutos, check.time1.segundos, check.time2.segundos};
+    if (check.verdict != ConfigurationCheck::Verdict::Accepted)
+        mismatch(text, "checkConfiguration: a time in range is refused");
+    for (int i = 0; i < 4; ++i)
+        if (got[i] != (i == k ? *expected : 5))
+            mismatch(text, "checkConfiguration: wrong time");
+}
+
+void checkText(const QString &text)
 {
     const std::optional<std::int32_t> expected = model(text);
 
@@ -138,9 +197,10 @@ void checkText(const QString &text, std::uint8_t sentinel)
             mismatch(text, "StrToInt: what() differs from the message");
     }
 
-    // Both kinds of 8-bit field of the clock state.
-    checkReadConfigured<std::uint8_t>(text, expected, sentinel);
-    checkReadConfigured<std::int8_t>(text, expected, static_cast<std::int8_t>(sentinel));
+    // The text in every field of the configuration.
+    checkAsIncrement(text, expected);
+    for (int k = 0; k < 4; ++k)
+        checkAsTime(text, expected, k);
 
     // A starting time: both texts integers, minutes 0..255, seconds 0..59.
     const bool minutesOk = expected && *expected >= 0 && *expected <= kMaxMinutes;
@@ -161,15 +221,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return -1; // long texts add nothing but time
     const char *bytes = reinterpret_cast<const char *>(data);
     const auto length = static_cast<qsizetype>(size);
-    const auto sentinel = static_cast<std::uint8_t>(size ? data[size - 1] ^ 0x5A : 0x5A);
 
-    checkText(QString::fromLatin1(bytes, length), sentinel);
-    checkText(QString::fromUtf8(bytes, length), sentinel);
+    checkText(QString::fromLatin1(bytes, length));
+    checkText(QString::fromUtf8(bytes, length));
     if (size % 2 == 0) {
         QString units(length / 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < units.size(); ++i)
             units[i] = QChar(char16_t(data[2 * i] | (data[2 * i + 1] << 8)));
-        checkText(units, sentinel);
+        checkText(units);
     }
     return 0;
 }
