@@ -1,33 +1,13 @@
 # shellcheck shell=bash
 # Shared set-up for the project's scripts: installs what is missing on a
-# Debian or Ubuntu machine and builds the program. Sourced, not run.
+# Debian or Ubuntu machine (scripts/install-deps.sh) and builds the program.
+# Sourced, not run.
 
 TAVORIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages the build, the program and the checks need.
-TAVORIN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    fonts-dejavu-core fonts-liberation2
-    xvfb xauth x11-apps imagemagick
-)
-
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# ensure_packages PKG...: installs those of the packages that are missing.
-ensure_packages() {
-    local missing=()
-    local pkg
-    for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# The package lists, ensure_packages and install_deps.
+# shellcheck source-path=SCRIPTDIR source=install-deps.sh
+source "$TAVORIN_ROOT/scripts/install-deps.sh"
 
 # build DIR [CMAKE ARGS...]: configures (once) and builds into DIR.
 build() {

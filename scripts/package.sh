@@ -13,7 +13,7 @@ dir=${1:-$TAVORIN_ROOT/build-pkg}
 
 # dpkg-dev brings dpkg-shlibdeps, which fills in the library dependencies;
 # file lets CPack tell the ELF files to strip and to scan for them.
-ensure_packages "${TAVORIN_PACKAGES[@]}" dpkg-dev file
+install_deps >&2
 
 # The build talks on stderr: stdout carries only the path of the package.
 build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >&2

@@ -6,16 +6,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 
-if ! command -v rsvg-convert >/dev/null 2>&1; then
-    echo "rsvg-convert not found; installing librsvg2-bin" >&2
-    if [ "$(id -u)" -eq 0 ]; then
-        SUDO=
-    else
-        SUDO=sudo
-    fi
-    $SUDO apt-get update
-    $SUDO apt-get install -y librsvg2-bin
-fi
+command -v rsvg-convert >/dev/null 2>&1 || scripts/install-deps.sh
 
 render() { # render SVG SIZE OUTPUT
     mkdir -p "$(dirname "$3")"

@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${TAVORIN_PACKAGES[@]}"
+install_deps --run
 build "$TAVORIN_ROOT/build"
 exec "$TAVORIN_ROOT/build/windows/tavorin" "$@"

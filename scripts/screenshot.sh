@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out=${1:?usage: screenshot.sh OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
-ensure_packages xvfb xauth x11-apps x11-utils imagemagick
+install_deps
 
 export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-ensure_packages "${TAVORIN_PACKAGES[@]}"
+install_deps
 export QT_QPA_PLATFORM=offscreen
 
 run_suite() {

@@ -28,7 +28,10 @@ QStringList menuTree(const QList<QAction *> &actions, const QString &prefix = {}
 struct Counters
 {
     int minutes, seconds, hundredths;
-    friend bool operator==(const Counters &, const Counters &) = default;
+    friend bool operator==(const Counters &a, const Counters &b)
+    {
+        return a.minutes == b.minutes && a.seconds == b.seconds && a.hundredths == b.hundredths;
+    }
 };
 
 char *toString(const Counters &c)

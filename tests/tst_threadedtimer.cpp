@@ -1,6 +1,7 @@
 #include "threadedtimer.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -8,7 +9,16 @@
 #include <memory>
 
 // The tick source driven for real on a running event loop. Times are
-// measured; the only wall-clock bounds are generous ones that catch a hang.
+// measured; lower bounds are the promises themselves (a tick is never early),
+// upper bounds sit far from both the promise and its breach, and the others
+// only catch a hang.
+
+namespace {
+// QElapsedTimer counts whole milliseconds; the source waits on the steady
+// clock to the nanosecond.
+constexpr qint64 kClockSlack = 2;
+} // namespace
+
 class TestThreadedTimer : public QObject
 {
     Q_OBJECT
@@ -42,16 +52,47 @@ private Q_SLOTS:
         QVERIFY2(firstTickAt >= 49, qPrintable(QString::number(firstTickAt)));
     }
 
-    void reEnablingToSameValueKeepsSchedule()
+    // Enabling a source that is already enabled leaves its schedule alone:
+    // the first tick still comes one interval after the first enabling, not
+    // one interval after the second.
+    void enablingAnEnabledSourceChangesNothing()
     {
         TThreadedTimer timer;
-        timer.setInterval(10);
-        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        timer.setInterval(1000);
+        QElapsedTimer clock;
+        QList<qint64> ticks;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ticks << clock.elapsed(); });
+        clock.start();
         timer.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
-        const auto before = ticks.count();
-        timer.setEnabled(true); // no restart: ticks keep coming
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > before, 5000);
+        QTest::qWait(700);
+        QVERIFY(ticks.isEmpty());
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!ticks.isEmpty(), 10000);
+        // Due at 1000 ms; a restarted schedule could not tick before 1700 ms.
+        QVERIFY2(ticks.first() >= 1000 - kClockSlack && ticks.first() < 1650,
+                 qPrintable(QStringLiteral("first tick at %1 ms").arg(ticks.first())));
+    }
+
+    // Changing the interval while enabled starts the schedule afresh: the
+    // next tick comes one new interval after the change.
+    void changedIntervalRestartsSchedule()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(600);
+        QElapsedTimer clock;
+        QList<qint64> ticks;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ticks << clock.elapsed(); });
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(500);
+        QVERIFY(ticks.isEmpty());
+        const qint64 changedAt = clock.elapsed();
+        timer.setInterval(700); // the old schedule would tick at 600 or 700 ms
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
+        QVERIFY2(ticks.at(0) - changedAt >= 700 - kClockSlack,
+                 qPrintable(QStringLiteral("changed at %1 ms, ticked at %2 ms").arg(changedAt).arg(ticks.at(0))));
+        QVERIFY2(ticks.at(1) - changedAt >= 1400 - kClockSlack,
+                 qPrintable(QStringLiteral("changed at %1 ms, ticked at %2 ms").arg(changedAt).arg(ticks.at(1))));
     }
 
     void noTickAfterDisabling()
@@ -87,6 +128,35 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(count >= 10, 10000);
         timer.setEnabled(false);
         QCOMPARE(maxInside, 1);
+    }
+
+    // Ticks missed while the receiving thread was busy come at once, one
+    // after another, as soon as it is free; not one interval apart.
+    void missedTicksComeAtOnce()
+    {
+        constexpr int interval = 100;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        QElapsedTimer clock;
+        QList<qint64> ticks;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ticks << clock.elapsed(); });
+        clock.start();
+        timer.setEnabled(true);
+        QThread::msleep(1500); // the receiving thread is held up for 15 intervals
+        const qint64 freeAt = clock.elapsed();
+        // The ticks that were due while it was held up, leaving out the last
+        // one, which may have fallen due just as it became free.
+        const int missed = int(freeAt / interval) - 1;
+        QVERIFY(missed >= 10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= missed, 10000);
+        timer.setEnabled(false);
+        // Spaced by the interval they would take (missed - 1) x 100 ms = 1.3 s
+        // or more; back to back they take a few milliseconds. Half a second
+        // leaves room for a loaded machine.
+        const qint64 spread = ticks.at(missed - 1) - ticks.first();
+        QVERIFY2(ticks.first() >= freeAt && spread < 500,
+                 qPrintable(QStringLiteral("free at %1 ms, %2 missed ticks from %3 to %4 ms")
+                                .arg(freeAt).arg(missed).arg(ticks.first()).arg(ticks.at(missed - 1))));
     }
 
     void catchesUpAfterBlockedThread()

@@ -14,7 +14,7 @@ dir=${1:?usage: fuzz.sh BUILD_DIR}
 fuzzdir=$dir-fuzz
 seconds=${TAVORIN_FUZZ_SECONDS:-60}
 
-ensure_packages clang libclang-rt-14-dev
+install_deps
 cxx=$(command -v clang++ || command -v clang++-14)
 
 cmake -S "$TAVORIN_ROOT" -B "$fuzzdir" -G Ninja \

@@ -19,7 +19,7 @@ app_id=org.tavorin.Tavorin
 desktop=$TAVORIN_ROOT/resources/$app_id.desktop
 metainfo=$TAVORIN_ROOT/resources/$app_id.metainfo.xml
 
-ensure_packages desktop-file-utils appstream
+install_deps
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

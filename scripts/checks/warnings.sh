@@ -16,7 +16,7 @@ clangdir=$dir-clang
 
 # clang-tidy brings python3, which runs scripts/tidy.py; libclang-rt-14-dev
 # links the fuzz target.
-ensure_packages "${TAVORIN_PACKAGES[@]}" clang clang-tidy libclang-rt-14-dev
+install_deps
 cxx=$(command -v clang++ || command -v clang++-14)
 
 bench=OFF

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs, on a Debian or Ubuntu machine, the packages the project needs that
+# are missing. The one list of them is here.
+#
+#   scripts/install-deps.sh          everything: building, running, the tests,
+#                                    the checks, the icons and the package
+#   scripts/install-deps.sh --run    only what building and running needs
+#
+# Sourced (as scripts/common.sh does), it defines the lists and
+# ensure_packages without installing anything.
+
+# Building and running the clock.
+TAVORIN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    fonts-dejavu-core fonts-liberation2
+)
+
+# The tests and checks (scripts/test.sh, scripts/checks/), the benchmarks, the
+# screenshots, the icons (scripts/render-icons.sh) and the Debian package.
+TAVORIN_DEV_PACKAGES=(
+    xvfb xauth x11-apps x11-utils imagemagick
+    clang clang-tidy libclang-rt-14-dev
+    desktop-file-utils appstream
+    dpkg-dev file
+    librsvg2-bin
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# ensure_packages PKG...: installs those of the packages that are missing.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}" >&2
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# install_deps [--run]: the packages of the whole project, or only those for
+# building and running.
+install_deps() {
+    case ${1:-} in
+        --run) ensure_packages "${TAVORIN_PACKAGES[@]}" ;;
+        "") ensure_packages "${TAVORIN_PACKAGES[@]}" "${TAVORIN_DEV_PACKAGES[@]}" ;;
+        *) echo "unknown option: $1" >&2; return 2 ;;
+    esac
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    case ${1:-} in
+        -h|--help) sed -n '3,11p' "$0"; exit 0 ;;
+    esac
+    install_deps "$@"
+fi
