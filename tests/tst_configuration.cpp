@@ -43,8 +43,7 @@ class TestConfiguration : public QObject, protected WindowTestFixture
         QCOMPARE(estado().incremento, 0);
         // The buttons were disabled by "Pausa" and the apply did not get
         // as far as enabling them.
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
     }
 
 private Q_SLOTS:
@@ -74,8 +73,7 @@ private Q_SLOTS:
         QCOMPARE(mainUi().centesimas2->text(), u"00"_s);
         QCOMPARE(mainUi().nombre1->text(), u"Jugador 1"_s);
         QCOMPARE(mainUi().nombre2->text(), u"Jugador 2"_s);
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QCOMPARE(estado().incremento, 0);
         QCOMPARE(estado().conIncremento, 0);
         QCOMPARE(estado().turno, 0);
@@ -147,8 +145,7 @@ private Q_SLOTS:
             QVERIFY(assignKeys(u"a"_s, u"l"_s));
         else
             mainUi().Pausa2->trigger();
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
 
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().nombre1, u"Ana"_s));
@@ -157,8 +154,7 @@ private Q_SLOTS:
         QVERIFY(!configuration()->isVisible());
         QCOMPARE(mainUi().nombre1->text(), u"Ana"_s);
         QCOMPARE(mainUi().nombre2->text(), u"Luis Ñúñez"_s);
-        QCOMPARE(mainUi().start1->isEnabled(), !keyboard);
-        QCOMPARE(mainUi().start2->isEnabled(), !keyboard);
+        QCOMPARE(moveButtons(), keyboard ? u"start1=off start2=off"_s : u"start1=on start2=on"_s);
         QCOMPARE(estado().modoTeclado, keyboard ? 1 : 0);
     }
 
@@ -374,8 +370,7 @@ private Q_SLOTS:
         QVERIFY(!confUi().tecladoss->isChecked());
         QVERIFY(!keyWindow()->isVisible());
         QCOMPARE(estado().modoTeclado, keyboard ? 1 : 0);
-        QCOMPARE(mainUi().start1->isEnabled(), !keyboard);
-        QCOMPARE(mainUi().start2->isEnabled(), !keyboard);
+        QCOMPARE(moveButtons(), keyboard ? u"start1=off start2=off"_s : u"start1=on start2=on"_s);
 
         click(confUi().aplicar);
         QCOMPARE(mainUi().start1->isEnabled(), !keyboard);
@@ -397,8 +392,7 @@ private Q_SLOTS:
         click(confUi().mouse);
         QVERIFY(confUi().mouse->isChecked());
         QCOMPARE(estado().modoTeclado, 0);
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QVERIFY(configuration()->isVisible());
         click(confUi().cancelar);
 
@@ -422,8 +416,7 @@ private Q_SLOTS:
         QVERIFY(configuration()->isVisible());
         // Keyboard mode begins only with the key window's OK.
         QCOMPARE(estado().modoTeclado, 0);
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
         click(keysUi().BitBtn1);
         QVERIFY(!keyWindow()->isVisible());

@@ -184,8 +184,7 @@ private Q_SLOTS:
 
         QVERIFY(!keyWindow()->isVisible());
         QCOMPARE(estado().modoTeclado, 1);
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         // The keys and their fields are as typed; the configuration stays open.
         QCOMPARE(key(1), u'a');
         QCOMPARE(key(2), u'l');
@@ -229,8 +228,7 @@ private Q_SLOTS:
 
         QVERIFY(typeOnMainWindow(u"k"_s));
         QCOMPARE(estado().turno, 1);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(mainUi().bandera1->brushColor(), kRed);
         QCOMPARE(mainUi().bandera2->brushColor(), kLime);
         QCOMPARE(mainUi().tiempo1->text(), u"60:04"_s);
@@ -240,8 +238,7 @@ private Q_SLOTS:
         // running, the press is player 1's move and then player 2's.
         QVERIFY(typeOnMainWindow(u"k"_s));
         QCOMPARE(estado().turno, 1);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(mainUi().tiempo1->text(), u"60:08"_s);
         QCOMPARE(mainUi().tiempo2->text(), u"60:08"_s);
     }

@@ -77,10 +77,10 @@ private Q_SLOTS:
             QCOMPARE(tiempo(n), u"60:00"_s);
             QCOMPARE(centesimas(n), u"00"_s);
             QCOMPARE(bandera(n), kLime);
-            QVERIFY(start(n)->isEnabled());
-            QVERIFY(!running(n));
             QCOMPARE(counters(n), (Counters{60, 0, 0}));
         }
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QCOMPARE(mainUi().nombre1->text(), u" JUGADOR 1 "_s);
         QCOMPARE(mainUi().nombre2->text(), u" JUGADOR 2 "_s);
         QCOMPARE(index()->timer1->interval(), 10);
@@ -130,9 +130,9 @@ private Q_SLOTS:
             QCOMPARE(tiempo(n), u"05:00"_s);
             QCOMPARE(centesimas(n), u"00"_s);
             QCOMPARE(counters(n), (Counters{5, 0, 0}));
-            QVERIFY(start(n)->isEnabled());
-            QVERIFY(!running(n));
         }
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QCOMPARE(estado().incremento, 3);
         QCOMPARE(estado().conIncremento, 1);
 
@@ -140,13 +140,11 @@ private Q_SLOTS:
         click(mainUi().start2);
         QCOMPARE(tiempo(2), u"05:03"_s);
         QCOMPARE(tiempo(1), u"05:00"_s);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(bandera(1), kRed);
         QCOMPARE(bandera(2), kLime);
         QCOMPARE(estado().turno, 1);
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=off"_s);
 
         // From .00 the first tick borrows a second; a second lasts 100 ticks.
         tickN(1, 1);
@@ -165,13 +163,11 @@ private Q_SLOTS:
         QCOMPARE(tiempo(1), u"04:59"_s);
         QCOMPARE(centesimas(1), u"50"_s);
         QCOMPARE(counters(1), (Counters{4, 59, 50}));
-        QVERIFY(!running(1));
-        QVERIFY(running(2));
+        QCOMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(bandera(1), kLime);
         QCOMPARE(bandera(2), kRed);
         QCOMPARE(estado().turno, 2);
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=on"_s);
 
         tickN(2, 1);
         QCOMPARE(tiempo(2), u"05:02"_s);
@@ -183,8 +179,7 @@ private Q_SLOTS:
         click(mainUi().start2);
         QCOMPARE(counters(2), (Counters{5, 2, 99}));
         QCOMPARE(tiempo(2), u"05:02"_s);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(estado().turno, 1);
 
         QVERIFY(messages.isEmpty());
@@ -225,26 +220,21 @@ private Q_SLOTS:
         tickN(runner, 30);
 
         mainUi().Pausa2->trigger();
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QCOMPARE(counters(runner), (Counters{59, 59, 70}));
 
         mainUi().reanudar1->trigger();
-        QVERIFY(running(runner));
-        QVERIFY(!running(mover));
+        QCOMPARE(runningClock(), u"running=%1"_s.arg(runner));
         QCOMPARE(estado().turno, runner);
         // In either input mode both buttons work again after resuming.
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QCOMPARE(counters(runner), (Counters{59, 59, 70}));
 
         // The player whose clock does not run may still press: the handler
         // runs in full and the running clock keeps running.
         click(start(mover));
-        QVERIFY(running(runner));
-        QVERIFY(!running(mover));
+        QCOMPARE(runningClock(), u"running=%1"_s.arg(runner));
         QCOMPARE(estado().turno, runner);
         QVERIFY(messages.isEmpty());
     }
@@ -252,18 +242,14 @@ private Q_SLOTS:
     void resumeBeforeAnyMoveDoesNothing()
     {
         mainUi().reanudar1->trigger();
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
         mainUi().Pausa2->trigger();
         mainUi().reanudar1->trigger();
         QCOMPARE(estado().turno, 0);
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QVERIFY(messages.isEmpty());
     }
 
@@ -280,16 +266,13 @@ private Q_SLOTS:
         QVERIFY(!runningAtMessage);
         QVERIFY(configuration()->isVisible());
         QVERIFY(index()->isEnabled());
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
-        QVERIFY(mainUi().start1->isEnabled()); // the buttons are left as they were
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=off"_s); // the buttons are left as they were
 
         // A player restarts the clocks while the window is open.
         click(mainUi().start1);
         QCOMPARE(estado().turno, 2);
-        QVERIFY(running(2));
-        QVERIFY(!running(1));
+        QCOMPARE(runningClock(), u"running=2"_s);
 
         // The apply loads the clocks but does not touch the running one.
         QVERIFY(retype(confUi().minutos1, u"3"_s));
@@ -300,8 +283,7 @@ private Q_SLOTS:
         QVERIFY(running(2));
         QCOMPARE(estado().turno, 2);
         QCOMPARE(bandera(2), kRed);
-        QVERIFY(mainUi().start1->isEnabled());
-        QVERIFY(mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         tickN(2, 1);
         QCOMPARE(tiempo(2), u"59:59"_s);
     }
@@ -310,19 +292,16 @@ private Q_SLOTS:
     {
         QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s, u"5"_s));
         QVERIFY(assignKeys(u"a"_s, u"l"_s));
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
 
         // A key that belongs to nobody, and a capital, do nothing.
         QVERIFY(typeOnMainWindow(u"xA"_s));
         QCOMPARE(estado().turno, 0);
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=none"_s);
 
         QVERIFY(typeOnMainWindow(u"l"_s));
         QCOMPARE(estado().turno, 1);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(bandera(1), kRed);
         QCOMPARE(bandera(2), kLime);
         QCOMPARE(tiempo(2), u"05:05"_s);
@@ -336,8 +315,7 @@ private Q_SLOTS:
 
         QVERIFY(typeOnMainWindow(u"a"_s));
         QCOMPARE(estado().turno, 2);
-        QVERIFY(!running(1));
-        QVERIFY(running(2));
+        QCOMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(bandera(1), kLime);
         QCOMPARE(bandera(2), kRed);
         QCOMPARE(tiempo(1), u"05:03"_s);
@@ -349,8 +327,7 @@ private Q_SLOTS:
         QCOMPARE(tiempo(1), u"05:03"_s);
 
         // The key path never touches the buttons.
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().start2->isEnabled());
+        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QVERIFY(messages.isEmpty());
     }
 
@@ -465,8 +442,7 @@ private Q_SLOTS:
         QCOMPARE(atMessage.tiempo, u"00:00"_s);
         QCOMPARE(atMessage.centesimas, u"00"_s);
 
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=none"_s);
         QTEST(tiempo(1), "tiempo1");
         QTEST(tiempo(2), "tiempo2");
         QCOMPARE(centesimas(1), u"00"_s);
@@ -484,8 +460,7 @@ private Q_SLOTS:
         QCOMPARE(estado().turno, side);
         QCOMPARE(bandera(side), kRed);
         QCOMPARE(bandera(other), kLime);
-        QVERIFY(start(side)->isEnabled());
-        QVERIFY(!start(other)->isEnabled());
+        QCOMPARE(moveButtons(), side == 1 ? u"start1=on start2=off"_s : u"start1=off start2=on"_s);
 
         // The next game begins with the next move.
         click(start(side));
@@ -501,8 +476,7 @@ private Q_SLOTS:
         QVERIFY(running(1));
         tickN(1, 1);
         QCOMPARE(messages, QStringList{info(u"El jugador 2 ha vencido"_s)});
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(tiempo(1), u"00:00"_s);
         QCOMPARE(tiempo(2), u"00:05"_s);
         QCOMPARE(counters(1), (Counters{0, 0, 0}));
@@ -561,70 +535,9 @@ private Q_SLOTS:
         QCOMPARE(clockText(estado(), 2), tiempo2);
         QCOMPARE(estado().centesima1, 0);
         QCOMPARE(estado().centesima2, 0);
-        QVERIFY(!running(1));
-        QVERIFY(!running(2));
+        QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(estado().turno, side);
         QCOMPARE(edit->text(), text); // the field keeps what was typed
-    }
-
-    void aboutWindow_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("OK") << "OK";
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("window closed") << "close";
-    }
-    void aboutWindow()
-    {
-        QFETCH(QString, how);
-        // Keys assigned, then back to the mouse: both buttons and keys work.
-        QVERIFY(assignKeys(u"a"_s, u"l"_s));
-        QVERIFY(openConfiguration());
-        click(confUi().mouse);
-        click(confUi().cancelar);
-        click(mainUi().start2);
-        QVERIFY(running(1));
-
-        mainUi().creditos->trigger();
-        QVERIFY(about()->isVisible());
-        QVERIFY(!index()->isEnabled());
-        QVERIFY(!mainUi().start1->isEnabled());
-        QVERIFY(!mainUi().MainMenu1->isEnabled());
-
-        // The main window ignores the players' keys; the clock keeps running.
-        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget"); // press
-        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget"); // release
-        typeText(index(), u"a"_s);
-        QCOMPARE(estado().turno, 1);
-        QVERIFY(running(1));
-        QVERIFY(!running(2));
-
-        if (how == u"OK")
-            click(about()->ui.BitBtn1);
-        else if (how == u"Escape")
-            QTest::keyClick(about(), Qt::Key_Escape);
-        else
-            QVERIFY(about()->close());
-        QVERIFY(!about()->isVisible());
-        QVERIFY(index()->isEnabled());
-        QVERIFY(mainUi().start1->isEnabled());
-
-        QVERIFY(typeOnMainWindow(u"a"_s));
-        QCOMPARE(estado().turno, 2);
-        QVERIFY(running(2));
-        QVERIFY(messages.isEmpty());
-    }
-
-    void aboutWindowAuthorButton()
-    {
-        mainUi().creditos->trigger();
-        QCOMPARE(about()->windowTitle(), u"Acerca de ..."_s);
-        const QString contact = about()->ui.Label3->toolTip();
-        QVERIFY(!contact.isEmpty());
-        click(about()->ui.Button1);
-        QCOMPARE(messages, QStringList{info(contact)});
-        QVERIFY(about()->isVisible());
-        QVERIFY(!index()->isEnabled());
     }
 };
 

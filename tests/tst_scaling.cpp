@@ -1,37 +1,31 @@
-#include "fonts.h"
-#include "forms.h"
 #include "formscaler.h"
-#include "main.h"
-
-#include <QTest>
+#include "windowtestfixture.h"
 
 // The main window's form grows with the window so that the clocks can be
 // read from across the room.
-class TestScaling : public QObject
+class TestScaling : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Forms> forms;
-    TIndex *index() const { return forms->Index; }
-
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutes(); }
-
     void init()
     {
-        forms = std::make_unique<Forms>();
-        index()->show();
+        setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
     }
 
-    void cleanup() { forms.reset(); }
+    void cleanup()
+    {
+        const QStringList shown = messages;
+        tearDownWindows();
+        QCOMPARE(shown, QStringList()); // scaling never says anything
+    }
 
     void defaultSizeKeepsTheDesign()
     {
         QCOMPARE(index()->scaler()->scale(), 1.0);
-        QCOMPARE(index()->ui.tiempo1->geometry(), QRect(13, 14, 146, 59));
-        QCOMPARE(index()->ui.start2->geometry(), QRect(40, 8, 41, 33));
+        QCOMPARE(mainUi().tiempo1->geometry(), QRect(13, 14, 146, 59));
+        QCOMPARE(mainUi().start2->geometry(), QRect(40, 8, 41, 33));
     }
 
     void clocksGrowWithTheWindow_data()
@@ -46,25 +40,25 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(qreal, atLeast);
-        const QFont before = index()->ui.tiempo1->font();
-        const QRect flagBefore = index()->ui.bandera1->geometry();
+        const QFont before = mainUi().tiempo1->font();
+        const QRect flagBefore = mainUi().bandera1->geometry();
 
         index()->resize(size);
         QTRY_COMPARE(index()->size(), size);
 
         const qreal scale = index()->scaler()->scale();
         QVERIFY2(scale >= atLeast, qPrintable(QString::number(scale)));
-        const QLabel *clock = index()->ui.tiempo1;
+        const QLabel *clock = mainUi().tiempo1;
         QVERIFY(clock->font().pointSizeF() >= before.pointSizeF() * atLeast);
         QVERIFY(clock->height() >= qFloor(59 * atLeast));
         // the digits still fit in their label at the new size
         QVERIFY(clock->fontMetrics().horizontalAdvance(clock->text()) <= clock->width());
         // proportions are kept: the flag is as much larger as the clock
-        QCOMPARE(index()->ui.bandera1->width(), qRound(flagBefore.width() * scale));
+        QCOMPARE(mainUi().bandera1->width(), qRound(flagBefore.width() * scale));
         // and the whole form stays inside the window
-        const QWidget *form = index()->ui.centralwidget;
-        for (const QWidget *control : {static_cast<QWidget *>(index()->ui.nombre2), static_cast<QWidget *>(index()->ui.bandera2),
-                                       static_cast<QWidget *>(index()->ui.Panel2)})
+        const QWidget *form = mainUi().centralwidget;
+        for (const QWidget *control : {static_cast<QWidget *>(mainUi().nombre2), static_cast<QWidget *>(mainUi().bandera2),
+                                       static_cast<QWidget *>(mainUi().Panel2)})
             QVERIFY(form->rect().contains(control->geometry()));
     }
 
@@ -74,7 +68,7 @@ private Q_SLOTS:
         QTRY_VERIFY(index()->scaler()->scale() > 2);
         index()->resize(index()->minimumSize());
         QTRY_COMPARE(index()->scaler()->scale(), 1.0);
-        QCOMPARE(index()->ui.tiempo1->geometry(), QRect(13, 14, 146, 59));
+        QCOMPARE(mainUi().tiempo1->geometry(), QRect(13, 14, 146, 59));
     }
 
     void f11TogglesFullScreenWithoutTypingAKey()
@@ -83,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(index()));
         QTest::keyClick(index(), Qt::Key_F11);
         QTRY_VERIFY(index()->isFullScreen());
-        QCOMPARE(index()->estado.turno, 0); // no player's key was seen
+        QCOMPARE(estado().turno, 0); // no player's key was seen
         QTest::keyClick(index(), Qt::Key_F11);
         QTRY_VERIFY(!index()->isFullScreen());
     }

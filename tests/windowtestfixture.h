@@ -102,6 +102,26 @@ protected:
         return (side == 1 ? index()->timer1 : index()->timer2)->isEnabled();
     }
 
+    // Which clock runs, in one text: "running=none", "running=1",
+    // "running=2" (or "running=1+2", which never should be).
+    QString runningClock() const
+    {
+        if (running(1) && running(2))
+            return QStringLiteral("running=1+2");
+        if (running(1) || running(2))
+            return QStringLiteral("running=%1").arg(running(1) ? 1 : 2);
+        return QStringLiteral("running=none");
+    }
+
+    // Which move buttons take a click, in one text: "start1=on start2=off".
+    QString moveButtons() const
+    {
+        const auto onOff = [](const QWidget *button) {
+            return button->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+        };
+        return QStringLiteral("start1=%1 start2=%2").arg(onOff(mainUi().start1), onOff(mainUi().start2));
+    }
+
     // A left click in the middle of a push button, or on the indicator of a
     // check box or radio button.
     static void click(QAbstractButton *button)
