@@ -6,107 +6,35 @@
 //
 // The ticks are delivered by calling the tick handlers directly; the event
 // loop is never run, so the real tick sources never tick on their own (that
-// is checked at the end). Message boxes are replaced by a recorder.
+// is checked at the end). The windows, the message recorder and the log
+// filter are those of the shared fixture (tests/windowtestfixture.h); the
+// random choices and the model of what each action must do are the monkey's
+// own (tests/monkeyharness.h).
 //
 //   TAVORIN_MONKEY_SEED=<n>   replays a run (the seed is printed at the start)
 //   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
 
-#include "Conf.h"
-#include "configured.h"
-#include "econverterror.h"
-#include "fonts.h"
-#include "forms.h"
-#include "main.h"
-#include "messagebox.h"
-#include "plata.h"
-#include "strtoint.h"
-#include "teclado.h"
-#include "threadedtimer.h"
-#include "tick.h"
-#include "timetext.h"
+#include "monkeyharness.h"
+#include "windowtestfixture.h"
 
 #include <QKeyEvent>
-#include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using monkey::kMaxTotalSeconds;
 
-namespace {
-
-struct Message
-{
-    MessageKind kind;
-    QString text;
-};
-
-// A small generator of our own, so that a seed replays the same session
-// whatever the standard library.
-class Random
-{
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-    bool chance(int percent) { return below(100) < percent; }
-    template<typename T, std::size_t N>
-    const T &pick(const T (&items)[N]) { return items[below(int(N))]; }
-
-private:
-    std::uint64_t m_state;
-};
-
-std::optional<int> integer(const QString &text)
-{
-    try {
-        return StrToInt(text);
-    } catch (const EConvertError &) {
-        return std::nullopt;
-    }
-}
-
-QString conversionError(const QString &text)
-{
-    return u"'"_s + text + u"' is not a valid integer value."_s;
-}
-
-// The offscreen platform says at every raise() that it cannot raise windows;
-// thousands of those lines would drown the test's own output.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.startsWith(u"This plugin does not support"_s))
-        return;
-    previousHandler(type, context, text);
-}
-
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
-constexpr int kMaxTotalSeconds = kMaxMinutes * 60 + kMaxSeconds;
-
-} // namespace
-
-class TestMonkey : public QObject
+class TestMonkey : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Forms> forms;
-    std::vector<Message> messages;
-    Random rng{0};
+    monkey::Random rng;
     std::uint64_t seed = 0;
     long step = 0;
     QString action;
@@ -114,7 +42,7 @@ private:
     bool failed = false;
 
     // What the monkey knows without asking the program.
-    StartingTime lastApplied1, lastApplied2; // times of the last successful apply
+    monkey::Time lastApplied1{60, 0}, lastApplied2{60, 0}; // times of the last successful apply
     std::array<bool, 3> shownByTick{};      // side n's labels were set by its last tick
     int spontaneousTicks = 0;
     struct Counts
@@ -123,11 +51,19 @@ private:
              moves = 0, keyMoves = 0;
     } counts;
 
-    TIndex &ix() const { return *forms->Index; }
-    Tconfigurar &cf() const { return *forms->configurar; }
-    TTeclas &tk() const { return *forms->Teclas; }
-    Tlaplata &ab() const { return *forms->laplata; }
-    ClockState &st() const { return forms->Index->estado; }
+    TIndex &ix() const { return *index(); }
+    Tconfigurar &cf() const { return *configuration(); }
+    TTeclas &tk() const { return *keyWindow(); }
+    Tlaplata &ab() const { return *about(); }
+    ClockState &st() const { return estado(); }
+
+    // What player n's clock must show, by the test's own formatting.
+    QString shownTime(int n) const
+    {
+        PlayerClock p = st().player(n);
+        return textmodel::clockText(p.minuto, p.segundo);
+    }
+    QString shownHundredths(int n) const { return textmodel::twoDigits(st().player(n).centesima); }
 
     // ---- checking -------------------------------------------------------
 
@@ -192,8 +128,8 @@ private:
             expect(p.centesima >= 0 && p.centesima <= 99, u"hundredths %1 of side %2 out of range"_s.arg(p.centesima).arg(n));
             expectEqual(int(p.caida), 0, u"caida%1 after the handler"_s.arg(n));
             if (timer(n)->isEnabled() && shownByTick[n]) {
-                expectEqual(tiempo(n)->text(), clockText(s, n), u"clock text of running side %1"_s.arg(n));
-                expectEqual(centesimas(n)->text(), hundredthsText(s, n), u"hundredths text of running side %1"_s.arg(n));
+                expectEqual(tiempo(n)->text(), shownTime(n), u"clock text of running side %1"_s.arg(n));
+                expectEqual(centesimas(n)->text(), shownHundredths(n), u"hundredths text of running side %1"_s.arg(n));
             }
         }
         expect(s.turno <= 2, u"turno %1"_s.arg(s.turno));
@@ -210,22 +146,15 @@ private:
             expect(ab().isVisible(), u"main window disabled with no about window to give it back"_s);
     }
 
-    void expectMessages(std::initializer_list<Message> wanted)
+    // The messages shown by the action, as the fixture records them; a
+    // wanted entry that is a kind alone ("info: ") pins only the kind.
+    void expectMessages(const QStringList &wanted)
     {
-        if (messages.size() != wanted.size()) {
-            QStringList got;
-            for (const Message &m : messages)
-                got << m.text;
-            fail(u"%1 messages shown (%2), expected %3"_s.arg(messages.size()).arg(got.join(u" | "_s)).arg(wanted.size()));
-        } else {
-            auto m = messages.begin();
-            for (const Message &w : wanted) {
-                expect(m->kind == w.kind, u"message kind of \"%1\""_s.arg(m->text));
-                if (!w.text.isNull())
-                    expectEqual(m->text, w.text, u"message"_s);
-                ++m;
-            }
-        }
+        bool same = messages.size() == wanted.size();
+        for (qsizetype i = 0; same && i < wanted.size(); ++i)
+            same = wanted[i].endsWith(u": "_s) ? messages[i].startsWith(wanted[i]) : messages[i] == wanted[i];
+        if (!same)
+            fail(u"messages shown: [%1], expected [%2]"_s.arg(messages.join(u" | "_s), wanted.join(u" | "_s)));
         messages.clear();
     }
 
@@ -328,7 +257,7 @@ private:
         expectEqual(int(st().player(n).centesima), hundredths, u"hundredths of side %1 after its move"_s.arg(n));
     }
 
-    void typeOnMainWindow()
+    void typeOnTheMainWindow()
     {
         const QChar c = typedCharacter();
         begin(u"type '%1' (U+%2) on the main window"_s.arg(c).arg(int(c.unicode()), 4, 16, QChar(u'0')));
@@ -356,7 +285,7 @@ private:
         expectEqual(secondsLeft(1), p1 ? std::clamp(sec1 + added, 0, kMaxTotalSeconds) : sec1, u"time of side 1"_s);
         expectEqual(secondsLeft(2), p2 ? std::clamp(sec2 + added, 0, kMaxTotalSeconds) : sec2, u"time of side 2"_s);
         if (p1)
-            expectEqual(tiempo(1)->text(), clockText(st(), 1), u"the key path shows player 1's clock"_s);
+            expectEqual(tiempo(1)->text(), shownTime(1), u"the key path shows player 1's clock"_s);
         expect(buttonOn(1) == buttons1 && buttonOn(2) == buttons2, u"the key path changed the start buttons"_s);
         expectMessages({});
     }
@@ -381,7 +310,7 @@ private:
         ix().ui.Configuracin1->trigger();
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"Configuración must stop both clocks"_s);
         expect(cf().isVisible(), u"the configuration window is shown"_s);
-        expectMessages({{MessageKind::Information, u"La partida será pausada"_s}});
+        expectMessages({info(u"La partida será pausada"_s)});
     }
 
     void pausa()
@@ -438,7 +367,7 @@ private:
     {
         begin(u"about !"_s);
         ab().ui.Button1->click();
-        expectMessages({{MessageKind::Information, QString()}});
+        expectMessages({u"info: "_s});
     }
 
     void editConfiguration()
@@ -496,7 +425,7 @@ private:
         } else {
             expectEqual(int(st().modoTeclado), int(mode), u"Botón externo does not change the mode"_s);
             expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"Botón externo changed the buttons"_s);
-            expectMessages({{MessageKind::Information, u"Función en estado de desarrollo"_s}});
+            expectMessages({info(u"Función en estado de desarrollo"_s)});
         }
     }
 
@@ -538,52 +467,14 @@ private:
             cf().ui.aplicar->click();
 
         // What the apply must have done.
-        std::vector<Message> wanted;
-        bool applies = true;
-        int increment = 0;
-        const std::optional<int> inc = integer(valor);
-        int values[4] = {};
-        if (!inc) {
-            wanted.push_back({MessageKind::Error, conversionError(valor)});
-            applies = false;
-        } else {
-            increment = *inc;
-            if (increment >= 50 || increment < 0) {
-                wanted.push_back({MessageKind::Information, QString()});
-                increment = 0;
-                expectEqual(cf().ui.valor->text(), u"0"_s, u"a refused increment becomes 0"_s);
-            }
-            for (int i = 0; i < 4 && applies; ++i) {
-                const std::optional<int> v = integer(texts[i]);
-                if (!v) {
-                    wanted.push_back({MessageKind::Error, conversionError(texts[i])});
-                    applies = false;
-                    break;
-                }
-                values[i] = *v;
-                const QString padded = (*v < 10 && texts[i].size() < 2) ? u'0' + texts[i] : texts[i];
-                expectEqual(timeFields[i]->text(), padded, u"leading zero of %1"_s.arg(timeFields[i]->objectName()));
-            }
-            if (applies && (values[0] < 0 || values[0] > kMaxMinutes || values[1] < 0 || values[1] > kMaxMinutes
-                            || values[2] < 0 || values[2] > kMaxSeconds || values[3] < 0 || values[3] > kMaxSeconds)) {
-                wanted.push_back({MessageKind::Error, QString()});
-                applies = false;
-            }
-        }
-
-        if (messages.size() == wanted.size()) {
-            for (std::size_t i = 0; i < wanted.size(); ++i) {
-                expect(messages[i].kind == wanted[i].kind, u"kind of message \"%1\""_s.arg(messages[i].text));
-                if (!wanted[i].text.isNull())
-                    expectEqual(messages[i].text, wanted[i].text, u"apply message"_s);
-            }
-        } else {
-            QStringList got;
-            for (const Message &m : messages)
-                got << m.text;
-            fail(u"apply showed %1 messages (%2), expected %3"_s.arg(messages.size()).arg(got.join(u" | "_s)).arg(wanted.size()));
-        }
-        messages.clear();
+        const monkey::Apply want = monkey::expectApply(valor, texts);
+        expectMessages(want.messages);
+        if (want.incrementRefused)
+            expectEqual(cf().ui.valor->text(), u"0"_s, u"a refused increment becomes 0"_s);
+        for (int i = 0; i < 4; ++i)
+            expectEqual(timeFields[i]->text(), want.texts[i], u"text of %1 after the apply"_s.arg(timeFields[i]->objectName()));
+        const bool applies = want.applies;
+        const int increment = want.increment;
 
         expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"the apply switched a clock"_s);
         expectEqual(int(st().turno), int(before.turno), u"the apply changed turno"_s);
@@ -597,18 +488,18 @@ private:
             return;
         }
         ++counts.applied;
-        lastApplied1 = {std::uint8_t(values[0]), std::int8_t(values[2])};
-        lastApplied2 = {std::uint8_t(values[1]), std::int8_t(values[3])};
+        lastApplied1 = want.time1;
+        lastApplied2 = want.time2;
         for (int n : {1, 2}) {
-            const StartingTime t = n == 1 ? lastApplied1 : lastApplied2;
+            const monkey::Time t = n == 1 ? lastApplied1 : lastApplied2;
             PlayerClock p = st().player(n);
-            expect(p.minuto == t.minutos && p.segundo == t.segundos && p.centesima == 0,
-                   u"side %1 is not loaded with %2:%3.00"_s.arg(n).arg(t.minutos).arg(t.segundos));
+            expect(p.minuto == t.minutes && p.segundo == t.seconds && p.centesima == 0,
+                   u"side %1 is not loaded with %2:%3.00"_s.arg(n).arg(t.minutes).arg(t.seconds));
             expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths shown after the apply"_s);
             shownByTick[n] = false;
         }
-        expectEqual(tiempo(1)->text(), cf().ui.minutos1->text() + u':' + cf().ui.segundos1->text(), u"clock 1 after the apply"_s);
-        expectEqual(tiempo(2)->text(), cf().ui.minutos2->text() + u':' + cf().ui.segundos2->text(), u"clock 2 after the apply"_s);
+        expectEqual(tiempo(1)->text(), want.texts[0] + u':' + want.texts[2], u"clock 1 after the apply"_s);
+        expectEqual(tiempo(2)->text(), want.texts[1] + u':' + want.texts[3], u"clock 2 after the apply"_s);
         expectEqual(ix().ui.nombre1->text(), cf().ui.nombre1->text(), u"name 1"_s);
         expectEqual(int(st().incremento), increment, u"increment after the apply"_s);
         expect(!cf().isVisible(), u"the apply hides the configuration window"_s);
@@ -672,8 +563,8 @@ private:
                 expectEqual(hundredthsLeft(n), before - 1, u"a tick takes one hundredth"_s);
                 expect(before > 1, u"the flag did not fall at %1 hundredths left"_s.arg(before));
                 shownByTick[n] = true;
-                expectEqual(tiempo(n)->text(), clockText(st(), n), u"clock text after a tick of side %1"_s.arg(n));
-                expectEqual(centesimas(n)->text(), hundredthsText(st(), n), u"hundredths text after a tick of side %1"_s.arg(n));
+                expectEqual(tiempo(n)->text(), shownTime(n), u"clock text after a tick of side %1"_s.arg(n));
+                expectEqual(centesimas(n)->text(), shownHundredths(n), u"hundredths text after a tick of side %1"_s.arg(n));
                 expectMessages({});
                 continue;
             }
@@ -688,29 +579,30 @@ private:
         expect(before <= 1, u"side %1 stopped with %2 hundredths left"_s.arg(n).arg(before));
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"a flag fall stops both clocks"_s);
         expectEqual(int(st().player(n).caida), 0, u"caida after the reset"_s);
-        const ConfiguredTimes texts = cf().configuredTimes();
-        const std::optional<StartingTime> t1 = readStartingTime(texts.minutos1, texts.segundos1);
-        const std::optional<StartingTime> t2 = readStartingTime(texts.minutos2, texts.segundos2);
+        const QString m1 = cf().ui.minutos1->text(), s1 = cf().ui.segundos1->text();
+        const QString m2 = cf().ui.minutos2->text(), s2 = cf().ui.segundos2->text();
+        const std::optional<monkey::Time> t1 = monkey::startingTime(m1, s1);
+        const std::optional<monkey::Time> t2 = monkey::startingTime(m2, s2);
         const bool readable = t1 && t2;
-        const StartingTime want1 = readable ? *t1 : lastApplied1;
-        const StartingTime want2 = readable ? *t2 : lastApplied2;
+        const monkey::Time want1 = readable ? *t1 : lastApplied1;
+        const monkey::Time want2 = readable ? *t2 : lastApplied2;
         for (int side : {1, 2}) {
-            const StartingTime want = side == 1 ? want1 : want2;
+            const monkey::Time want = side == 1 ? want1 : want2;
             PlayerClock p = st().player(side);
-            expect(p.minuto == want.minutos && p.segundo == want.segundos && p.centesima == 0,
-                   u"side %1 after the flag fall is %2:%3.%4, expected %5:%6.00"_s.arg(side).arg(p.minuto).arg(p.segundo).arg(p.centesima).arg(want.minutos).arg(want.segundos));
+            expect(p.minuto == want.minutes && p.segundo == want.seconds && p.centesima == 0,
+                   u"side %1 after the flag fall is %2:%3.%4, expected %5:%6.00"_s.arg(side).arg(p.minuto).arg(p.segundo).arg(p.centesima).arg(want.minutes).arg(want.seconds));
             expectEqual(centesimas(side)->text(), u"00"_s, u"hundredths shown after the flag fall"_s);
             shownByTick[side] = false;
         }
         if (readable) {
-            expectEqual(tiempo(1)->text(), texts.minutos1 + u':' + texts.segundos1, u"clock 1 after the flag fall"_s);
-            expectEqual(tiempo(2)->text(), texts.minutos2 + u':' + texts.segundos2, u"clock 2 after the flag fall"_s);
-            expectMessages({{MessageKind::Information, winnerMessage(n)}});
+            expectEqual(tiempo(1)->text(), m1 + u':' + s1, u"clock 1 after the flag fall"_s);
+            expectEqual(tiempo(2)->text(), m2 + u':' + s2, u"clock 2 after the flag fall"_s);
+            expectMessages({info(monkey::winner(n))});
         } else {
             ++counts.fallBacks;
-            expectEqual(tiempo(1)->text(), clockText(want1), u"clock 1 after falling back"_s);
-            expectEqual(tiempo(2)->text(), clockText(want2), u"clock 2 after falling back"_s);
-            expectMessages({{MessageKind::Information, winnerMessage(n)}, {MessageKind::Information, QString()}});
+            expectEqual(tiempo(1)->text(), textmodel::clockText(want1.minutes, want1.seconds), u"clock 1 after falling back"_s);
+            expectEqual(tiempo(2)->text(), textmodel::clockText(want2.minutes, want2.seconds), u"clock 2 after falling back"_s);
+            expectMessages({info(monkey::winner(n)), u"info: "_s});
         }
     }
 
@@ -731,7 +623,7 @@ private:
                 choices.push_back({10, &TestMonkey::clickStart1});
             if (startButton(2)->isEnabled())
                 choices.push_back({10, &TestMonkey::clickStart2});
-            choices.push_back({10, &TestMonkey::typeOnMainWindow});
+            choices.push_back({10, &TestMonkey::typeOnTheMainWindow});
             choices.push_back({1, &TestMonkey::pressOtherKeyOnMainWindow});
             choices.push_back({3, &TestMonkey::configuracion});
             choices.push_back({2, &TestMonkey::pausa});
@@ -769,19 +661,8 @@ private:
     void clickStart2() { clickStart(2); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        previousHandler = qInstallMessageHandler(quietHandler);
-        setMessagePresenter([this](MessageKind kind, const QString &text) { messages.push_back({kind, text}); });
-    }
-
-    void cleanupTestCase()
-    {
-        forms.reset();
-        setMessagePresenter({});
-        qInstallMessageHandler(previousHandler);
-    }
+    void init() { setUpWindows(); }
+    void cleanup() { tearDownWindows(); }
 
     void randomSession()
     {
@@ -794,10 +675,8 @@ private Q_SLOTS:
             steps = 20000;
         qInfo("monkey seed %llu, %ld steps (replay with TAVORIN_MONKEY_SEED=%llu)",
               static_cast<unsigned long long>(seed), steps, static_cast<unsigned long long>(seed));
-        rng = Random(seed);
+        rng = monkey::Random(seed);
 
-        forms = std::make_unique<Forms>();
-        ix().show();
         // Ticks that the real sources would deliver if the event loop ran.
         connect(ix().timer1, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });
         connect(ix().timer2, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });

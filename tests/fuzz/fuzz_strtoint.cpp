@@ -3,11 +3,8 @@
 // a small model of the conversion and configuration rules written
 // independently here.
 //
-// The rules: leading blanks (' ' only), an optional '+' or '-', then decimal
-// digits, or a hexadecimal number introduced by "$", "x"/"X" or "0x"/"0X".
-// Nothing may follow the number, the value must fit a signed 32-bit integer,
-// and the empty text fails. A failure throws EConvertError whose message is
-// "'<text>' is not a valid integer value".
+// The conversion rules are those of tests/textmodel.h; a failure throws
+// EConvertError whose message is "'<text>' is not a valid integer value".
 //
 // The configuration: the increment is read first (outside 0..49 it becomes 0
 // with a message), then minutes 1, minutes 2, seconds 1, seconds 2; a field
@@ -21,6 +18,7 @@
 #include "configured.h"
 #include "econverterror.h"
 #include "strtoint.h"
+#include "textmodel.h"
 
 #include <QString>
 
@@ -40,61 +38,14 @@ namespace {
     std::abort();
 }
 
-// The model: walks the text once, keeping the magnitude as a count of
-// significant digits and a 64-bit value that cannot overflow within them.
 std::optional<std::int32_t> model(const QString &text)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *const end = p + text.size();
-
-    while (p != end && *p == u' ')
-        ++p;
-    bool minus = false;
-    if (p != end && (*p == u'-' || *p == u'+'))
-        minus = *p++ == u'-';
-
-    unsigned radix = 10;
-    if (p != end && (*p == u'$' || *p == u'x' || *p == u'X')) {
-        radix = 16;
-        ++p;
-    } else if (end - p >= 2 && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X')) {
-        radix = 16;
-        p += 2;
-    }
-    if (p == end)
-        return std::nullopt; // no digits at all
-
-    std::uint64_t value = 0;
-    int significant = 0; // digits after the leading zeros
-    for (; p != end; ++p) {
-        unsigned digit;
-        if (*p >= u'0' && *p <= u'9')
-            digit = *p - u'0';
-        else if (radix == 16 && *p >= u'a' && *p <= u'f')
-            digit = *p - u'a' + 10;
-        else if (radix == 16 && *p >= u'A' && *p <= u'F')
-            digit = *p - u'A' + 10;
-        else
-            return std::nullopt; // anything else, trailing blanks included
-        if (significant == 0 && digit == 0)
-            continue;
-        if (++significant > 12)
-            return std::nullopt; // far beyond 32 bits in either radix
-        value = value * radix + digit;
-    }
-    if (minus) {
-        if (value > 2147483648ULL)
-            return std::nullopt;
-        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
-    }
-    if (value > 2147483647ULL)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return textmodel::integer(text);
 }
 
 QString expectedMessage(const QString &text)
 {
-    return QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value");
+    return textmodel::conversionError(text);
 }
 
 // The text with the leading zero the configuration puts in.

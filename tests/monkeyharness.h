@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The monkey test's harness beside the shared window fixture: its seeded
+// random choices and its own model of what the configuration's apply and a
+// flag fall must do. The model is the test's, worked out from the clock's
+// rules with the texts of tests/textmodel.h, never from the program's own
+// functions.
+#pragma once
+
+#include "textmodel.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace monkey {
+
+constexpr int kMaxMinutes = 255;
+constexpr int kMaxSeconds = 59;
+constexpr int kMaxTotalSeconds = kMaxMinutes * 60 + kMaxSeconds;
+
+// Random choices that a seed replays exactly (QRandomGenerator's engine is
+// the same on every platform).
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed = 0)
+    {
+        const quint32 words[] = {quint32(seed), quint32(seed >> 32)};
+        m_generator = QRandomGenerator(words, 2);
+    }
+    int below(int n) { return int(m_generator.bounded(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template<typename T, std::size_t N>
+    const T &pick(const T (&items)[N]) { return items[below(int(N))]; }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+// Minutes and seconds as the model reads them.
+struct Time
+{
+    int minutes = 0, seconds = 0;
+    friend bool operator==(const Time &a, const Time &b) { return a.minutes == b.minutes && a.seconds == b.seconds; }
+};
+
+// A starting time from its two texts: both integers, minutes 0..255,
+// seconds 0..59.
+inline std::optional<Time> startingTime(const QString &minutes, const QString &seconds)
+{
+    const std::optional<std::int32_t> m = textmodel::integer(minutes);
+    const std::optional<std::int32_t> s = textmodel::integer(seconds);
+    if (!m || !s || *m < 0 || *m > kMaxMinutes || *s < 0 || *s > kMaxSeconds)
+        return std::nullopt;
+    return Time{*m, *s};
+}
+
+// "El jugador 2 ha vencido" when player 1's flag fell, and the other way round.
+inline QString winner(int fallenSide)
+{
+    return QStringLiteral("El jugador %1 ha vencido").arg(3 - fallenSide);
+}
+
+// What OK in the configuration window must do with what was typed.
+struct Apply
+{
+    // The messages, in order, as the fixture records them ("info: ...",
+    // "error: ..."); a kind alone ("info: ") when only the kind is pinned
+    // here (the increment's texts are pinned by the configuration's tests).
+    QStringList messages;
+    bool applies = true;
+    int increment = 0;
+    bool incrementRefused = false;
+    // The time fields afterwards, in the reading order minutes 1, minutes 2,
+    // seconds 1, seconds 2 (a field read gets its leading zero).
+    QString texts[4];
+    Time time1, time2;
+};
+
+// The increment is read first (no integer: its error ends the apply;
+// outside 0..49: an information, 0 instead, and the apply goes on), then the
+// four times in the reading order (the first that is no integer ends the
+// apply with its error; a single character below 10 gets a "0" in front),
+// then the first time outside its range is refused with an error.
+inline Apply expectApply(const QString &valor, const QString (&typed)[4])
+{
+    Apply a;
+    for (int i = 0; i < 4; ++i)
+        a.texts[i] = typed[i];
+    const std::optional<std::int32_t> increment = textmodel::integer(valor);
+    if (!increment) {
+        a.messages << QStringLiteral("error: ") + textmodel::conversionError(valor) + QLatin1Char('.');
+        a.applies = false;
+        return a;
+    }
+    a.increment = *increment;
+    if (a.increment >= 50 || a.increment < 0) {
+        a.messages << QStringLiteral("info: ");
+        a.increment = 0;
+        a.incrementRefused = true;
+    }
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<std::int32_t> v = textmodel::integer(typed[i]);
+        if (!v) {
+            a.messages << QStringLiteral("error: ") + textmodel::conversionError(typed[i]) + QLatin1Char('.');
+            a.applies = false;
+            return a;
+        }
+        values[i] = *v;
+        if (*v < 10 && typed[i].size() < 2)
+            a.texts[i] = QLatin1Char('0') + typed[i];
+    }
+    const int highest[4] = {kMaxMinutes, kMaxMinutes, kMaxSeconds, kMaxSeconds};
+    const char *const what[4] = {"minutos", "minutos", "segundos", "segundos"};
+    for (int i = 0; i < 4; ++i) {
+        if (values[i] < 0 || values[i] > highest[i]) {
+            a.messages << QStringLiteral("error: Los %1 del jugador %2 deben estar entre 0 y %3.")
+                              .arg(QLatin1String(what[i]))
+                              .arg(i % 2 + 1)
+                              .arg(highest[i]);
+            a.applies = false;
+            return a;
+        }
+    }
+    a.time1 = {values[0], values[2]};
+    a.time2 = {values[1], values[3]};
+    return a;
+}
+
+} // namespace monkey
