@@ -10,6 +10,11 @@ passed is remembered in BUILD_DIR/tidy-passed under a hash of all its result
 depends on: clang-tidy's version, the settings, the compile command and the
 preprocessed source with its comments (NOLINT comments count). Later runs check
 again only the files whose hash changed, so an unchanged tree takes seconds.
+
+Why not run-clang-tidy: it checks every file on every run. Measured on the
+2-core build machine over the same 35 files: run-clang-tidy 294 s on every
+run; this script 260 s the first time and 20 s after that, which is what
+scripts/test.sh pays on each run.
 """
 
 import argparse
