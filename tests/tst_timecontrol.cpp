@@ -242,6 +242,39 @@ private Q_SLOTS:
         QCOMPARE(movesDone(s, 1), 0);
     }
 
+    // After a pause and resume both buttons are enabled. A press of the
+    // player whose clock does not run completes that player's move but the
+    // opponent's move goes on: its used time and its delay are kept.
+    void pressOutOfTurnKeepsTheOpponentsMove_data()
+    {
+        QTest::addColumn<DelayMode>("mode");
+        QTest::addColumn<int>("p1Loses"); // hundredths P1's clock loses over its 150-tick move
+        QTest::newRow("Bronstein 3 s") << DelayMode::Bronstein << 0;
+        QTest::newRow("simple delay 1 s") << DelayMode::SimpleDelay << 50;
+    }
+    void pressOutOfTurnKeepsTheOpponentsMove()
+    {
+        QFETCH(DelayMode, mode);
+        QFETCH(int, p1Loses);
+        ClockState s = kit::game(300, 300, mode == DelayMode::Bronstein ? 3 : 1, mode);
+        kit::press(s, 1);
+        kit::run(s, 2, 100);
+        kit::press(s, 2);
+        kit::run(s, 1, 50);
+        const MoveResult out = completeMoveByButton(s, 2); // P2 again, P1's clock still runs
+        QCOMPARE(int(s.turno), 1);
+        QCOMPARE(movesDone(s, 2), 2);
+        QCOMPARE(s.record.back().used, 0);
+        if (mode == DelayMode::Bronstein)
+            QVERIFY(out.refreshTiempo2 && out.refreshCentesimas2);
+        kit::run(s, 1, 100);
+        const MoveResult in = completeMoveByButton(s, 1);
+        QCOMPARE(left(s, 1), 30000 - p1Loses);
+        QCOMPARE(s.record.back().used, 150);
+        QCOMPARE(in.refreshCentesimas1, mode == DelayMode::Bronstein);
+        QVERIFY(!in.refreshCentesimas2);
+    }
+
     void sharedKeyPressStartsTheGameThenCountsBoth()
     {
         ClockState s = kit::game(300, 300, 2, DelayMode::Fischer);

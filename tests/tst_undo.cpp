@@ -195,6 +195,30 @@ private Q_SLOTS:
         QCOMPARE(s.presses.size(), std::size_t(1)); // a key that moved nothing is no press
     }
 
+    // After a flag fall turno still names the fallen side, but no clock runs
+    // before the starting press: undoing it gives back the time since.
+    void undoingTheStartingPressRunsNoClock()
+    {
+        ClockState s = kit::game(300, 300, 0, DelayMode::Fischer);
+        kit::press(s, 2);
+        s.minuto1 = 0;
+        s.segundo1 = 0;
+        s.centesima1 = 5;
+        QVERIFY(kit::run(s, 1, 10) > 0);
+        resetAfterFlagFall(s, 1, {u"5"_s, u"0"_s, u"4"_s, u"0"_s});
+        QCOMPARE(int(s.turno), 1);
+        kit::press(s, 1);
+        kit::run(s, 2, 250);
+        const UndoResult r = undoLastPress(s);
+        QVERIFY(r.undone);
+        QCOMPARE(r.running, 0);
+        QCOMPARE(left(s, 1), 30000);
+        QCOMPARE(left(s, 2), 24000);
+        QCOMPARE(int(s.turno), 1);
+        QVERIFY(!gameStarted(s));
+        QVERIFY(!canUndo(s));
+    }
+
     void nothingToUndoAfterASetUp()
     {
         ClockState s = kit::game(300, 300, 0, DelayMode::Fischer);
@@ -265,8 +289,10 @@ private Q_SLOTS:
         QCOMPARE(int(s.turno), 1);
 
         // the running clock was set below its threshold: no report
-        kit::run(s, 1, 10);
-        QVERIFY(!tickWentLow(s, 1));
+        for (int t = 0; t < 10; ++t) {
+            tick(s, 1);
+            QVERIFY(!tickWentLow(s, 1));
+        }
         // P2's 40th move still brings the second stage
         kit::press(s, 1);
         kit::press(s, 2);
