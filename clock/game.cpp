@@ -155,9 +155,9 @@ PressStart beginPress(const ClockState &state)
     return press;
 }
 
-void endPress(ClockState &state, PressStart &&press)
+void endPress(ClockState &state, const PressStart &press)
 {
-    state.presses.push_back(std::move(press.snapshot));
+    state.presses.push_back(press.snapshot);
     state.game.started = true;
     state.game.ticksSincePress = 0;
 }

@@ -87,7 +87,7 @@ struct PressStart
 };
 PressStart beginPress(const ClockState &state);
 // After a press that moved: keeps it for undo; the game has started.
-void endPress(ClockState &state, PressStart &&press);
+void endPress(ClockState &state, const PressStart &press);
 
 // Around one step of player n (the Fischer increment runs between them).
 struct StepStart

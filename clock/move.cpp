@@ -33,16 +33,16 @@ void passTurn(ClockState &state, int n, bool starting, MoveResult &result)
 MoveResult completeMoveByButton(ClockState &state, int n)
 {
     MoveResult result;
-    PressStart press = beginPress(state);
+    const PressStart press = beginPress(state);
     passTurn(state, n, press.starting, result);
-    endPress(state, std::move(press));
+    endPress(state, press);
     return result;
 }
 
 MoveResult completeMoveByKey(ClockState &state, char16_t c)
 {
     MoveResult result;
-    PressStart press = beginPress(state);
+    const PressStart press = beginPress(state);
     if (c == state.teclaJugador1 && state.turno != 2) {
         passTurn(state, 1, press.starting, result);
         result.refreshTiempo1 = true; // the key path shows player 1's clock in any case
@@ -50,6 +50,6 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
     if (c == state.teclaJugador2 && state.turno != 1)
         passTurn(state, 2, press.starting, result);
     if (result.moved)
-        endPress(state, std::move(press));
+        endPress(state, press);
     return result;
 }

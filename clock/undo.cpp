@@ -15,7 +15,7 @@ UndoResult undoLastPress(ClockState &state)
     if (!canUndo(state))
         return result;
     const long charge = state.game.ticksSincePress;
-    const PressSnapshot s = std::move(state.presses.back());
+    const PressSnapshot s = state.presses.back();
     state.presses.pop_back();
 
     state.turno = s.turno;
