@@ -29,10 +29,11 @@
 // - Low time: a clock is low while its time is below its threshold (a
 //   tenth of the time it was set up with, 10 s to 60 s, or the configured
 //   seconds; 0 = never low). The tick that takes a running clock below it
-//   is reported once (tickWentLow); a clock set up, adjusted or undone to
-//   below it is low without a report. Once time is added above it (a
-//   credit, a stage, an adjustment, a set-up, an undo), the next crossing is
-//   reported again.
+//   is reported once (tickWentLow); a clock set up or adjusted to below it
+//   is low without a report (an undo brings back the state before the
+//   press, see undo.h). Once time is added up to or above it (a credit, a
+//   stage, an adjustment, a set-up, an undo), the next crossing is reported
+//   again.
 #pragma once
 
 #include "clockstate.h"
