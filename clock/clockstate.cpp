@@ -1,5 +1,7 @@
 #include "clockstate.h"
 
+#include "game.h"
+
 #include <cassert>
 
 void ClockState::initialise()
@@ -8,6 +10,7 @@ void ClockState::initialise()
     setTime(2, StartingTime{});
     aplicado1 = aplicado2 = StartingTime{};
     turno = 0;
+    startNewGame(*this);
 }
 
 void ClockState::setTime(int n, StartingTime time)

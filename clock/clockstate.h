@@ -2,7 +2,10 @@
 // increment and the input mode. One record, read and written by every window.
 #pragma once
 
+#include "gamedata.h"
+
 #include <cstdint>
+#include <vector>
 
 // Minutes and seconds a clock is set to when a game (re)starts.
 struct StartingTime
@@ -54,8 +57,19 @@ struct ClockState
     // to them when the configured texts cannot be read.
     StartingTime aplicado1, aplicado2;
 
+    // The time control and the low-time warning, as configured.
+    TimeControl control;
+    LowTimeWarning warning;
+
+    // The game being played (see game.h), each press since its set-up for
+    // undo, and its record of completed moves.
+    GameProgress game;
+    std::vector<PressSnapshot> presses;
+    std::vector<MoveRecord> record;
+
     // Puts the clocks into their start-up values (60:00.00 each, no clock
-    // started). The settings (increment, input mode, keys) are left alone.
+    // started) and sets up a new game on them. The settings (increment,
+    // input mode, keys, time control, warning) are left alone.
     void initialise();
 
     // Loads player n's clock with minutes:seconds.00.

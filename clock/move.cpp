@@ -1,5 +1,7 @@
 #include "move.h"
 
+#include "game.h"
+
 #include <algorithm>
 
 void addIncrement(ClockState &state, int n)
@@ -14,14 +16,16 @@ void addIncrement(ClockState &state, int n)
 namespace {
 
 // Player n has moved: the opponent's clock becomes the running one.
-void passTurn(ClockState &state, int n, MoveResult &result)
+void passTurn(ClockState &state, int n, bool starting, MoveResult &result)
 {
+    const StepStart step = beginStep(state, n, starting);
     state.turno = static_cast<std::uint8_t>(3 - n);
     result.moved = true;
-    if (state.conIncremento == 1) {
+    if (state.conIncremento == 1 && usesFischerIncrement(state)) {
         addIncrement(state, n);
         (n == 1 ? result.refreshTiempo1 : result.refreshTiempo2) = true;
     }
+    finishStep(state, step, result);
 }
 
 } // namespace
@@ -29,18 +33,23 @@ void passTurn(ClockState &state, int n, MoveResult &result)
 MoveResult completeMoveByButton(ClockState &state, int n)
 {
     MoveResult result;
-    passTurn(state, n, result);
+    const PressStart press = beginPress(state);
+    passTurn(state, n, press.starting, result);
+    endPress(state, press);
     return result;
 }
 
 MoveResult completeMoveByKey(ClockState &state, char16_t c)
 {
     MoveResult result;
+    const PressStart press = beginPress(state);
     if (c == state.teclaJugador1 && state.turno != 2) {
-        passTurn(state, 1, result);
+        passTurn(state, 1, press.starting, result);
         result.refreshTiempo1 = true; // the key path shows player 1's clock in any case
     }
     if (c == state.teclaJugador2 && state.turno != 1)
-        passTurn(state, 2, result);
+        passTurn(state, 2, press.starting, result);
+    if (result.moved)
+        endPress(state, press);
     return result;
 }

@@ -1,5 +1,7 @@
 // Completing a move: the player's clock stops, the opponent's starts and,
-// with increments on, the player who moved gets the increment.
+// with increments on, the player who moved gets the increment. With another
+// delay mode, stages, move counting and undo, the rules of game.h apply to
+// each step; every press is kept so that undo.h can take it back.
 #pragma once
 
 #include "clockstate.h"
@@ -10,6 +12,9 @@ struct MoveResult
     bool moved = false;
     bool refreshTiempo1 = false;
     bool refreshTiempo2 = false;
+    // The hundredths changed too (a Bronstein credit).
+    bool refreshCentesimas1 = false;
+    bool refreshCentesimas2 = false;
 };
 
 // Adds the increment to player n's clock, carrying into the minutes. The

@@ -1,9 +1,12 @@
 #include "tick.h"
 
+#include "game.h"
 #include "timetext.h"
 
 TickResult tick(ClockState &state, int n)
 {
+    if (tickTakenByDelay(state, n))
+        return TickResult::Delayed;
     PlayerClock p = state.player(n);
     if (p.minuto == 0 && p.segundo <= 0 && p.centesima <= 1) {
         p.segundo = 0;
@@ -22,6 +25,7 @@ TickResult tick(ClockState &state, int n)
             --p.minuto;
         }
     }
+    noteCountedTick(state, n);
     return TickResult::Counted;
 }
 
@@ -40,11 +44,13 @@ FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes
     if (time1 && time2) {
         state.setTime(1, *time1);
         state.setTime(2, *time2);
+        startNewGame(state);
         return {texts.minutos1 + u':' + texts.segundos1, texts.minutos2 + u':' + texts.segundos2, false};
     }
 
     state.setTime(1, state.aplicado1);
     state.setTime(2, state.aplicado2);
+    startNewGame(state);
     return {clockText(state.aplicado1), clockText(state.aplicado2), true};
 }
 

@@ -9,11 +9,14 @@
 enum class TickResult {
     Counted,  // one hundredth taken off; the clock goes on
     FlagFell, // the time has run out: stop both clocks, beep, announce, reset
+    Delayed,  // the tick went to the simple delay (game.h); the time stands
 };
 
 // Takes one hundredth off player n's clock. The flag falls on the tick that
 // brings the clock to 00:00.00, which is also the first tick of a clock set
-// to 0:00; the clock then stands at 00:00.00 with caida n = 1.
+// to 0:00; the clock then stands at 00:00.00 with caida n = 1. While player
+// n's simple delay runs, the tick only counts the delay down. Whether the
+// tick took the clock below its low-time threshold: tickWentLow (game.h).
 TickResult tick(ClockState &state, int n);
 
 // "El jugador 2 ha vencido" when player 1's flag fell, and the other way round.
@@ -29,6 +32,7 @@ struct FlagFallReset
 // from the configured texts and clears caida n. When a text is not a valid
 // time, both clocks take the times of the last successful configuration
 // instead, and fellBack tells the caller to say so (unreadableTimesMessage).
+// Then a new game is set up on the loaded clocks (startNewGame, game.h).
 FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes &texts);
 
 QString unreadableTimesMessage(const ClockState &state);

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "adjust.h"
+
+#include "fieldcheck.h"
+#include "game.h"
+
+namespace {
+
+struct FieldRule
+{
+    AdjustmentField field;
+    const QString AdjustmentTexts::*text;
+    int high;
+    const char16_t *what;
+    int player;
+};
+
+const FieldRule kRules[] = {
+    {AdjustmentField::Minutos1, &AdjustmentTexts::minutos1, kMaxMinutes, u"Los minutos", 1},
+    {AdjustmentField::Segundos1, &AdjustmentTexts::segundos1, kMaxSeconds, u"Los segundos", 1},
+    {AdjustmentField::Jugadas1, &AdjustmentTexts::jugadas1, kMaxMovesAdjusted, u"Las jugadas", 1},
+    {AdjustmentField::Minutos2, &AdjustmentTexts::minutos2, kMaxMinutes, u"Los minutos", 2},
+    {AdjustmentField::Segundos2, &AdjustmentTexts::segundos2, kMaxSeconds, u"Los segundos", 2},
+    {AdjustmentField::Jugadas2, &AdjustmentTexts::jugadas2, kMaxMovesAdjusted, u"Las jugadas", 2},
+};
+
+} // namespace
+
+AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
+{
+    AdjustmentCheck check;
+    int values[std::size(kRules)] = {};
+    for (std::size_t i = 0; i < std::size(kRules); ++i) {
+        const FieldRule &rule = kRules[i];
+        const std::optional<int> value = integerIn(texts.*rule.text, 0, rule.high);
+        if (!value) {
+            check.refused = rule.field;
+            check.message = QStringLiteral("%1 del jugador %2 deben estar entre 0 y %3.")
+                                .arg(QString::fromUtf16(rule.what))
+                                .arg(rule.player)
+                                .arg(rule.high);
+            return check;
+        }
+        values[i] = *value;
+    }
+    check.accepted = true;
+    check.value.time1 = {static_cast<std::uint8_t>(values[0]), static_cast<std::int8_t>(values[1])};
+    check.value.moves1 = values[2];
+    check.value.time2 = {static_cast<std::uint8_t>(values[3]), static_cast<std::int8_t>(values[4])};
+    check.value.moves2 = values[5];
+    return check;
+}
+
+void applyAdjustment(ClockState &state, const Adjustment &adjustment)
+{
+    state.setTime(1, adjustment.time1);
+    state.setTime(2, adjustment.time2);
+    GameProgress &g = state.game;
+    g.moves = {adjustment.moves1, adjustment.moves2};
+    g.lowWarned = {isLow(state, 1), isLow(state, 2)};
+    g.wentLowSide = 0;
+    state.presses.clear();
+}

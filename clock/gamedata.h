@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The records that the clock state carries beside its 8-bit counters: the
+// time control (delay mode and stages) and the low-time warning as
+// configured, and the running game (move counters, delay, warning state,
+// the presses kept for undo and the game's record).
+//
+// Contract: plain data, no rules. Every rule that reads or writes these
+// records has its own home: game.h (a game's set-up, its moves, the delay
+// and the warning), undo.h, adjust.h, gamerecord.h, timecontrol.h (the
+// stages and the check of the configured values). All times are counted in
+// hundredths of a second, which are ticks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// What the "Usar incremento" seconds (incremento, switched by conIncremento)
+// do for a player who completes a move.
+enum class DelayMode : std::uint8_t {
+    Fischer,     // the seconds are added on every press (the clock as it always was)
+    Bronstein,   // the time the move used is given back, at most the seconds
+    SimpleDelay, // the clock waits the seconds before it counts down each move
+};
+
+// Up to three stages. Stage 1 is played on each player's starting time; a
+// player who completes its last move gets stage 2's minutes, and likewise
+// from stage 2 to stage 3. The last stage lasts the rest of the game.
+struct TimeControl
+{
+    DelayMode delayMode = DelayMode::Fischer;
+    int stageCount = 1;    // 1 = no stages: the whole game on the starting time
+    int stage1Moves = 0;   // moves of stage 1 (stageCount 2 or 3)
+    int stage2Moves = 0;   // moves of stage 2 (stageCount 3; with 2 it is the rest of the game)
+    int stage2Minutes = 0; // added when stage 2 begins
+    int stage3Minutes = 0; // added when stage 3 begins (stageCount 3)
+};
+
+// The low-time warning threshold of each player in seconds; 0 = no warning,
+// kAutomaticWarning = a tenth of the player's starting time, 10 s to 60 s.
+inline constexpr int kAutomaticWarning = -1;
+struct LowTimeWarning
+{
+    int seconds1 = kAutomaticWarning;
+    int seconds2 = kAutomaticWarning;
+};
+
+// The running game. Arrays are indexed by player number - 1.
+struct GameProgress
+{
+    bool started = false;             // the starting press has been made
+    std::array<int, 2> moves{};       // completed moves
+    std::array<int, 2> moveTicks{};   // ticks the player's clock counted in its current move
+    std::array<int, 2> delayLeft{};   // simple delay still to wait in the current move
+    long ticksSincePress = 0;         // ticks of either clock since the last press
+    std::array<int, 2> lowThreshold{}; // below this many hundredths a clock is low; 0 = never
+    std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
+    int wentLowSide = 0;              // the side whose last tick crossed its threshold, else 0
+};
+
+// One completed move of the game's record, in hundredths.
+struct MoveRecord
+{
+    int number = 0;  // the player's own move number, from 1
+    int player = 0;  // 1 or 2
+    int used = 0;    // ticks the player's clock counted during the move (the delay included)
+    int left = 0;    // the player's time after the move, credit and stage time included
+    int credit = 0;  // increment added, Bronstein time given back, or simple delay waited
+};
+
+// What one press changed, kept so that the press can be undone.
+struct PressSnapshot
+{
+    std::uint8_t turno = 0;
+    std::uint8_t minuto1 = 0, minuto2 = 0;
+    std::int8_t segundo1 = 0, segundo2 = 0;
+    std::int8_t centesima1 = 0, centesima2 = 0;
+    std::int16_t suma1 = 0, suma2 = 0;
+    GameProgress game;
+    std::size_t recordRows = 0;
+};

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "timecontrol.h"
+
+#include "fieldcheck.h"
+
+int stageOf(const TimeControl &control, int movesDone)
+{
+    if (control.stageCount < 2 || movesDone < control.stage1Moves)
+        return 1;
+    if (control.stageCount == 2 || movesDone < control.stage1Moves + control.stage2Moves)
+        return 2;
+    return 3;
+}
+
+int minutesAddedAfterMove(const TimeControl &control, int move)
+{
+    if (control.stageCount < 2)
+        return 0;
+    if (move == control.stage1Moves)
+        return control.stage2Minutes;
+    if (control.stageCount == 3 && move == control.stage1Moves + control.stage2Moves)
+        return control.stage3Minutes;
+    return 0;
+}
+
+namespace {
+
+struct FieldRule
+{
+    TimeControlField field;
+    const QString TimeControlTexts::*text;
+    int low, high;
+    const char16_t *message;
+};
+
+const FieldRule kStage1Moves{TimeControlField::Stage1Moves, &TimeControlTexts::stage1Moves, 1, kMaxStageMoves,
+                             u"Las jugadas de la etapa 1 deben estar entre 1 y %1."};
+const FieldRule kStage2Moves{TimeControlField::Stage2Moves, &TimeControlTexts::stage2Moves, 1, kMaxStageMoves,
+                             u"Las jugadas de la etapa 2 deben estar entre 1 y %1."};
+const FieldRule kStage2Minutes{TimeControlField::Stage2Minutes, &TimeControlTexts::stage2Minutes, 0, kMaxStageMinutes,
+                               u"Los minutos de la etapa 2 deben estar entre 0 y %1."};
+const FieldRule kStage3Minutes{TimeControlField::Stage3Minutes, &TimeControlTexts::stage3Minutes, 0, kMaxStageMinutes,
+                               u"Los minutos de la etapa 3 deben estar entre 0 y %1."};
+const FieldRule kWarning1{TimeControlField::Warning1, &TimeControlTexts::warning1, 0, kMaxWarningSeconds,
+                          u"El aviso de poco tiempo del jugador 1 debe estar entre 0 y %1 segundos."};
+const FieldRule kWarning2{TimeControlField::Warning2, &TimeControlTexts::warning2, 0, kMaxWarningSeconds,
+                          u"El aviso de poco tiempo del jugador 2 debe estar entre 0 y %1 segundos."};
+
+// Reads one field into `value`; false (with the refusal filled in) when it is refused.
+bool read(const TimeControlTexts &texts, const FieldRule &rule, int &value, TimeControlCheck &check)
+{
+    if (const std::optional<int> v = integerIn(texts.*rule.text, rule.low, rule.high)) {
+        value = *v;
+        return true;
+    }
+    check.refused = rule.field;
+    check.message = QString::fromUtf16(rule.message).arg(rule.high);
+    return false;
+}
+
+// A warning field left empty keeps the automatic threshold.
+bool readWarning(const TimeControlTexts &texts, const FieldRule &rule, int &value, TimeControlCheck &check)
+{
+    if ((texts.*rule.text).trimmed().isEmpty()) {
+        value = kAutomaticWarning;
+        return true;
+    }
+    return read(texts, rule, value, check);
+}
+
+} // namespace
+
+TimeControlCheck checkTimeControl(const TimeControlTexts &texts)
+{
+    TimeControlCheck check;
+    TimeControl &c = check.control;
+    c.delayMode = texts.delayMode;
+    c.stageCount = texts.stageCount;
+    if (texts.stageCount < 1 || texts.stageCount > 3) {
+        check.refused = TimeControlField::StageCount;
+        check.message = QStringLiteral("El control de tiempo tiene 1, 2 o 3 etapas.");
+        return check;
+    }
+    if (texts.stageCount >= 2
+        && (!read(texts, kStage1Moves, c.stage1Moves, check)
+            || (texts.stageCount == 3 && !read(texts, kStage2Moves, c.stage2Moves, check))
+            || !read(texts, kStage2Minutes, c.stage2Minutes, check)
+            || (texts.stageCount == 3 && !read(texts, kStage3Minutes, c.stage3Minutes, check))))
+        return check;
+    if (!readWarning(texts, kWarning1, check.warning.seconds1, check)
+        || !readWarning(texts, kWarning2, check.warning.seconds2, check))
+        return check;
+    check.accepted = true;
+    return check;
+}

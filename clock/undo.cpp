@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "undo.h"
+
+#include "game.h"
+#include "tick.h"
+
+bool canUndo(const ClockState &state)
+{
+    return !state.presses.empty() && state.caida1 == 0 && state.caida2 == 0;
+}
+
+UndoResult undoLastPress(ClockState &state)
+{
+    UndoResult result;
+    if (!canUndo(state))
+        return result;
+    const long charge = state.game.ticksSincePress;
+    const PressSnapshot s = state.presses.back();
+    state.presses.pop_back();
+
+    state.turno = s.turno;
+    state.minuto1 = s.minuto1;
+    state.minuto2 = s.minuto2;
+    state.segundo1 = s.segundo1;
+    state.segundo2 = s.segundo2;
+    state.centesima1 = s.centesima1;
+    state.centesima2 = s.centesima2;
+    state.suma1 = s.suma1;
+    state.suma2 = s.suma2;
+    state.game = s.game;
+    state.record.resize(s.recordRows);
+
+    result.undone = true;
+    result.running = state.game.started ? state.turno : 0;
+    if (result.running == 1 || result.running == 2) {
+        for (long t = 0; t < charge; ++t) {
+            if (tick(state, result.running) == TickResult::FlagFell) {
+                result.flagFell = true;
+                break;
+            }
+            result.wentLow = result.wentLow || tickWentLow(state, result.running);
+        }
+    } else {
+        result.running = 0;
+    }
+    state.game.wentLowSide = result.wentLow ? result.running : 0;
+    return result;
+}

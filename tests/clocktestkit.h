@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small helpers shared by the table tests of the clock core: setting up a
+// game, running a clock for a number of ticks, pressing, and reading a
+// clock's time in hundredths by the tests' own arithmetic.
+#pragma once
+
+#include "clockstate.h"
+#include "game.h"
+#include "move.h"
+#include "tick.h"
+
+#include <QMetaType>
+
+namespace kit {
+
+// A clock's time in hundredths, computed here and not by the clock.
+inline int left(const ClockState &s, int n)
+{
+    return n == 1 ? s.minuto1 * 6000 + s.segundo1 * 100 + s.centesima1
+                  : s.minuto2 * 6000 + s.segundo2 * 100 + s.centesima2;
+}
+
+// A fresh game: both clocks at the given seconds, the increment or delay on
+// when `seconds` > 0, the given control, set up.
+inline ClockState game(int seconds1, int seconds2, int delaySeconds, DelayMode mode, TimeControl control = {})
+{
+    ClockState s;
+    s.initialise();
+    s.setTime(1, StartingTime{std::uint8_t(seconds1 / 60), std::int8_t(seconds1 % 60)});
+    s.setTime(2, StartingTime{std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)});
+    s.incremento = std::int8_t(delaySeconds);
+    s.conIncremento = delaySeconds > 0 ? 1 : 0;
+    control.delayMode = mode;
+    s.control = control;
+    startNewGame(s);
+    return s;
+}
+
+// Runs player n's clock for `ticks` ticks; returns the number of the tick on
+// which the flag fell, or 0.
+inline long run(ClockState &s, int n, long ticks)
+{
+    for (long t = 1; t <= ticks; ++t) {
+        if (tick(s, n) == TickResult::FlagFell)
+            return t;
+    }
+    return 0;
+}
+
+inline void press(ClockState &s, int n)
+{
+    completeMoveByButton(s, n);
+}
+
+} // namespace kit
+
+Q_DECLARE_METATYPE(DelayMode)
