@@ -28,6 +28,7 @@
 #include "forms.h"
 #include "main.h"
 #include "messagebox.h"
+#include "startup.h"
 #include "terminationsignals.h"
 #include "threadedtimer.h"
 
@@ -180,11 +181,7 @@ struct Program
 
     void start()
     {
-        QApplication::setApplicationName(QStringLiteral("tavorin"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.tavorin.Tavorin"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/256/tavorin.png")));
-        setApplicationTitle(QStringLiteral("Tavorin"));
-        installFontSubstitutes();
+        setUpApplication();
         forms = std::make_unique<Forms>();
         onTerminationSignal(forms->Index, [this] { forms->Index->Salir1Click(); });
         forms->Index->show();
