@@ -64,6 +64,14 @@ public:
         m_display = ":" + number;
         setenv("DISPLAY", m_display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            // Qt wants one (private to the user); the children share it.
+            char dir[] = "/tmp/tavorin-bench-XXXXXX";
+            if (mkdtemp(dir)) {
+                m_runtimeDir = dir;
+                setenv("XDG_RUNTIME_DIR", dir, 1);
+            }
+        }
         return true;
     }
     ~XServer()
@@ -72,6 +80,8 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        if (!m_runtimeDir.empty())
+            rmdir(m_runtimeDir.c_str());
     }
     pid_t pid() const { return m_pid; }
     const std::string &display() const { return m_display; }
@@ -79,6 +89,7 @@ public:
 private:
     pid_t m_pid = -1;
     std::string m_display;
+    std::string m_runtimeDir;
 };
 
 QJsonObject figures(const CostRun &run)

@@ -4,6 +4,7 @@
 #include "beep.h"
 #include "formscaler.h"
 #include "framepacer.h"
+#include "labelpictures.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "move.h"
@@ -29,6 +30,10 @@ TIndex::TIndex(Forms &forms)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     move(192, 109);
+    // The clock labels have a fixed size: a new text in a label whose size
+    // may change asks its group box to be laid out again, 100 times a second.
+    for (QLabel *label : {ui.tiempo1, ui.centesimas1, ui.tiempo2, ui.centesimas2})
+        label->setFixedSize(label->size());
     // The form is designed for the window's size less its menu bar.
     m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
 
@@ -63,6 +68,11 @@ TIndex::TIndex(Forms &forms)
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
     m_pacer = new FramePacer(this);
+    // The hundredths show one of a hundred texts: each is drawn once and
+    // then painted as a picture.
+    auto *pictures = new LabelPictures(this);
+    pictures->add(ui.centesimas1);
+    pictures->add(ui.centesimas2);
     FormCreate();
 }
 
