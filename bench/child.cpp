@@ -67,7 +67,7 @@ void measureCost(QObject *context, int seconds, std::function<int()> counted, st
 
 // The reference for the display's cost: a bare two-digit QLabel, the font and
 // size of a clock's hundredths, set 60 times a second from a QTimer.
-int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds)
+int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds, bool hidden)
 {
     setUpApplication();
     QLabel label(u"00"_s);
@@ -93,6 +93,8 @@ int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds)
         say("shown %lld %lld", static_cast<long long>(watcher.exposedNs - launchedNs),
             static_cast<long long>(watcher.paintedNs - launchedNs));
         qApp->removeEventFilter(&watcher);
+        if (hidden)
+            label.hide();
         frames.start();
         QTimer::singleShot(500, &label, [&] {
             measureCost(&label, seconds, [&] { return shown; }, [] {
@@ -114,6 +116,7 @@ int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds)
 //                   least that waking up 100 times a second costs here
 //   reference       no clock: a bare two-digit QLabel, the font and size of
 //                   the hundredths, set 60 times a second from a QTimer
+//   reference-hidden  the same with the label hidden (nothing is painted)
 //   paint-census    run a clock for `seconds` and count the paint events
 //                   per widget (what each tick makes the program draw)
 //   salir           run a clock briefly, then leave by "Salir"
@@ -152,8 +155,8 @@ int runChild(const QString &mode, std::int64_t launchedNs, int seconds)
 
     ShownWatcher watcher;
     qApp->installEventFilter(&watcher);
-    if (mode == u"reference"_s)
-        return runReference(watcher, launchedNs, seconds);
+    if (mode == u"reference"_s || mode == u"reference-hidden"_s)
+        return runReference(watcher, launchedNs, seconds, mode == u"reference-hidden"_s);
     Program program;
     program.start();
     TIndex &index = program.index();

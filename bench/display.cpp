@@ -7,7 +7,8 @@
 // Each round also measures the parts of the clock's cost: the program with
 // its window hidden (counting and label texts, nothing painted) and a bare
 // tick source with an empty handler; painting is the clock less the hidden
-// program.
+// program. The reference's parts likewise: the label hidden (its timer and
+// texts), and its painting.
 #include "commands.h"
 #include "common.h"
 #include "process.h"
@@ -114,11 +115,12 @@ int runDisplay(int seconds, int rounds, const QString &out)
     }
     std::printf("display: Xvfb %s, %d rounds of %d s each (load average %s)\n", server.display().c_str(), rounds,
                 seconds, qPrintable(loadAverage()));
-    std::printf("  %% of one core, program + X server     %8s %8s %8s %8s %8s %8s\n", "clock", "X part", "label",
-                "X part", "ratio", "hidden");
+    std::printf("  %% of one core, program + X server     %8s %8s %8s %8s %8s %8s %8s %8s\n", "clock", "X part", "label",
+                "X part", "ratio", "clock,", "ticks", "label,");
+    std::printf("  %38s %8s %8s %8s %8s %8s %8s %8s %8s\n", "", "", "", "", "", "", "hidden", "alone", "hidden");
     std::fflush(stdout);
 
-    std::vector<double> clock, reference, ratios, xShare, hidden, ticks;
+    std::vector<double> clock, reference, ratios, xShare, hidden, ticks, referenceHidden;
     QJsonArray roundFigures;
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so that a drift in the machine's load
@@ -132,7 +134,8 @@ int runDisplay(int seconds, int rounds, const QString &out)
             c = costRun(u"program"_s, seconds, server.pid());
         const std::optional<CostRun> h = costRun(u"program-hidden"_s, seconds, server.pid());
         const std::optional<CostRun> t = costRun(u"ticks-only"_s, seconds, server.pid());
-        if (!c || !r || !h || !t)
+        const std::optional<CostRun> rh = costRun(u"reference-hidden"_s, seconds, server.pid());
+        if (!c || !r || !h || !t || !rh)
             return 1;
         const double ratio = c->totalPercent() / r->totalPercent();
         clock.push_back(c->totalPercent());
@@ -141,9 +144,10 @@ int runDisplay(int seconds, int rounds, const QString &out)
         xShare.push_back(c->serverPercent() / c->totalPercent());
         hidden.push_back(h->totalPercent());
         ticks.push_back(t->totalPercent());
-        std::printf("  round %d                                %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f   ticks alone %.3f\n",
+        referenceHidden.push_back(rh->totalPercent());
+        std::printf("  round %d                                %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n",
                     round + 1, c->totalPercent(), c->serverPercent(), r->totalPercent(), r->serverPercent(), ratio,
-                    h->totalPercent(), t->totalPercent());
+                    h->totalPercent(), t->totalPercent(), rh->totalPercent());
         std::fflush(stdout);
         roundFigures.append(QJsonObject{
             {u"clock"_s, figures(*c)},
@@ -151,17 +155,21 @@ int runDisplay(int seconds, int rounds, const QString &out)
             {u"ratio"_s, round3(ratio)},
             {u"clock_hidden"_s, figures(*h)},
             {u"ticks_only"_s, figures(*t)},
+            {u"reference_hidden"_s, figures(*rh)},
         });
     }
     const double clockMedian = median(clock), referenceMedian = median(reference);
     const double hiddenMedian = median(hidden), ticksMedian = median(ticks);
     const double ratioMedian = median(ratios);
+    const double referenceHiddenMedian = median(referenceHidden);
     std::printf("  median: clock %.3f %%, bare 60 Hz label %.3f %%, ratio %.3f (target <= 1.0: %s); "
                 "X server's share of the clock %.0f %%\n",
                 clockMedian, referenceMedian, ratioMedian, ratioMedian <= 1.0 ? "met" : "NOT MET", median(xShare) * 100);
     std::printf("  the clock's parts (medians): tick source alone %.3f %%, counting without painting %.3f %%, "
                 "painting %.3f %%\n",
                 ticksMedian, hiddenMedian, clockMedian - hiddenMedian);
+    std::printf("  the label's parts (medians): timer and texts without painting %.3f %%, painting %.3f %%\n",
+                referenceHiddenMedian, referenceMedian - referenceHiddenMedian);
     std::fflush(stdout);
     writeJson(out, {
         {u"seconds"_s, seconds},
@@ -177,6 +185,10 @@ int runDisplay(int seconds, int rounds, const QString &out)
              {u"tick_source_alone"_s, round3(ticksMedian)},
              {u"counting_without_painting"_s, round3(hiddenMedian)},
              {u"painting"_s, round3(clockMedian - hiddenMedian)},
+         }},
+        {u"reference_parts_percent_median"_s, QJsonObject{
+             {u"timer_and_texts_without_painting"_s, round3(referenceHiddenMedian)},
+             {u"painting"_s, round3(referenceMedian - referenceHiddenMedian)},
          }},
         {u"rounds_figures"_s, roundFigures},
     });

@@ -49,12 +49,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(u"command"_s, u"timekeeping, cost, display, leaving, soak or report"_s);
     parser.addPositionalArgument(u"files"_s, u"report: the result files to merge"_s, u"[FILE...]"_s);
-    const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds."_s, u"S"_s);
-    const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s, u"0"_s);
-    const QCommandLineOption rounds(u"rounds"_s, u"display: alternated rounds (5)."_s, u"R"_s, u"5"_s);
-    const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100)."_s, u"N"_s, u"100"_s);
-    const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s, u"10"_s);
-    const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s, u"1"_s);
+    const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds (timekeeping 60, cost 20, display 10)."_s, u"S"_s);
+    const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s);
+    const QCommandLineOption rounds(u"rounds"_s, u"display: alternated rounds (5)."_s, u"R"_s);
+    const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100)."_s, u"N"_s);
+    const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s);
+    const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s);
     const QCommandLineOption out(u"out"_s, u"Write the figures to FILE (standard output otherwise)."_s, u"FILE"_s);
     parser.addOptions({seconds, load, rounds, runs, hours, interval, out});
     parser.process(*app);
@@ -62,14 +62,19 @@ int main(int argc, char *argv[])
     const QStringList positional = parser.positionalArguments();
     const QString name = positional.value(0);
     const QString outFile = parser.value(out);
+    // A number option's value, or the command's default when not given.
+    // Every number must be positive, but the busy processes may be none.
     const auto number = [&](const QCommandLineOption &option, double fallback) {
+        if (!parser.isSet(option))
+            return fallback;
         bool ok = false;
         const double value = parser.value(option).toDouble(&ok);
-        if (parser.isSet(option) && (!ok || value <= 0) && option.names() != load.names()) {
-            std::fprintf(stderr, "tavorin_bench: --%s needs a positive number\n", qPrintable(option.names().first()));
+        if (!ok || value < 0 || (value == 0 && option.names() != load.names())) {
+            std::fprintf(stderr, "tavorin_bench: --%s needs a positive number, not \"%s\"\n",
+                         qPrintable(option.names().first()), qPrintable(parser.value(option)));
             std::exit(2);
         }
-        return parser.isSet(option) || !parser.value(option).isEmpty() ? value : fallback;
+        return value;
     };
     if (name == u"timekeeping")
         return runTimekeeping(int(number(seconds, 60)), int(number(load, 0)), outFile);

@@ -23,6 +23,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Memory is compared from this moment on; before it the window draws the
+// hundredths' pictures (about 0.35 MiB) and fills Qt's caches.
+constexpr int kWarmUpSeconds = 60;
+} // namespace
+
 int runSoak(double gameHours, int intervalMs, const QString &out)
 {
     Program program;
@@ -69,8 +75,8 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
         ++secondsRun;
         const long rss = statusKiB("VmRSS");
         rssMax = std::max(rssMax, rss);
-        if (secondsRun == 10)
-            rssStart = rss; // after the warm-up: caches filled, window painted
+        if (secondsRun == kWarmUpSeconds)
+            rssStart = rss; // after the warm-up: the hundredths' pictures drawn, caches filled
         if (secondsRun % 60 == 0) {
             std::printf("  %5d s: %.3f h of game time, VmRSS %.1f MiB\n", secondsRun, counted / 360000.0, rss / 1024.0);
             std::fflush(stdout);
@@ -102,9 +108,9 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
                 counted / 360000.0, (stopNs - startNs) / 1e9, static_cast<long long>(due),
                 static_cast<long long>(arrivals), static_cast<long long>(behind), static_cast<long long>(counted),
                 static_cast<long long>(lost));
-    std::printf("  VmRSS before the clock %.1f MiB, after 10 s %.1f MiB, at the end %.1f MiB (growth %.3f MiB), "
+    std::printf("  VmRSS before the clock %.1f MiB, after %d s %.1f MiB, at the end %.1f MiB (growth %.3f MiB), "
                 "highest %.1f MiB; %d top-ups of 200 minutes\n",
-                rssBefore / 1024.0, rssStart / 1024.0, rssEnd / 1024.0, growthMiB, rssMax / 1024.0, topUps);
+                rssBefore / 1024.0, kWarmUpSeconds, rssStart / 1024.0, rssEnd / 1024.0, growthMiB, rssMax / 1024.0, topUps);
     std::fflush(stdout);
     writeJson(out, {
         {u"game_hours"_s, round3(counted / 360000.0)},
@@ -115,7 +121,9 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
         {u"ticks_counted_by_clock"_s, qint64(counted)},
         {u"ticks_behind_at_stop"_s, qint64(behind)},
         {u"ticks_lost"_s, qint64(lost + (arrivals - counted > 0 ? arrivals - counted : counted - arrivals))},
+        {u"rss_before_clock_mib"_s, round3(rssBefore / 1024.0)},
         {u"rss_start_mib"_s, round3(rssStart / 1024.0)},
+        {u"rss_start_after_seconds"_s, kWarmUpSeconds},
         {u"rss_end_mib"_s, round3(rssEnd / 1024.0)},
         {u"rss_growth_mib"_s, round3(growthMiB)},
         {u"rss_max_mib"_s, round3(rssMax / 1024.0)},
