@@ -4,9 +4,10 @@
 // second) and always hold the current values; what they show on the screen is
 // painted together, once a frame, from what they hold at that moment.
 //
-// - A repaint the window asks for (QEvent::UpdateRequest) within the frame in
-//   which it was last painted waits for a later frame; repaints that wait are
-//   gathered and painted in one go.
+// - A repaint the window asks for (QEvent::UpdateRequest, posted by update()
+//   or sent by repaint()) within the frame in which it was last painted
+//   waits for a later frame; repaints that wait are gathered and painted in
+//   one go.
 // - frame(), called by whatever changes the window regularly (each tick of a
 //   running clock), paints what waits as soon as a new frame has begun, so a
 //   running clock needs no wake-up of its own to be painted.
