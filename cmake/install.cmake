@@ -1,10 +1,10 @@
 # Installing the program: the binary, its desktop entry, its icons and its
 # AppStream description, each where freedesktop desktops and software centres
 # look for them. The desktop file, the icon and the metainfo share the
-# application id the program announces (QGuiApplication::desktopFileName).
+# application id the program announces (QGuiApplication::desktopFileName),
+# TAVORIN_APP_ID from the top CMakeLists.txt.
 include(GNUInstallDirs)
 
-set(TAVORIN_APP_ID org.tavorin.Tavorin)
 set(tavorin_resources ${PROJECT_SOURCE_DIR}/resources)
 
 install(TARGETS tavorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

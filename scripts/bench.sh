@@ -1,29 +1,43 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench) and measures the clock:
 # timekeeping of a running clock, idle and with every core kept busy; the
-# CPU time, memory and start-up time of the program while a clock runs; and
-# the time the program takes to leave. Prints the tables and writes the
-# figures to bench/results/latest.json. Not part of the test run.
+# CPU time, memory and start-up time of the program while a clock runs; what
+# a running clock costs on an X server against a bare 60 Hz label; and the
+# time the program takes to leave. Prints the tables and writes the figures
+# to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
-#   scripts/bench.sh --quick         10 s timekeeping runs, 5 s cost runs
+#   scripts/bench.sh --quick         10 s timekeeping runs, 5 s cost runs,
+#                                    3 display rounds of 5 s, 20 leaves
 #   scripts/bench.sh --long          10 minute timekeeping runs
 #   scripts/bench.sh --seconds N     N s timekeeping runs
 #   scripts/bench.sh --runs N        N leaves of each kind (100 by default)
+#   scripts/bench.sh --rounds N      N display rounds (5 by default)
+#   scripts/bench.sh --soak [HOURS]  only the soak: HOURS of game time (10 by
+#                                    default) on 1 ms ticks, about HOURS x 6
+#                                    minutes; figures in bench/results/soak.json
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 seconds=60
 cost_seconds=20
+display_seconds=10
+rounds=5
 runs=100
+soak=
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) seconds=10; cost_seconds=5; shift ;;
+        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; shift ;;
         --long) seconds=600; shift ;;
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
-        -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+        --rounds) rounds=$2; shift 2 ;;
+        --soak)
+            soak=10
+            if [ $# -gt 1 ] && [[ $2 =~ ^[0-9.]+$ ]]; then soak=$2; shift; fi
+            shift ;;
+        -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -35,10 +49,20 @@ build "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BUILD_BENCH=ON -DBUILD_TESTING
 bench=$dir/bench/tavorin_bench
 results=$TAVORIN_ROOT/bench/results
 mkdir -p "$results"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1 | tr -d '"'"\\\\")
+echo "machine: $cpu, $(nproc) cores, load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
+if [ -n "$soak" ]; then
+    "$bench" soak --hours "$soak" --interval 1 --out "$results/soak.json"
+    echo
+    echo "figures: $results/soak.json"
+    exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 cat > "$work/machine.json" <<JSON
 {
     "cpu": "$cpu",
@@ -50,20 +74,20 @@ cat > "$work/machine.json" <<JSON
     "build": "Release"
 }
 JSON
-echo "machine: $cpu, $(nproc) cores, load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
-export QT_QPA_PLATFORM=offscreen
 echo
-"$bench" accuracy --seconds "$seconds" --out "$work/accuracy_idle.json"
+"$bench" timekeeping --seconds "$seconds" --out "$work/timekeeping_idle.json"
 echo
-"$bench" accuracy --seconds "$seconds" --load "$(nproc)" --out "$work/accuracy_loaded.json"
+"$bench" timekeeping --seconds "$seconds" --load "$(nproc)" --out "$work/timekeeping_loaded.json"
 echo
-"$bench" program --seconds "$cost_seconds" --out "$work/program_offscreen.json"
-# The same on a real (virtual) X display, where the window is mapped and drawn.
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
-    "$bench" program --seconds "$cost_seconds" --out "$work/program_xcb.json"
+"$bench" cost --seconds "$cost_seconds" --out "$work/cost.json"
 echo
-"$bench" leave --runs "$runs" --out "$work/leave.json"
+# Starts an Xvfb of its own, to read the X server's CPU time too.
+"$bench" display --seconds "$display_seconds" --rounds "$rounds" --out "$work/display.json"
+echo
+"$bench" leaving --runs "$runs" --out "$work/leaving.json"
+# The last soak, when there is one, goes into the report too.
+[ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 
 "$bench" report "$work"/*.json --out "$results/latest.json"
 echo

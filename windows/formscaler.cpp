@@ -44,6 +44,9 @@ void FormScaler::apply()
                      qRound(g.width() * scale), qRound(g.height() * scale));
         if (design.widget->parentWidget() == m_form)
             scaled.translate(offset);
+        // A control of fixed size keeps a fixed size, scaled with the rest.
+        if (design.widget->minimumSize() == design.widget->maximumSize())
+            design.widget->setFixedSize(scaled.size());
         design.widget->setGeometry(scaled);
 
         QFont font = design.font;

@@ -3,6 +3,8 @@
 #include "Conf.h"
 #include "beep.h"
 #include "formscaler.h"
+#include "framepacer.h"
+#include "labelpictures.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "move.h"
@@ -28,6 +30,10 @@ TIndex::TIndex(Forms &forms)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     move(192, 109);
+    // The clock labels have a fixed size: a new text in a label whose size
+    // may change asks its group box to be laid out again, 100 times a second.
+    for (QLabel *label : {ui.tiempo1, ui.centesimas1, ui.tiempo2, ui.centesimas2})
+        label->setFixedSize(label->size());
     // The form is designed for the window's size less its menu bar.
     m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
 
@@ -59,6 +65,14 @@ TIndex::TIndex(Forms &forms)
     connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
 
     paintClocksOpaque();
+    // A running clock counts 100 hundredths a second; the screen shows at
+    // most one frame in each 1/60 s, so the window paints once a frame.
+    m_pacer = new FramePacer(this);
+    // The hundredths show one of a hundred texts: each is drawn once and
+    // then painted as a picture.
+    auto *pictures = new LabelPictures(this);
+    pictures->add(ui.centesimas1);
+    pictures->add(ui.centesimas2);
     FormCreate();
 }
 
@@ -98,9 +112,19 @@ TThreadedTimer *TIndex::timer(int n) const
     return n == 1 ? timer1 : timer2;
 }
 
+// A tick changes the hundredths at once; minutes and seconds change once a
+// second. The clock label's text is built again only when its minutes or
+// seconds changed, or when something else (the apply, the flag fall) has
+// written the label since.
 void TIndex::showClock(int n)
 {
-    (n == 1 ? ui.tiempo1 : ui.tiempo2)->setText(clockText(estado, n));
+    QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
+    ShownClock &shown = m_shownClock[n - 1];
+    const PlayerClock p = estado.player(n);
+    if (p.minuto != shown.minuto || p.segundo != shown.segundo || clock->text() != shown.text) {
+        shown = {p.minuto, p.segundo, clockText(estado, n)};
+        clock->setText(shown.text);
+    }
     (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(estado, n));
 }
 
@@ -129,6 +153,7 @@ void TIndex::onTick(int n)
         Beep();
     }
     showClock(n);
+    m_pacer->frame();
     if (result == TickResult::FlagFell)
         flagFall(n);
 }

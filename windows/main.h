@@ -12,6 +12,7 @@
 
 class FormScaler;
 class Forms;
+class FramePacer;
 class TThreadedTimer;
 struct MoveResult;
 
@@ -57,6 +58,9 @@ public:
     void toggleFullScreen();
     FormScaler *scaler() const { return m_scaler; }
 
+    // Paints the window at most once per display frame.
+    FramePacer *pacer() const { return m_pacer; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -74,4 +78,12 @@ private:
 
     Forms &m_forms;
     FormScaler *m_scaler = nullptr;
+    FramePacer *m_pacer = nullptr;
+    // What each clock label was last set to by a tick.
+    struct ShownClock
+    {
+        int minuto = -1, segundo = -1;
+        QString text;
+    };
+    ShownClock m_shownClock[2];
 };

@@ -15,7 +15,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 dir=${1:?usage: install.sh BUILD_DIR}
-app_id=org.tavorin.Tavorin
+# The id set in CMakeLists.txt (TAVORIN_APP_ID) names the resource files.
+app_id=$(basename "$TAVORIN_ROOT"/resources/*.metainfo.xml .metainfo.xml)
 desktop=$TAVORIN_ROOT/resources/$app_id.desktop
 metainfo=$TAVORIN_ROOT/resources/$app_id.metainfo.xml
 

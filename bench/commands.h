@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench's commands, one file each; main.cpp parses the options.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// timekeeping.cpp: a clock runs for `seconds` on its real tick source, beside
+// the naive design (sleep after each handler), with `load` busy processes.
+int runTimekeeping(int seconds, int load, const QString &out);
+
+// cost.cpp: the program as a child process on the current platform: time to
+// show its window, CPU and memory while a clock runs, "Salir" to exit.
+int runCost(int seconds, const QString &out);
+
+// display.cpp: on an X server of the bench's own (Xvfb), a running clock
+// against a bare two-digit QLabel set 60 times a second, alternated over
+// `rounds` rounds of `seconds` each, program and X server CPU together.
+int runDisplay(int seconds, int rounds, const QString &out);
+
+// leaving.cpp: `runs` times each, leave a running clock through "Salir" and
+// through SIGTERM; times, hangs, unclean exits.
+int runLeaving(int runs, const QString &out);
+
+// soak.cpp: a clock runs through `gameHours` of game time on ticks of
+// `intervalMs`; resident memory at start and end, ticks counted and lost.
+int runSoak(double gameHours, int intervalMs, const QString &out);
+
+// report.cpp: merges result files and checks the targets.
+int runReport(const QStringList &files, const QString &out);
+
+// child.cpp: the child process side of cost, display and leaving.
+int runChild(const QString &mode, std::int64_t launchedNs, int seconds);
