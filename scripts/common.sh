@@ -10,6 +10,8 @@ TAVORIN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-apps imagemagick
+    # The sounds, and the checks against the real sound server and accessibility bus.
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils at-spi2-core dbus-x11 python3-pyatspi xdotool
 )
 
 as_root() {
