@@ -11,11 +11,14 @@
 #if TAVORIN_SOUND_SERVER
 #include <canberra.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #endif
 
 namespace {
@@ -54,64 +57,44 @@ EventSound eventSound(SoundEvent event)
     return {{"bell", nullptr}, ""};
 }
 
-// Plays the events on a thread of its own through one libcanberra context,
-// opened at the first event and opened again after a failure. Lives on the
-// user-interface thread as a child of the application, so it is gone (its
-// thread joined) before the application is; a fallback bell is handed back to
-// the user-interface thread as a queued call on this object.
-class SoundPlayer : public QObject
+// One libcanberra context, used on the sound thread only: opened at the first
+// event, and opened afresh after the server went away.
+class CanberraContext
 {
 public:
-    explicit SoundPlayer(QObject *parent)
-        : QObject(parent)
-        , m_applicationName(applicationTitle().toUtf8())
-        , m_applicationId(QGuiApplication::desktopFileName().toUtf8())
-        , m_thread([this] { run(); })
+    CanberraContext(QByteArray applicationName, QByteArray applicationId)
+        : m_applicationName(std::move(applicationName))
+        , m_applicationId(std::move(applicationId))
     {
     }
+    ~CanberraContext() { close(); }
+    CanberraContext(const CanberraContext &) = delete;
+    CanberraContext &operator=(const CanberraContext &) = delete;
 
-    ~SoundPlayer() override
+    // True when the event plays, or when the desktop has turned its event
+    // sounds off (then the bell stays silent as well).
+    bool play(SoundEvent event)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
+        if (!open())
+            return false;
+        const EventSound sound = eventSound(event);
+        int result = CA_ERROR_NOTFOUND;
+        for (const char *id : sound.ids) {
+            if (!id)
+                break;
+            result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION,
+                                     sound.description, nullptr);
+            if (result != CA_ERROR_NOTFOUND)
+                break;
         }
-        m_wake.notify_one();
-        m_thread.join();
-    }
-
-    void play(SoundEvent event)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_pending.size() >= kMaxPending)
-                return;
-            m_pending.push_back(event);
-        }
-        m_wake.notify_one();
+        if (result == CA_SUCCESS || result == CA_ERROR_DISABLED)
+            return true;
+        if (result != CA_ERROR_NOTFOUND)
+            close(); // the server went away: connect afresh next time
+        return false;
     }
 
 private:
-    static constexpr std::size_t kMaxPending = 4;
-
-    void run()
-    {
-        for (;;) {
-            SoundEvent event;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stop || !m_pending.empty(); });
-                if (m_stop)
-                    break;
-                event = m_pending.front();
-                m_pending.pop_front();
-            }
-            if (!playOnServer(event))
-                QMetaObject::invokeMethod(this, &ringBell, Qt::QueuedConnection);
-        }
-        close();
-    }
-
     bool open()
     {
         if (m_context)
@@ -137,37 +120,88 @@ private:
         m_context = nullptr;
     }
 
-    // True when the event plays, or when the desktop has turned its event
-    // sounds off (then the bell stays silent as well).
-    bool playOnServer(SoundEvent event)
-    {
-        if (!open())
-            return false;
-        const EventSound sound = eventSound(event);
-        int result = CA_ERROR_NOTFOUND;
-        for (const char *id : sound.ids) {
-            if (!id)
-                break;
-            result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION,
-                                     sound.description, nullptr);
-            if (result != CA_ERROR_NOTFOUND)
-                break;
-        }
-        if (result == CA_SUCCESS || result == CA_ERROR_DISABLED)
-            return true;
-        if (result != CA_ERROR_NOTFOUND)
-            close(); // the server went away: connect afresh next time
-        return false;
-    }
-
     const QByteArray m_applicationName;
     const QByteArray m_applicationId;
-    ca_context *m_context = nullptr; // used on the sound thread only
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<SoundEvent> m_pending;
-    bool m_stop = false;
-    std::thread m_thread; // last: starts once everything it uses exists
+    ca_context *m_context = nullptr;
+};
+
+// What the user-interface thread and the sound thread share.
+struct SoundQueue
+{
+    std::mutex mutex;
+    std::condition_variable wake;     // an event is pending, or stop
+    std::condition_variable finished; // the sound thread has ended
+    std::deque<SoundEvent> pending;
+    bool stop = false;
+    bool ended = false;
+};
+
+// Plays the events on a sound thread of its own. Lives on the user-interface
+// thread as a child of the application; a fallback bell is handed back to it
+// as a queued call. Destroying it stops the sound thread and waits a moment
+// for it; a thread that a server which does not answer holds inside the sound
+// library is left behind to end with the process, and touches nothing of the
+// player when it wakes (the shared queue keeps what it uses alive).
+class SoundPlayer : public QObject
+{
+public:
+    explicit SoundPlayer(QObject *parent)
+        : QObject(parent)
+        , m_queue(std::make_shared<SoundQueue>())
+    {
+        std::thread(&SoundPlayer::run, m_queue, this, applicationTitle().toUtf8(),
+                    QGuiApplication::desktopFileName().toUtf8())
+            .detach();
+    }
+
+    ~SoundPlayer() override
+    {
+        std::unique_lock lock(m_queue->mutex);
+        m_queue->stop = true;
+        m_queue->wake.notify_one();
+        m_queue->finished.wait_for(lock, std::chrono::seconds(1), [this] { return m_queue->ended; });
+    }
+
+    void play(SoundEvent event)
+    {
+        {
+            const std::lock_guard lock(m_queue->mutex);
+            if (m_queue->pending.size() >= kMaxPending)
+                return;
+            m_queue->pending.push_back(event);
+        }
+        m_queue->wake.notify_one();
+    }
+
+private:
+    static constexpr std::size_t kMaxPending = 4;
+
+    static void run(const std::shared_ptr<SoundQueue> &queue, SoundPlayer *owner, QByteArray applicationName,
+                    QByteArray applicationId)
+    {
+        {
+            CanberraContext context(std::move(applicationName), std::move(applicationId));
+            std::unique_lock lock(queue->mutex);
+            for (;;) {
+                queue->wake.wait(lock, [&] { return queue->stop || !queue->pending.empty(); });
+                if (queue->stop)
+                    break;
+                const SoundEvent event = queue->pending.front();
+                queue->pending.pop_front();
+                lock.unlock();
+                const bool played = context.play(event);
+                lock.lock();
+                // Under the lock and before stop the owner still exists.
+                if (!played && !queue->stop)
+                    QMetaObject::invokeMethod(owner, &ringBell, Qt::QueuedConnection);
+            }
+        }
+        const std::lock_guard lock(queue->mutex);
+        queue->ended = true;
+        queue->finished.notify_all();
+    }
+
+    std::shared_ptr<SoundQueue> m_queue;
 };
 
 #endif

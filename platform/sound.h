@@ -14,6 +14,7 @@
 //   (QApplication::beep()) instead. Nothing is shown, thrown or logged.
 // - Sounds are on at start-up; setSoundsEnabled(false) silences every event,
 //   the bell fallback included, until they are turned on again.
+// - Leaving the program waits for the sound server a moment at most.
 // - Each event is played once per call, in the order of the calls; a burst of
 //   calls while the server is busy is not queued without bound.
 #pragma once

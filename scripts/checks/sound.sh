@@ -7,7 +7,8 @@
 #    flag fall (as `pactl subscribe` reports it), and what reaches the null
 #    sink's monitor (recorded with parec) is not silence;
 #  - with "Sonido" off, no stream appears;
-#  - with no server at all, the flag fall completes at once.
+#  - with no server at all, and with a server that never answers, the flag
+#    fall completes at once and the program leaves on time.
 # The timing is judged from the stream's appearance, the content from the
 # recording (a virtual machine's monitor may deliver slower than real time).
 #
@@ -122,14 +123,36 @@ read -r peak loud < <(loudness "$scratch/off.raw")
 [ "$loud" -eq 0 ] || fail "sound reached the server with \"Sonido\" off (peak $peak)"
 echo "sound off: no stream, silence"
 
-# --- No server: the flag fall completes at once -----------------------------
+# --- No server, or one that never answers: the flag fall completes at once --
 kill "$server"
 wait "$server" 2>/dev/null || true
-start=${EPOCHREALTIME/[.,]/}
-"$program" >"$scratch/none.out" 2>"$scratch/none.err" || fail "no server: no flag fall: $(cat "$scratch/none.out" "$scratch/none.err")"
-took=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
-delay=$(report none flag-fall-delay-ms)
-# One tick (10 ms) plus the beep, which must not wait for anything.
-[ "$delay" -le 100 ] || fail "no server: the flag fall took $delay ms"
-echo "no server: the flag fall took $delay ms (program ran $took ms)"
+
+# flag_fall_at_once NAME: the flag fall takes one tick (10 ms) plus a beep
+# that waits for nothing, and the program leaves on time (it runs 2.8 s).
+flag_fall_at_once() {
+    local name=$1 start took delay
+    start=${EPOCHREALTIME/[.,]/}
+    "$program" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
+        fail "$name: no flag fall: $(cat "$scratch/$name.out" "$scratch/$name.err")"
+    took=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
+    delay=$(report "$name" flag-fall-delay-ms)
+    [ "$delay" -le 100 ] || fail "$name: the flag fall took $delay ms"
+    [ "$took" -le 5000 ] || fail "$name: the program took $took ms to run and leave"
+    echo "$name: the flag fall took $delay ms; the program ran and left in $took ms"
+}
+flag_fall_at_once "no server"
+
+# A socket that takes the connection and never says a word.
+rm -f "$scratch/run/pulse/native"
+/usr/bin/python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); s.listen(8)
+held = []
+while True:
+    held.append(s.accept())
+' "$scratch/run/pulse/native" &
+pids+=("$!")
+for _ in $(seq 50); do [ -S "$scratch/run/pulse/native" ] && break; sleep 0.1; done
+flag_fall_at_once "silent server"
 echo "sound: the flag fall is heard"
