@@ -57,6 +57,19 @@ void inspectAndClose(SeenBox &seen, int triesLeft = 100)
     });
 }
 
+// The box was shown modal, captioned "Tavorin", with one "OK" button, the
+// icon and the text, read by a screen reader as it is shown.
+void verifyBox(const SeenBox &seen, QMessageBox::Icon icon, const QString &text)
+{
+    QVERIFY(seen.seen);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.caption, u"Tavorin"_s);
+    QCOMPARE(seen.buttons, QStringList{u"OK"_s});
+    QCOMPARE(seen.icon, icon);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.readText, text);
+}
+
 } // namespace
 
 class TestMessageBox : public QObject, protected WindowTestFixture
@@ -85,13 +98,9 @@ private Q_SLOTS:
         SeenBox seen;
         inspectAndClose(seen);
         ShowMessage(text);
-        QVERIFY(seen.seen);
-        QVERIFY(seen.modal);
-        QCOMPARE(seen.caption, u"Tavorin"_s);
-        QCOMPARE(seen.buttons, QStringList{u"OK"_s});
-        QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.text, text);
-        QCOMPARE(seen.readText, text);
+        verifyBox(seen, QMessageBox::NoIcon, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -112,13 +121,9 @@ private Q_SLOTS:
         SeenBox seen;
         inspectAndClose(seen);
         click(confUi().aplicar);
-        QVERIFY(seen.seen);
-        QVERIFY(seen.modal);
-        QCOMPARE(seen.caption, u"Tavorin"_s);
-        QCOMPARE(seen.buttons, QStringList{u"OK"_s});
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, u"'"_s + typed + u"' is not a valid integer value."_s);
-        QCOMPARE(seen.readText, seen.text);
+        verifyBox(seen, QMessageBox::Critical, u"'"_s + typed + u"' is not a valid integer value."_s);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(configuration()->isVisible()); // nothing applied
         QCOMPARE(mainUi().tiempo1->text(), u"60:00"_s);
     }
@@ -139,9 +144,7 @@ private Q_SLOTS:
         SeenBox seen;
         inspectAndClose(seen);
         guarded([&] { throw std::runtime_error(what.toStdString()); });
-        QVERIFY(seen.seen);
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, shown);
+        verifyBox(seen, QMessageBox::Critical, shown);
     }
 };
 
