@@ -37,9 +37,8 @@ void ringBell()
 
 #if TAVORIN_SOUND_SERVER
 
-// The freedesktop sound-naming ids of an event, the preferred one first (the
-// theme lookup also falls back along the dashes of an id by itself), and the
-// description the sound server shows for the stream.
+// The freedesktop sound-naming ids of an event, the preferred one first, and
+// the description the sound server shows for the stream.
 struct EventSound
 {
     const char *ids[2];
