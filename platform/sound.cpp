@@ -143,6 +143,8 @@ struct SoundQueue
 // player when it wakes (the shared queue keeps what it uses alive).
 class SoundPlayer : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit SoundPlayer(QObject *parent)
         : QObject(parent)
@@ -175,6 +177,10 @@ public:
 private:
     static constexpr std::size_t kMaxPending = 4;
 
+    // Queued by name from the sound thread: the call event is then made and
+    // handed over inside Qt alone.
+    Q_INVOKABLE void ringBellInstead() { ringBell(); }
+
     static void run(const std::shared_ptr<SoundQueue> &queue, SoundPlayer *owner, QByteArray applicationName,
                     QByteArray applicationId)
     {
@@ -192,7 +198,7 @@ private:
                 lock.lock();
                 // Under the lock and before stop the owner still exists.
                 if (!played && !queue->stop)
-                    QMetaObject::invokeMethod(owner, &ringBell, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(owner, "ringBellInstead", Qt::QueuedConnection);
             }
         }
         const std::lock_guard lock(queue->mutex);
@@ -206,6 +212,10 @@ private:
 #endif
 
 } // namespace
+
+#if TAVORIN_SOUND_SERVER
+#include "sound.moc"
+#endif
 
 void playSound(SoundEvent event)
 {

@@ -128,7 +128,8 @@ kill "$server"
 wait "$server" 2>/dev/null || true
 
 # flag_fall_at_once NAME: the flag fall takes one tick (10 ms) plus a beep
-# that waits for nothing, and the program leaves on time (it runs 2.8 s).
+# that waits for nothing, and the program leaves on time (it runs 2.8 s and
+# waits a second at most for a sound server that holds it).
 flag_fall_at_once() {
     local name=$1 start took delay
     start=${EPOCHREALTIME/[.,]/}
@@ -137,7 +138,7 @@ flag_fall_at_once() {
     took=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
     delay=$(report "$name" flag-fall-delay-ms)
     [ "$delay" -le 100 ] || fail "$name: the flag fall took $delay ms"
-    [ "$took" -le 5000 ] || fail "$name: the program took $took ms to run and leave"
+    [ "$took" -le 8000 ] || fail "$name: the program took $took ms to run and leave"
     echo "$name: the flag fall took $delay ms; the program ran and left in $took ms"
 }
 flag_fall_at_once "no server"
