@@ -53,11 +53,20 @@ Tavorin is a chess clock for two players sharing one computer: two countdown
 clocks side by side; each player ends a move with their button or their own
 key, with an optional increment, and a beep names the winner when a clock
 runs out.")
-# dpkg-shlibdeps works out the shared libraries (Qt 6, the C++ runtime, GL)
-# with the versions the binary needs; what it cannot see is listed here: the
-# Qt platform plugins that open the windows and the fonts the windows use.
+# dpkg-shlibdeps works out the shared libraries (Qt 6, the C++ runtime, GL,
+# libcanberra for the sounds) with the versions the binary needs; what it
+# cannot see is listed here: the Qt platform plugins that open the windows, the
+# fonts the windows use and the sound theme the flag-fall sound comes from.
+# Recommended: libcanberra's PulseAudio driver (PulseAudio and PipeWire
+# desktops) and the Wayland platform plugin, so the clock runs natively there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
+if(TAVORIN_SOUND_SERVER)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", sound-theme-freedesktop")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
+else()
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+endif()
 
 # Source archives (make package_source) without build trees or repository data.
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -1,8 +1,8 @@
 #include "beep.h"
 
-#include <QApplication>
+#include "sound.h"
 
 void Beep()
 {
-    QApplication::beep();
+    playSound(SoundEvent::FlagFall);
 }

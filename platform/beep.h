@@ -1,4 +1,4 @@
 #pragma once
 
-// Sounds the desktop's default bell.
+// Sounds the desktop's default bell (the flag-fall sound, see sound.h).
 void Beep();

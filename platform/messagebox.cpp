@@ -24,6 +24,7 @@ void showBox(MessageKind kind, const QString &text)
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     applicationTitle(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // the texts carry what users typed, exactly as typed
     box.setWindowModality(Qt::ApplicationModal);
     box.adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

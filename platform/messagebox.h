@@ -1,5 +1,6 @@
 // Modal message boxes captioned with the application title, one "OK" button.
-// The caller waits inside until the box is closed.
+// The caller waits inside until the box is closed. The text is shown as plain
+// text, exactly as given.
 #pragma once
 
 #include <QString>

@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-ensure_packages "${TAVORIN_PACKAGES[@]}"
+install_deps
 dir=$TAVORIN_ROOT/build-bench
 build "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BUILD_BENCH=ON -DBUILD_TESTING=OFF
 

@@ -15,6 +15,7 @@ TAVORIN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     fonts-dejavu-core fonts-liberation2
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 
 # The tests and checks (scripts/test.sh, scripts/checks/), the benchmarks, the
@@ -25,6 +26,8 @@ TAVORIN_DEV_PACKAGES=(
     desktop-file-utils appstream
     dpkg-dev file
     librsvg2-bin
+    pulseaudio pulseaudio-utils
+    at-spi2-core dbus-x11 python3-pyatspi xdotool
 )
 
 as_root() {

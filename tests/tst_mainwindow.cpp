@@ -99,6 +99,7 @@ private Q_SLOTS:
             u"&Opciones > Partida"_s,
             u"&Opciones > Partida > Pausa"_s,
             u"&Opciones > Partida > reanudar"_s,
+            u"&Opciones > Sonido"_s,
             u"&Opciones > Salir"_s,
             u"Acerca de.."_s,
         };

@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "move.h"
 #include "plata.h"
+#include "sound.h"
 #include "threadedtimer.h"
 #include "tick.h"
 #include "timetext.h"
@@ -63,6 +64,9 @@ TIndex::TIndex(Forms &forms)
     connect(ui.reanudar1, &QAction::triggered, this, &TIndex::reanudar1Click);
     connect(ui.Salir1, &QAction::triggered, this, &TIndex::Salir1Click);
     connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
+    // "Sonido", checked at start-up, turns the program's sounds off and on.
+    connect(ui.sonido, &QAction::toggled, this, &setSoundsEnabled);
+    setSoundsEnabled(ui.sonido->isChecked());
 
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at

@@ -7,7 +7,9 @@
 #    desktops look for them, and nothing else;
 #  - the Debian package (scripts/package.sh, built in BUILD_DIR-pkg) holds the
 #    same files, its control fields are right, its dependencies name the Qt 6
-#    runtime and the fonts, and apt can resolve them on this machine.
+#    runtime, the fonts and the sound (libcanberra and its theme; its PulseAudio
+#    driver and the Wayland plugin recommended), and apt can resolve them on
+#    this machine.
 #
 #   scripts/checks/install.sh BUILD_DIR
 set -euo pipefail
@@ -127,10 +129,16 @@ release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 depends=$(field Depends)
 # The names alone, one a line, without versions.
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 libc6 libstdc++6; do
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 libc6 libstdc++6 \
+    libcanberra0 sound-theme-freedesktop; do
     grep -Fqx "$pkg" <<<"$names" || fail "Depends lacks $pkg: $depends"
 done
 echo "Depends: $depends"
+recommends=$(field Recommends)
+for pkg in libcanberra-pulse qt6-wayland; do
+    grep -Fqx "$pkg" <<<"$(sed 's/, */\n/g' <<<"$recommends")" || fail "Recommends lacks $pkg: $recommends"
+done
+echo "Recommends: $recommends"
 
 unresolved=$(ldd "$scratch/deb/usr/bin/tavorin" | grep 'not found' || true)
 [ -z "$unresolved" ] || fail "the packaged binary misses libraries:

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound.h"
+
+#include "application.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <atomic>
+
+#if TAVORIN_SOUND_SERVER
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#endif
+
+namespace {
+
+std::atomic<bool> &enabled()
+{
+    static std::atomic<bool> value{true};
+    return value;
+}
+
+void ringBell()
+{
+    if (enabled())
+        QApplication::beep();
+}
+
+#if TAVORIN_SOUND_SERVER
+
+// The freedesktop sound-naming ids of an event, the preferred one first, and
+// the description the sound server shows for the stream.
+struct EventSound
+{
+    const char *ids[2];
+    const char *description;
+};
+
+EventSound eventSound(SoundEvent event)
+{
+    switch (event) {
+    case SoundEvent::FlagFall:
+        return {{"bell-window-system", "bell"}, "Cae la bandera"};
+    case SoundEvent::LowTime:
+        return {{"dialog-warning", "bell"}, "Queda poco tiempo"};
+    }
+    return {{"bell", nullptr}, ""};
+}
+
+// One libcanberra context, used on the sound thread only: opened at the first
+// event, and opened afresh after the server went away.
+class CanberraContext
+{
+public:
+    CanberraContext(QByteArray applicationName, QByteArray applicationId)
+        : m_applicationName(std::move(applicationName))
+        , m_applicationId(std::move(applicationId))
+    {
+    }
+    ~CanberraContext() { close(); }
+    CanberraContext(const CanberraContext &) = delete;
+    CanberraContext &operator=(const CanberraContext &) = delete;
+
+    // True when the event plays, or when the desktop has turned its event
+    // sounds off (then the bell stays silent as well).
+    bool play(SoundEvent event)
+    {
+        if (!open())
+            return false;
+        const EventSound sound = eventSound(event);
+        int result = CA_ERROR_NOTFOUND;
+        for (const char *id : sound.ids) {
+            if (!id)
+                break;
+            result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION,
+                                     sound.description, nullptr);
+            if (result != CA_ERROR_NOTFOUND)
+                break;
+        }
+        if (result == CA_SUCCESS || result == CA_ERROR_DISABLED)
+            return true;
+        if (result != CA_ERROR_NOTFOUND)
+            close(); // the server went away: connect afresh next time
+        return false;
+    }
+
+private:
+    bool open()
+    {
+        if (m_context)
+            return true;
+        if (ca_context_create(&m_context) != CA_SUCCESS) {
+            m_context = nullptr;
+            return false;
+        }
+        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, m_applicationName.constData(),
+                                CA_PROP_APPLICATION_ID, m_applicationId.constData(),
+                                CA_PROP_APPLICATION_ICON_NAME, m_applicationId.constData(), nullptr);
+        if (ca_context_open(m_context) != CA_SUCCESS) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    void close()
+    {
+        if (m_context)
+            ca_context_destroy(m_context);
+        m_context = nullptr;
+    }
+
+    const QByteArray m_applicationName;
+    const QByteArray m_applicationId;
+    ca_context *m_context = nullptr;
+};
+
+// What the user-interface thread and the sound thread share.
+struct SoundQueue
+{
+    std::mutex mutex;
+    std::condition_variable wake;     // an event is pending, or stop
+    std::condition_variable finished; // the sound thread has ended
+    std::deque<SoundEvent> pending;
+    bool stop = false;
+    bool ended = false;
+};
+
+// Plays the events on a sound thread of its own. Lives on the user-interface
+// thread as a child of the application; a fallback bell is handed back to it
+// as a queued call. Destroying it stops the sound thread and waits a moment
+// for it; a thread that a server which does not answer holds inside the sound
+// library is left behind to end with the process, and touches nothing of the
+// player when it wakes (the shared queue keeps what it uses alive).
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(QObject *parent)
+        : QObject(parent)
+        , m_queue(std::make_shared<SoundQueue>())
+    {
+        std::thread(&SoundPlayer::run, m_queue, this, applicationTitle().toUtf8(),
+                    QGuiApplication::desktopFileName().toUtf8())
+            .detach();
+    }
+
+    ~SoundPlayer() override
+    {
+        std::unique_lock lock(m_queue->mutex);
+        m_queue->stop = true;
+        m_queue->wake.notify_one();
+        m_queue->finished.wait_for(lock, std::chrono::seconds(1), [this] { return m_queue->ended; });
+    }
+
+    void play(SoundEvent event)
+    {
+        {
+            const std::lock_guard lock(m_queue->mutex);
+            if (m_queue->pending.size() >= kMaxPending)
+                return;
+            m_queue->pending.push_back(event);
+        }
+        m_queue->wake.notify_one();
+    }
+
+private:
+    static constexpr std::size_t kMaxPending = 4;
+
+    // Queued by name from the sound thread: the call event is then made and
+    // handed over inside Qt alone.
+    Q_INVOKABLE void ringBellInstead() { ringBell(); }
+
+    static void run(const std::shared_ptr<SoundQueue> &queue, SoundPlayer *owner, QByteArray applicationName,
+                    QByteArray applicationId)
+    {
+        {
+            CanberraContext context(std::move(applicationName), std::move(applicationId));
+            std::unique_lock lock(queue->mutex);
+            for (;;) {
+                queue->wake.wait(lock, [&] { return queue->stop || !queue->pending.empty(); });
+                if (queue->stop)
+                    break;
+                const SoundEvent event = queue->pending.front();
+                queue->pending.pop_front();
+                lock.unlock();
+                const bool played = context.play(event);
+                lock.lock();
+                // Under the lock and before stop the owner still exists.
+                if (!played && !queue->stop)
+                    QMetaObject::invokeMethod(owner, "ringBellInstead", Qt::QueuedConnection);
+            }
+        }
+        const std::lock_guard lock(queue->mutex);
+        queue->ended = true;
+        queue->finished.notify_all();
+    }
+
+    std::shared_ptr<SoundQueue> m_queue;
+};
+
+#endif
+
+} // namespace
+
+#if TAVORIN_SOUND_SERVER
+#include "sound.moc"
+#endif
+
+void playSound(SoundEvent event)
+{
+    if (!enabled())
+        return;
+#if TAVORIN_SOUND_SERVER
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        static QPointer<SoundPlayer> player;
+        if (!player)
+            player = new SoundPlayer(app);
+        player->play(event);
+        return;
+    }
+#else
+    Q_UNUSED(event)
+#endif
+    ringBell();
+}
+
+void setSoundsEnabled(bool on)
+{
+    enabled() = on;
+}
+
+bool soundsEnabled()
+{
+    return enabled();
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's sounds: short event sounds that the desktop plays from its
+// sound theme through its sound server, so the desktop's own theme and volume
+// apply. Called on the user-interface thread, with a QApplication.
+//
+// What a caller can rely on:
+// - playSound() returns at once. Connecting to the sound server, finding the
+//   event's sound in the theme and starting it happen on a thread of the
+//   sound layer's own; a slow, absent or failing server never delays the
+//   caller.
+// - It never fails loudly: when the sound server cannot be reached or cannot
+//   play the event, or the program is built without the sound server
+//   (TAVORIN_SOUND_SERVER off), the event rings Qt's bell
+//   (QApplication::beep()) instead. Nothing is shown, thrown or logged.
+// - Sounds are on at start-up; setSoundsEnabled(false) silences every event,
+//   the bell fallback included, until they are turned on again.
+// - Leaving the program waits for the sound server a moment at most.
+// - Each event is played once per call, in the order of the calls; a burst of
+//   calls while the server is busy is not queued without bound.
+#pragma once
+
+enum class SoundEvent {
+    FlagFall, // a clock ran out: the desktop's bell
+    LowTime,  // a clock is about to run out: a short warning
+};
+
+void playSound(SoundEvent event);
+
+void setSoundsEnabled(bool enabled);
+bool soundsEnabled();

@@ -1,0 +1,245 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads and drives the real program through AT-SPI only, as a screen reader
+does; run by accessibility.sh inside a private D-Bus session on a virtual
+display, with the accessibility bus running.
+
+    accessibility.py PROGRAM
+
+Checks the main window's labels ("60:00", "00", " JUGADOR 1 ") and the move
+buttons by their names, applies a name and a time through the configuration
+window, starts a clock and reads its time changing. Then measures what a
+running clock costs with the accessibility bus active (an event listener
+registered, as a screen reader would) against the same program with
+accessibility inactive, and prints the figures.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+PROGRAM = sys.argv[1]
+
+
+def fail(message):
+    print(f"accessibility: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def walk(acc, out=None):
+    out = [] if out is None else out
+    if acc is None:
+        return out
+    out.append(acc)
+    for i in range(acc.childCount):
+        walk(acc.getChildAtIndex(i), out)
+    return out
+
+
+def find_app(name="tavorin", timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    fail(f"no application {name!r} on the accessibility bus")
+
+
+def wait_for(what, find, timeout=5.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    fail(f"not found: {what}")
+
+
+def one(app, role, name=None, description=None, within=None):
+    for acc in walk(within or app):
+        if acc.getRoleName() != role:
+            continue
+        if name is not None and acc.name != name:
+            continue
+        if description is not None and acc.description != description:
+            continue
+        return acc
+    return None
+
+
+def label(app, role_text):
+    """The label whose description (its role) is role_text; its name is what it shows."""
+    return wait_for(f"label {role_text!r}", lambda: one(app, "label", description=role_text))
+
+
+def press(acc, opens_modal=False):
+    """Does the item's press action. An action that opens a modal box
+    replies only once the box is closed: then the call is left waiting."""
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    index = next((names.index(n) for n in ("Press", "press", "click", "Toggle", "toggle") if n in names), 0)
+    if not opens_modal:
+        action.doAction(index)
+        return
+    Atspi.set_timeout(300, 15000)
+    try:
+        action.doAction(index)
+    except GLib.GError:
+        pass  # no reply while the box is open
+    finally:
+        Atspi.set_timeout(25000, 15000)
+
+
+def expect(what, actual, wanted):
+    if actual != wanted:
+        fail(f"{what}: read {actual!r}, expected {wanted!r}")
+    print(f"  {what}: {actual!r}")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def pids_named(name):
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    cmd = f.read().split(b"\0")
+            except OSError:
+                continue
+            if any(name.encode() in part for part in cmd[:3]):
+                found.append(int(entry))
+    return found
+
+
+def cost(pids, seconds, spin=None):
+    """CPU share (% of one core) of the processes over seconds of wall time."""
+    before = {p: cpu_seconds(p) for p in pids}
+    start = time.monotonic()
+    if spin:
+        spin(seconds)
+    else:
+        time.sleep(seconds)
+    elapsed = time.monotonic() - start
+    return sum(cpu_seconds(p) - before[p] for p in pids) / elapsed * 100
+
+
+def start_program(accessible):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    if accessible:
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    else:
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    return subprocess.Popen([PROGRAM], env=env)
+
+
+def leave(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("the program did not leave")
+
+
+MEASURE_SECONDS = 5.0
+
+# --- The real program, read and driven over AT-SPI --------------------------
+program = start_program(accessible=True)
+try:
+    app = find_app()
+    print("start-up:")
+    for n in (1, 2):
+        expect(f"clock {n}", label(app, f"Reloj del jugador {n}").name, "60:00")
+        expect(f"hundredths {n}", label(app, f"Centésimas del jugador {n}").name, "00")
+        expect(f"name {n}", label(app, f"Nombre del jugador {n}").name, f" JUGADOR {n} ")
+    buttons = {n: wait_for(f"button Jugador {n}", lambda n=n: one(app, "push button", f"Jugador {n}")) for n in (1, 2)}
+    print("  move buttons: found by their names 'Jugador 1' and 'Jugador 2'")
+
+    print("configuration:")
+    press(wait_for("menu item Configuración", lambda: one(app, "menu item", "Configuración")), opens_modal=True)
+    # "La partida será pausada", in a real message box: OK.
+    notice = wait_for("the pause message", lambda: one(app, "label", "La partida será pausada"))
+    box = notice.parent
+    press(wait_for("the message's OK", lambda: one(app, "push button", "OK", within=box)))
+    conf = wait_for("the configuration window",
+                    lambda: one(app, "text", "Minutos del jugador 1") and one(app, "text", "Minutos del jugador 1").parent)
+    for field, text in (("Nombre del jugador 1", "Ana"), ("Minutos del jugador 1", "05"), ("Segundos del jugador 1", "30")):
+        acc = wait_for(field, lambda field=field: one(app, "text", field))
+        acc.queryEditableText().setTextContents(text)
+        expect(f"field {field!r}", acc.queryText().getText(0, -1), text)
+    window = conf
+    while window.getRoleName() not in ("frame", "dialog"):
+        window = window.parent
+    press(wait_for("the configuration's OK", lambda: one(app, "push button", "OK", within=window)))
+    wait_for("the applied name", lambda: label(app, "Nombre del jugador 1").name == "Ana" or None)
+    expect("name 1 after the apply", label(app, "Nombre del jugador 1").name, "Ana")
+    expect("clock 1 after the apply", label(app, "Reloj del jugador 1").name, "05:30")
+    expect("hundredths 1 after the apply", label(app, "Centésimas del jugador 1").name, "00")
+
+    print("a running clock:")
+    press(buttons[2])  # player 2's button starts player 1's clock
+    seen = set()
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline and len(seen) < 5:
+        seen.add((label(app, "Reloj del jugador 1").name, label(app, "Centésimas del jugador 1").name))
+        time.sleep(0.05)
+    if len(seen) < 5:
+        fail(f"player 1's clock does not change when read: {sorted(seen)}")
+    print(f"  clock 1 read as {', '.join(t + ' ' + c for t, c in sorted(seen, reverse=True)[:5])}, ...")
+    extents = buttons[2].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    button_centre = (extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+    # Cost with the bus active, a listener registered for what a screen
+    # reader hears (text and name changes), as a screen reader does.
+    events = []
+    listener = lambda event: events.append(event.type)
+    pyatspi.Registry.registerEventListener(listener, "object:text-changed", "object:property-change:accessible-name",
+                                           "object:visible-data-changed")
+
+    def spin(seconds):
+        loop = GLib.MainLoop()
+        GLib.timeout_add(int(seconds * 1000), loop.quit)
+        loop.run()
+
+    daemons = pids_named("at-spi2-registryd") + [p for p in pids_named("dbus-daemon") if any(
+        b"accessibility.conf" in part or b"at-spi" in part for part in open(f"/proc/{p}/cmdline", "rb").read().split(b"\0"))]
+    before = {p: cpu_seconds(p) for p in daemons}
+    start = time.monotonic()
+    active = cost([program.pid], MEASURE_SECONDS, spin)
+    daemons_cost = sum(cpu_seconds(p) - before[p] for p in daemons) / (time.monotonic() - start) * 100
+    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed", "object:property-change:accessible-name",
+                                             "object:visible-data-changed")
+    rate = len(events) / MEASURE_SECONDS
+finally:
+    leave(program)
+
+# --- The same clock with accessibility inactive ------------------------------
+program = start_program(accessible=False)
+try:
+    time.sleep(1.5)
+    idle = cost([program.pid], 2.0)
+    subprocess.run(["xdotool", "mousemove", str(button_centre[0]), str(button_centre[1]), "click", "1"], check=True)
+    time.sleep(0.3)
+    inactive = cost([program.pid], MEASURE_SECONDS)
+finally:
+    leave(program)
+
+print("cost of a running clock (CPU, % of one core, over "
+      f"{MEASURE_SECONDS:.0f} s):")
+print(f"  accessibility inactive: program {inactive:.1f} % (idle, no clock running: {idle:.1f} %)")
+print(f"  accessibility active, a listener registered: program {active:.1f} %, "
+      f"accessibility bus and registry {daemons_cost:.1f} %, {rate:.0f} events/s to the listener")
+if inactive <= idle:
+    fail("the clock did not seem to run in the inactive program (clicked at "
+         f"{button_centre}); the figures above are not comparable")
