@@ -200,7 +200,7 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
                     f[QStringLiteral("error_ppm")].toDouble(), f[QStringLiteral("error_at_stop_ms")].toDouble(),
                     l[QStringLiteral("p50")].toDouble(), l[QStringLiteral("p99")].toDouble(), l[QStringLiteral("max")].toDouble());
     };
-    std::printf("accuracy: %d s, %d busy processes (load average before %s, after %s)\n", seconds, loadProcesses,
+    std::printf("timekeeping: %d s, %d busy processes (load average before %s, after %s)\n", seconds, loadProcesses,
                 qPrintable(loadBefore), qPrintable(loadAfter));
     std::printf("  %-28s %8s %10s %10s %12s %8s %8s %8s\n", "tick source", "ticks", "error ms", "ppm",
                 "at stop ms", "late p50", "p99", "max");
