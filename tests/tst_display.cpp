@@ -132,13 +132,18 @@ void TestDisplay::framePaintsWhatWaitsOnceANewFrameBegins()
     auto *pacer = new FramePacer(m_window.get());
     PaintLog log(m_label);
     // Two changes in a row: the first repaint goes through, the second
-    // waits as long as the frame lasts.
-    m_label->setText(QStringLiteral("01"));
-    QCoreApplication::processEvents();
-    m_label->setText(QStringLiteral("02"));
-    QCoreApplication::processEvents();
-    if (log.lastPainted == QStringLiteral("02"))
-        QSKIP("a frame ended between the two changes (a slow machine); nothing waited");
+    // waits as long as the frame lasts. On a slow machine a frame may end
+    // between the two; then nothing waited, and the pair is tried again.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        m_label->setText(QStringLiteral("01"));
+        QCoreApplication::processEvents();
+        m_label->setText(QStringLiteral("02"));
+        QCoreApplication::processEvents();
+        if (log.lastPainted != QStringLiteral("02"))
+            break;
+        QTest::qSleep(int(frameLengthNs(*m_window) / 1000000) + 1);
+    }
+    QCOMPARE(log.lastPainted, QStringLiteral("01"));
     const int before = log.paints;
     // Once a new frame has begun, frame() paints at once, without the event loop.
     QTest::qSleep(int(frameLengthNs(*m_window) / 1000000) + 1);
