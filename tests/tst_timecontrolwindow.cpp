@@ -101,7 +101,9 @@ private Q_SLOTS:
             QVERIFY(mainUi().centralwidget->rect().contains(line));
             QVERIFY(line.top() >= mainUi().Panel1->geometry().bottom());
         }
-        QVERIFY(!mainUi().jugadas->accessibleName().isEmpty());
+        // read by what it shows, like the clocks, with its role as the description
+        QCOMPARE(mainUi().jugadas->accessibleName(), QString());
+        QCOMPARE(mainUi().jugadas->accessibleDescription(), u"Jugadas y etapa"_s);
     }
 
     // Each preset fills the configuration; OK sets the game up, which is then
