@@ -85,6 +85,17 @@ QString movesText(const ClockState &state)
     return text;
 }
 
+QString statusText(const ClockState &state)
+{
+    QString text = movesText(state);
+    const int n = state.turno;
+    if ((n == 1 || n == 2) && delayRunning(state, n)) {
+        const int tenths = (delayLeft(state, n) + 9) / 10;
+        text += QStringLiteral(" · Retardo: %1,%2 s").arg(tenths / 10).arg(tenths % 10);
+    }
+    return text;
+}
+
 bool delayRunning(const ClockState &state, int n)
 {
     return delayLeft(state, n) > 0;

@@ -55,6 +55,11 @@ int currentStage(const ClockState &state, int n);
 // "Jugadas: 12 · 11", with stages "Jugadas: 12 · 11 · Etapa: 1 · 2".
 QString movesText(const ClockState &state);
 
+// The status line under the clocks: movesText and, while the simple delay of
+// the running clock (turno) is being waited, " · Retardo: 2,4 s" with the
+// delay still to wait in tenths of a second, rounded up.
+QString statusText(const ClockState &state);
+
 // The simple delay of player n's current move: whether the clock is still
 // waiting, and the hundredths it still waits.
 bool delayRunning(const ClockState &state, int n);

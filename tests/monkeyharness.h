@@ -133,4 +133,77 @@ inline Apply expectApply(const QString &valor, const QString (&typed)[4])
     return a;
 }
 
+// ---- the time control ----------------------------------------------------
+
+// What the configuration's time control fields hold, as typed.
+struct ControlTexts
+{
+    int mode = 0; // 0 Fischer, 1 Bronstein, 2 simple delay: the list's order
+    bool stages = false, rest = true;
+    QString moves1, moves2, minutes2, minutes3, warning1, warning2;
+};
+
+// The time control as the monkey understands it.
+struct Control
+{
+    int mode = 0;
+    int stageCount = 1;
+    int moves1 = 0, moves2 = 0, minutes2 = 0, minutes3 = 0;
+
+    // The stage of a player who has completed m moves.
+    int stage(int m) const
+    {
+        if (stageCount < 2 || m < moves1)
+            return 1;
+        return stageCount == 2 || m < moves1 + moves2 ? 2 : 3;
+    }
+    // The minutes a player gets on completing move number m.
+    int minutesOnMove(int m) const
+    {
+        if (stageCount >= 2 && m == moves1)
+            return minutes2;
+        if (stageCount == 3 && m == moves1 + moves2)
+            return minutes3;
+        return 0;
+    }
+};
+
+// Once the times are accepted, the fields the chosen stages use are read in
+// the order stage 1 moves, stage 2 moves (three stages), stage 2 minutes,
+// stage 3 minutes (three stages), then the two warnings (empty or blanks =
+// automatic); the first that is no integer or out of range refuses the
+// apply (moves 1..255, minutes 0..255, warning seconds 0..600).
+inline std::optional<Control> expectControl(const ControlTexts &t)
+{
+    Control c;
+    c.mode = t.mode;
+    c.stageCount = !t.stages ? 1 : t.rest ? 2 : 3;
+    const auto in = [](const QString &text, int low, int high, int &value) {
+        const std::optional<std::int32_t> v = textmodel::integer(text);
+        if (!v || *v < low || *v > high)
+            return false;
+        value = *v;
+        return true;
+    };
+    if (c.stageCount >= 2
+        && (!in(t.moves1, 1, 255, c.moves1) || (c.stageCount == 3 && !in(t.moves2, 1, 255, c.moves2))
+            || !in(t.minutes2, 0, 255, c.minutes2) || (c.stageCount == 3 && !in(t.minutes3, 0, 255, c.minutes3))))
+        return std::nullopt;
+    int warning = 0;
+    for (const QString &w : {t.warning1, t.warning2}) {
+        if (!w.trimmed().isEmpty() && !in(w, 0, 600, warning))
+            return std::nullopt;
+    }
+    return c;
+}
+
+// "Jugadas: 12 · 11", with stages " · Etapa: 1 · 2".
+inline QString movesLine(const Control &c, const int (&moves)[3])
+{
+    QString text = QStringLiteral("Jugadas: %1 · %2").arg(moves[1]).arg(moves[2]);
+    if (c.stageCount > 1)
+        text += QStringLiteral(" · Etapa: %1 · %2").arg(c.stage(moves[1])).arg(c.stage(moves[2]));
+    return text;
+}
+
 } // namespace monkey

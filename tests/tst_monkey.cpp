@@ -49,7 +49,20 @@ private:
     {
         long actions = 0, ticks = 0, flagFalls = 0, fallBacks = 0, applied = 0, refused = 0,
              moves = 0, keyMoves = 0;
+        long stageTimes = 0, delayedTicks = 0, presets = 0;
+        long modeApplies[3] = {};
     } counts;
+
+    // The time control of the last successful apply, and the game on it:
+    // whether its starting press was made and each player's completed moves.
+    monkey::Control control;
+    bool started = false;
+    int moves[3] = {};
+    void newGame()
+    {
+        started = false;
+        moves[1] = moves[2] = 0;
+    }
 
     TIndex &ix() const { return *index(); }
     Tconfigurar &cf() const { return *configuration(); }
@@ -142,6 +155,21 @@ private:
         expectEqual(cf().ui.valor->isEnabled(), cf().ui.usarinc->isChecked(), u"increment field enabled"_s);
         expect(s.incremento >= 0 && s.incremento < 50, u"increment %1 out of range"_s.arg(s.incremento));
         expect(ix().isVisible(), u"the main window is hidden"_s);
+        // The time control: the stage fields follow their switches; the
+        // status line counts the moves (and may show a simple delay).
+        const bool stages = cf().ui.usaretapas->isChecked();
+        const bool third = stages && !cf().ui.resto2->isChecked();
+        expect(cf().ui.jugadas1->isEnabled() == stages && cf().ui.minutosEtapa2->isEnabled() == stages
+                   && cf().ui.resto2->isEnabled() == stages && cf().ui.jugadas2->isEnabled() == third
+                   && cf().ui.minutosEtapa3->isEnabled() == third,
+               u"stage fields enabled"_s);
+        const QString line = monkey::movesLine(control, moves);
+        const QString shownLine = ix().ui.jugadas->text();
+        if (control.mode == 2)
+            expect(shownLine == line || shownLine.startsWith(line + u" · Retardo: "_s),
+                   u"status line \"%1\", expected \"%2\" and maybe the delay"_s.arg(shownLine, line));
+        else
+            expectEqual(shownLine, line, u"status line"_s);
         if (!ix().isEnabled())
             expect(ab().isVisible(), u"main window disabled with no about window to give it back"_s);
     }
@@ -209,6 +237,20 @@ private:
         return QString::fromUtf16(rng.pick(weird));
     }
 
+    // Stage moves (kind 0), stage minutes (1) or a warning (2): mostly small
+    // values, so that the stages are reached, some refused.
+    QString timeControlText(int kind)
+    {
+        const int r = rng.below(100);
+        if (kind == 2)
+            return QString::fromUtf16(rng.pick({u"", u"", u" ", u"0", u"10", u"600", u"601", u"-1", u"x"}));
+        if (r < 65)
+            return QString::number(kind == 0 ? rng.pick({1, 1, 2, 3, 4}) : rng.pick({0, 1, 1, 2, 5}));
+        if (r < 85)
+            return QString::number(rng.pick({0, -1, 255, 256, 300}));
+        return QString::fromUtf16(rng.pick({u"", u"x", u" 2", u"$3", u"2 "}));
+    }
+
     QChar typedCharacter()
     {
         static const char16_t pool[] = u"aAsSlLkKjJ0123456789 .,;-+ñÑ¡¿éz";
@@ -240,21 +282,52 @@ private:
         begin(u"click start%1"_s.arg(n));
         const int before = secondsLeft(n);
         const int hundredths = st().player(n).centesima;
+        const int beforeHundredths = hundredthsLeft(n);
+        const bool starting = !started;
+        const int minutes = countMove(n, starting);
+        started = true;
         startButton(n)->click();
         const int other = 3 - n;
         expectEqual(int(st().turno), other, u"turno after the move"_s);
         expect(timer(other)->isEnabled() && !timer(n)->isEnabled(), u"the opponent's clock must run"_s);
         expect(!buttonOn(n) && buttonOn(other), u"start buttons after the move"_s);
-        checkIncrement(n, before, hundredths);
+        if (control.mode == 0)
+            checkIncrement(n, before, hundredths, minutes);
+        else
+            checkDelayModeMove(n, beforeHundredths, starting, minutes);
         expectMessages({});
         ++counts.moves;
     }
 
-    void checkIncrement(int n, int before, int hundredths)
+    void checkIncrement(int n, int before, int hundredths, int stageMinutes = 0)
     {
         const int added = st().conIncremento ? st().incremento : 0;
-        expectEqual(secondsLeft(n), std::clamp(before + added, 0, kMaxTotalSeconds), u"time of side %1 after its move"_s.arg(n));
+        expectEqual(secondsLeft(n), std::clamp(before + added + stageMinutes * 60, 0, kMaxTotalSeconds), u"time of side %1 after its move"_s.arg(n));
         expectEqual(int(st().player(n).centesima), hundredths, u"hundredths of side %1 after its move"_s.arg(n));
+    }
+
+    // A step of player n's press: counts the move unless the press starts
+    // the game; the stage minutes the move brings.
+    int countMove(int n, bool starting)
+    {
+        if (starting)
+            return 0;
+        const int minutes = control.minutesOnMove(++moves[n]);
+        if (minutes > 0)
+            ++counts.stageTimes;
+        return minutes;
+    }
+
+    // Bronstein and simple delay, loosely: Bronstein gives back at most the
+    // seconds (nothing on the starting press), simple delay gives nothing;
+    // both add the stage minutes.
+    void checkDelayModeMove(int n, int before, bool starting, int stageMinutes)
+    {
+        const int added = st().conIncremento && control.mode == 1 && !starting ? st().incremento * 100 : 0;
+        const int withStage = std::min(before / 100 + stageMinutes * 60, kMaxTotalSeconds) * 100 + before % 100;
+        const int after = hundredthsLeft(n);
+        expect(after >= withStage && after <= before + stageMinutes * 6000 + added,
+               u"time of side %1 after its move: %2 hundredths from %3 (+%4 min, up to %5 back)"_s.arg(n).arg(after).arg(before).arg(stageMinutes).arg(added));
     }
 
     void typeOnTheMainWindow()
@@ -263,6 +336,7 @@ private:
         begin(u"type '%1' (U+%2) on the main window"_s.arg(c).arg(int(c.unicode()), 4, 16, QChar(u'0')));
         const ClockState before = st();
         const int sec1 = secondsLeft(1), sec2 = secondsLeft(2);
+        const int h1 = hundredthsLeft(1), h2 = hundredthsLeft(2);
         const bool running1 = timer(1)->isEnabled(), running2 = timer(2)->isEnabled();
         const bool buttons1 = buttonOn(1), buttons2 = buttonOn(2);
         sendKey(&ix(), keyCode(c), QString(c));
@@ -274,6 +348,11 @@ private:
         const bool p2 = c.unicode() == before.teclaJugador2 && turno != 1;
         if (p2)
             turno = 1;
+        const bool starting = !started;
+        const int minutes1 = p1 ? countMove(1, starting) : 0;
+        const int minutes2 = p2 ? countMove(2, starting) : 0;
+        if (p1 || p2)
+            started = true;
         expectEqual(int(st().turno), turno, u"turno after the key"_s);
         if (p1 || p2) {
             expect(timer(turno)->isEnabled() && !timer(3 - turno)->isEnabled(), u"the clock of turno must run"_s);
@@ -281,9 +360,20 @@ private:
         } else {
             expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"a key of no player changed the clocks"_s);
         }
-        const int added = st().conIncremento ? st().incremento : 0;
-        expectEqual(secondsLeft(1), p1 ? std::clamp(sec1 + added, 0, kMaxTotalSeconds) : sec1, u"time of side 1"_s);
-        expectEqual(secondsLeft(2), p2 ? std::clamp(sec2 + added, 0, kMaxTotalSeconds) : sec2, u"time of side 2"_s);
+        if (control.mode == 0) {
+            const int added = st().conIncremento ? st().incremento : 0;
+            expectEqual(secondsLeft(1), p1 ? std::clamp(sec1 + added + minutes1 * 60, 0, kMaxTotalSeconds) : sec1, u"time of side 1"_s);
+            expectEqual(secondsLeft(2), p2 ? std::clamp(sec2 + added + minutes2 * 60, 0, kMaxTotalSeconds) : sec2, u"time of side 2"_s);
+        } else {
+            if (p1)
+                checkDelayModeMove(1, h1, starting, minutes1);
+            else
+                expectEqual(secondsLeft(1), sec1, u"time of side 1"_s);
+            if (p2)
+                checkDelayModeMove(2, h2, starting, minutes2);
+            else
+                expectEqual(secondsLeft(2), sec2, u"time of side 2"_s);
+        }
         if (p1)
             expectEqual(tiempo(1)->text(), shownTime(1), u"the key path shows player 1's clock"_s);
         expect(buttonOn(1) == buttons1 && buttonOn(2) == buttons2, u"the key path changed the start buttons"_s);
@@ -373,7 +463,9 @@ private:
     void editConfiguration()
     {
         QLineEdit *fields[] = {cf().ui.minutos1, cf().ui.segundos1, cf().ui.minutos2, cf().ui.segundos2,
-                               cf().ui.nombre1, cf().ui.nombre2, cf().ui.valor};
+                               cf().ui.nombre1, cf().ui.nombre2, cf().ui.valor,
+                               cf().ui.jugadas1, cf().ui.jugadas2, cf().ui.minutosEtapa2, cf().ui.minutosEtapa3,
+                               cf().ui.aviso1, cf().ui.aviso2};
         const int which = rng.below(int(std::size(fields)));
         QLineEdit *field = fields[which];
         if (!field->isEnabled())
@@ -383,8 +475,10 @@ private:
             text = timeText(which % 2 == 0);
         else if (which < 6)
             text = rng.pick({u"Ana"_s, u"Bo"_s, QString(), u"Jugador con un nombre largo"_s});
-        else
+        else if (which == 6)
             text = incrementText();
+        else
+            text = timeControlText(which < 9 ? 0 : which < 11 ? 1 : 2);
         begin(u"type \"%1\" into %2"_s.arg(text, field->objectName()));
         field->setText(text);
         expectMessages({});
@@ -460,6 +554,10 @@ private:
         QString texts[4];
         for (int i = 0; i < 4; ++i)
             texts[i] = timeFields[i]->text();
+        const Ui::Tconfigurar &c = cf().ui;
+        const monkey::ControlTexts controlTexts{c.modo->currentIndex(), c.usaretapas->isChecked(), c.resto2->isChecked(),
+                                                c.jugadas1->text(), c.jugadas2->text(), c.minutosEtapa2->text(),
+                                                c.minutosEtapa3->text(), c.aviso1->text(), c.aviso2->text()};
 
         if (enter)
             sendKey(cf().ui.segundos2, Qt::Key_Return, u"\r"_s);
@@ -468,12 +566,17 @@ private:
 
         // What the apply must have done.
         const monkey::Apply want = monkey::expectApply(valor, texts);
-        expectMessages(want.messages);
+        const std::optional<monkey::Control> wantControl =
+            want.applies ? monkey::expectControl(controlTexts) : std::nullopt;
+        QStringList wantMessages = want.messages;
+        if (want.applies && !wantControl)
+            wantMessages << u"error: "_s;
+        expectMessages(wantMessages);
         if (want.incrementRefused)
             expectEqual(cf().ui.valor->text(), u"0"_s, u"a refused increment becomes 0"_s);
         for (int i = 0; i < 4; ++i)
             expectEqual(timeFields[i]->text(), want.texts[i], u"text of %1 after the apply"_s.arg(timeFields[i]->objectName()));
-        const bool applies = want.applies;
+        const bool applies = want.applies && wantControl;
         const int increment = want.increment;
 
         expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"the apply switched a clock"_s);
@@ -485,9 +588,14 @@ private:
                        && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
                    u"a refused apply changed a clock"_s);
             expectEqual(int(st().incremento), int(before.incremento), u"a refused apply changed the increment"_s);
+            expectEqual(int(st().control.delayMode), control.mode, u"a refused apply changed the mode"_s);
+            expectEqual(st().control.stageCount, control.stageCount, u"a refused apply changed the stages"_s);
             return;
         }
         ++counts.applied;
+        control = *wantControl;
+        ++counts.modeApplies[control.mode];
+        newGame();
         lastApplied1 = want.time1;
         lastApplied2 = want.time2;
         for (int n : {1, 2}) {
@@ -505,6 +613,44 @@ private:
         expect(!cf().isVisible(), u"the apply hides the configuration window"_s);
         const bool buttons = st().modoTeclado == 0;
         expect(buttonOn(1) == buttons && buttonOn(2) == buttons, u"start buttons after the apply"_s);
+    }
+
+    void chooseMode()
+    {
+        const int mode = rng.below(3);
+        begin(u"choose mode %1"_s.arg(mode));
+        const int before = int(st().control.delayMode);
+        cf().ui.modo->setCurrentIndex(mode);
+        expectEqual(int(st().control.delayMode), before, u"the mode acts only with OK"_s);
+        expectMessages({});
+    }
+
+    void clickStageSwitch()
+    {
+        QCheckBox *box = rng.chance(50) ? cf().ui.usaretapas : cf().ui.resto2;
+        if (!box->isEnabled())
+            return;
+        begin(u"click %1"_s.arg(box->objectName()));
+        const int before = st().control.stageCount;
+        box->click();
+        expectEqual(st().control.stageCount, before, u"the stages act only with OK"_s);
+        expectMessages({});
+    }
+
+    void choosePreset()
+    {
+        const QList<QAction *> items = ix().ui.controles->actions();
+        QAction *item = items[rng.below(int(items.size()))];
+        begin(u"menu Controles habituales > %1"_s.arg(item->text()));
+        const ClockState before = st();
+        item->trigger();
+        ++counts.presets;
+        expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"a preset must stop both clocks"_s);
+        expect(cf().isVisible(), u"a preset shows the configuration window"_s);
+        expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                   && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
+               u"a preset changed a clock before OK"_s);
+        expectMessages({info(u"La partida será pausada"_s)});
     }
 
     void typeKeyAssignment()
@@ -560,8 +706,12 @@ private:
                 ix().timer2Timer();
             ++counts.ticks;
             if (timer(n)->isEnabled()) {
-                expectEqual(hundredthsLeft(n), before - 1, u"a tick takes one hundredth"_s);
-                expect(before > 1, u"the flag did not fall at %1 hundredths left"_s.arg(before));
+                if (control.mode == 2 && hundredthsLeft(n) == before) {
+                    ++counts.delayedTicks; // the simple delay took the tick
+                } else {
+                    expectEqual(hundredthsLeft(n), before - 1, u"a tick takes one hundredth"_s);
+                    expect(before > 1, u"the flag did not fall at %1 hundredths left"_s.arg(before));
+                }
                 shownByTick[n] = true;
                 expectEqual(tiempo(n)->text(), shownTime(n), u"clock text after a tick of side %1"_s.arg(n));
                 expectEqual(centesimas(n)->text(), shownHundredths(n), u"hundredths text after a tick of side %1"_s.arg(n));
@@ -576,6 +726,7 @@ private:
     void checkFlagFall(int n, int before)
     {
         ++counts.flagFalls;
+        newGame();
         expect(before <= 1, u"side %1 stopped with %2 hundredths left"_s.arg(n).arg(before));
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"a flag fall stops both clocks"_s);
         expectEqual(int(st().player(n).caida), 0, u"caida after the reset"_s);
@@ -629,6 +780,7 @@ private:
             choices.push_back({2, &TestMonkey::pausa});
             choices.push_back({3, &TestMonkey::reanudar});
             choices.push_back({1, &TestMonkey::creditos});
+            choices.push_back({1, &TestMonkey::choosePreset});
         }
         if (cf().isVisible()) {
             choices.push_back({12, &TestMonkey::editConfiguration});
@@ -636,6 +788,8 @@ private:
             choices.push_back({3, &TestMonkey::chooseInput});
             choices.push_back({2, &TestMonkey::cancelConfiguration});
             choices.push_back({6, &TestMonkey::applyConfiguration});
+            choices.push_back({2, &TestMonkey::chooseMode});
+            choices.push_back({2, &TestMonkey::clickStageSwitch});
         }
         if (tk().isVisible()) {
             choices.push_back({5, &TestMonkey::typeKeyAssignment});
@@ -695,15 +849,17 @@ private Q_SLOTS:
             return;
         QCOMPARE(spontaneousTicks, 0);
         qInfo("monkey: %ld actions, %ld ticks, %ld flag falls (%ld fell back), %ld applies (%ld refused), "
-              "%ld button moves, %ld key moves",
+              "%ld button moves, %ld key moves, %ld presets, %ld stage times, %ld delayed ticks",
               counts.actions, counts.ticks, counts.flagFalls, counts.fallBacks, counts.applied, counts.refused,
-              counts.moves, counts.keyMoves);
+              counts.moves, counts.keyMoves, counts.presets, counts.stageTimes, counts.delayedTicks);
         if (steps < 5000)
             return; // a short replay need not reach everything
         // The session must have reached the interesting places.
         QVERIFY(counts.flagFalls > 0);
         QVERIFY(counts.applied > 0 && counts.refused > 0);
         QVERIFY(counts.keyMoves > 0 && counts.moves > 0);
+        QVERIFY(counts.presets > 0 && counts.stageTimes > 0 && counts.delayedTicks > 0);
+        QVERIFY(counts.modeApplies[0] > 0 && counts.modeApplies[1] > 0 && counts.modeApplies[2] > 0);
     }
 };
 

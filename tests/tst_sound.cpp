@@ -32,7 +32,7 @@ private Q_SLOTS:
         // In "Opciones", after the game's items, before "Salir".
         const QList<QAction *> items = mainUi().OI1->actions();
         QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().Salir1) - 1);
-        QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().Pausa1->menuAction()) + 1);
+        QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().controles->menuAction()) + 1);
     }
 
     void switchesOffAndOn()

@@ -297,6 +297,33 @@ private Q_SLOTS:
         QCOMPARE(movesText(s), u"Jugadas: 0 · 1 · Etapa: 1 · 2"_s);
     }
 
+    // The status line adds the simple delay of the running clock while it is
+    // waited, in tenths rounded up; other modes never show one.
+    void statusTextShowsTheDelay_data()
+    {
+        QTest::addColumn<DelayMode>("mode");
+        QTest::addColumn<int>("ticks"); // of player 2's clock after player 1's starting press
+        QTest::addColumn<QString>("status");
+        QTest::newRow("delay untouched") << DelayMode::SimpleDelay << 0 << u"Jugadas: 0 · 0 · Retardo: 2,0 s"_s;
+        QTest::newRow("one tick: rounded up") << DelayMode::SimpleDelay << 1 << u"Jugadas: 0 · 0 · Retardo: 2,0 s"_s;
+        QTest::newRow("ten ticks") << DelayMode::SimpleDelay << 10 << u"Jugadas: 0 · 0 · Retardo: 1,9 s"_s;
+        QTest::newRow("last tick of the delay to go") << DelayMode::SimpleDelay << 199 << u"Jugadas: 0 · 0 · Retardo: 0,1 s"_s;
+        QTest::newRow("delay over") << DelayMode::SimpleDelay << 200 << u"Jugadas: 0 · 0"_s;
+        QTest::newRow("Bronstein") << DelayMode::Bronstein << 0 << u"Jugadas: 0 · 0"_s;
+        QTest::newRow("Fischer") << DelayMode::Fischer << 0 << u"Jugadas: 0 · 0"_s;
+    }
+    void statusTextShowsTheDelay()
+    {
+        QFETCH(DelayMode, mode);
+        QFETCH(int, ticks);
+        QFETCH(QString, status);
+        ClockState s = kit::game(60, 60, 2, mode);
+        QCOMPARE(statusText(s), u"Jugadas: 0 · 0"_s);
+        kit::press(s, 1);
+        QCOMPARE(kit::run(s, 2, ticks), 0L);
+        QCOMPARE(statusText(s), status);
+    }
+
     void check_data()
     {
         QTest::addColumn<int>("stageCount");

@@ -5,7 +5,10 @@
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
+#include "game.h"
+#include "presets.h"
 #include "teclado.h"
+#include "timetext.h"
 
 #include <QStyle>
 
@@ -30,6 +33,11 @@ Tconfigurar::Tconfigurar(Forms &forms)
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
     connect(ui.cancelar, &QPushButton::clicked, this, &Tconfigurar::cancelarClick);
     connect(ui.aplicar, &QPushButton::clicked, this, &Tconfigurar::aplicarClick);
+
+    // Time control.
+    connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::usaretapasClick);
+    connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::resto2Click);
+    enableStageFields();
 }
 
 ConfiguredTimes Tconfigurar::configuredTimes() const
@@ -89,6 +97,83 @@ QLineEdit *Tconfigurar::timeField(TimeField field) const
     Q_UNREACHABLE();
 }
 
+// --- time control ----------------------------------------------------------
+
+void Tconfigurar::usaretapasClick()
+{
+    enableStageFields();
+}
+
+void Tconfigurar::resto2Click()
+{
+    enableStageFields();
+}
+
+void Tconfigurar::enableStageFields()
+{
+    const bool stages = ui.usaretapas->isChecked();
+    const bool third = stages && !ui.resto2->isChecked();
+    for (QWidget *field : {static_cast<QWidget *>(ui.jugadas1), static_cast<QWidget *>(ui.minutosEtapa2),
+                           static_cast<QWidget *>(ui.resto2)})
+        field->setEnabled(stages);
+    ui.jugadas2->setEnabled(third);
+    ui.minutosEtapa3->setEnabled(third);
+}
+
+TimeControlTexts Tconfigurar::timeControlTexts() const
+{
+    TimeControlTexts texts;
+    // The list holds the modes in DelayMode's order.
+    texts.delayMode = static_cast<DelayMode>(ui.modo->currentIndex());
+    texts.stageCount = !ui.usaretapas->isChecked() ? 1 : ui.resto2->isChecked() ? 2 : 3;
+    texts.stage1Moves = ui.jugadas1->text();
+    texts.stage2Moves = ui.jugadas2->text();
+    texts.stage2Minutes = ui.minutosEtapa2->text();
+    texts.stage3Minutes = ui.minutosEtapa3->text();
+    texts.warning1 = ui.aviso1->text();
+    texts.warning2 = ui.aviso2->text();
+    return texts;
+}
+
+QLineEdit *Tconfigurar::timeControlField(TimeControlField field) const
+{
+    switch (field) {
+    case TimeControlField::Stage1Moves: return ui.jugadas1;
+    case TimeControlField::Stage2Moves: return ui.jugadas2;
+    case TimeControlField::Stage2Minutes: return ui.minutosEtapa2;
+    case TimeControlField::Stage3Minutes: return ui.minutosEtapa3;
+    case TimeControlField::Warning1: return ui.aviso1;
+    case TimeControlField::Warning2: return ui.aviso2;
+    case TimeControlField::None:
+    case TimeControlField::StageCount: break;
+    }
+    return nullptr;
+}
+
+void Tconfigurar::fillPreset(const Preset &preset)
+{
+    ui.minutos1->setText(QString::number(preset.time1.minutos));
+    ui.segundos1->setText(twoDigitText(preset.time1.segundos));
+    ui.minutos2->setText(QString::number(preset.time2.minutos));
+    ui.segundos2->setText(twoDigitText(preset.time2.segundos));
+    ui.usarinc->setChecked(preset.incrementSeconds > 0);
+    ui.valor->setText(QString::number(preset.incrementSeconds));
+    ui.modo->setCurrentIndex(static_cast<int>(preset.control.delayMode));
+    const TimeControl &c = preset.control;
+    ui.usaretapas->setChecked(c.stageCount > 1);
+    if (c.stageCount > 1) {
+        ui.resto2->setChecked(c.stageCount == 2);
+        ui.jugadas1->setText(QString::number(c.stage1Moves));
+        ui.minutosEtapa2->setText(QString::number(c.stage2Minutes));
+        if (c.stageCount == 3) {
+            ui.jugadas2->setText(QString::number(c.stage2Moves));
+            ui.minutosEtapa3->setText(QString::number(c.stage3Minutes));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes.
@@ -119,14 +204,27 @@ void Tconfigurar::apply()
         return;
     }
     }
+    // The time control and the warning are checked once the times are.
+    const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
+    if (!timeControl.accepted) {
+        ShowErrorMessage(timeControl.message);
+        if (QLineEdit *const refused = timeControlField(timeControl.refused)) {
+            refused->setFocus();
+            refused->selectAll();
+        }
+        return;
+    }
 
     TIndex &index = *m_forms.Index;
     ClockState &estado = index.estado;
+    estado.control = timeControl.control;
+    estado.warning = timeControl.warning;
     estado.aplicado1 = check.time1;
     estado.aplicado2 = check.time2;
     estado.setTime(1, estado.aplicado1);
     estado.setTime(2, estado.aplicado2);
     estado.incremento = static_cast<std::int8_t>(check.incremento);
+    startNewGame(estado);
     index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,
                     check.texts.minutos2 + u':' + check.texts.segundos2,
                     std::pair{ui.nombre1->text(), ui.nombre2->text()});

@@ -1,13 +1,17 @@
 // The configuration window: names, starting times, the increment and the
-// input mode. Shown beside the main window, not modally.
+// input mode; below them the time control (the mode of the increment's
+// seconds, the stages) and the low-time warning. Shown beside the main
+// window, not modally.
 #pragma once
 
 #include "configured.h"
+#include "timecontrol.h"
 #include "ui_Conf.h"
 
 #include <QDialog>
 
 class Forms;
+struct Preset;
 
 class Tconfigurar : public QDialog
 {
@@ -31,9 +35,21 @@ public:
     // Closing the window (Escape, the window manager) is a cancel.
     void reject() override;
 
+    // --- time control ------------------------------------------------------
+    // "Usar etapas" and "Etapa 2: resto de la partida" switch the stage fields.
+    void usaretapasClick();
+    void resto2Click();
+    // The new fields as they stand, for checkTimeControl.
+    TimeControlTexts timeControlTexts() const;
+    // Fills the times, the increment, its mode and the stages from a preset
+    // of "Controles habituales"; names and the warning are left as they are.
+    void fillPreset(const Preset &preset);
+
 private:
     void apply();
     QLineEdit *timeField(TimeField field) const;
+    QLineEdit *timeControlField(TimeControlField field) const;
+    void enableStageFields();
 
     Forms &m_forms;
 };

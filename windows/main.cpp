@@ -6,9 +6,11 @@
 #include "framepacer.h"
 #include "labelpictures.h"
 #include "forms.h"
+#include "game.h"
 #include "messagebox.h"
 #include "move.h"
 #include "plata.h"
+#include "presets.h"
 #include "sound.h"
 #include "threadedtimer.h"
 #include "tick.h"
@@ -67,6 +69,12 @@ TIndex::TIndex(Forms &forms)
     // "Sonido", checked at start-up, turns the program's sounds off and on.
     connect(ui.sonido, &QAction::toggled, this, &setSoundsEnabled);
     setSoundsEnabled(ui.sonido->isChecked());
+
+    // "Controles habituales": one item per preset.
+    for (const Preset &preset : presets()) {
+        QAction *item = ui.controles->addAction(preset.name);
+        connect(item, &QAction::triggered, this, [this, &preset] { controlHabitualClick(preset); });
+    }
 
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at
@@ -157,6 +165,8 @@ void TIndex::onTick(int n)
         Beep();
     }
     showClock(n);
+    if (result == TickResult::Delayed || m_delayShown)
+        showGameProgress();
     m_pacer->frame();
     if (result == TickResult::FlagFell)
         flagFall(n);
@@ -182,6 +192,7 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
     ui.centesimas1->setText(QStringLiteral("00"));
     ui.tiempo2->setText(tiempo2);
     ui.centesimas2->setText(QStringLiteral("00"));
+    showGameProgress();
 }
 
 void TIndex::showMove(const MoveResult &result)
@@ -195,6 +206,11 @@ void TIndex::showMove(const MoveResult &result)
         ui.tiempo1->setText(clockText(estado, 1));
     if (result.refreshTiempo2)
         ui.tiempo2->setText(clockText(estado, 2));
+    if (result.refreshCentesimas1)
+        ui.centesimas1->setText(hundredthsText(estado, 1));
+    if (result.refreshCentesimas2)
+        ui.centesimas2->setText(hundredthsText(estado, 2));
+    showGameProgress();
     timer(3 - running)->setEnabled(false);
     timer(running)->setEnabled(true);
 }
@@ -281,4 +297,21 @@ void TIndex::creditosClick()
     m_forms.laplata->show();
     m_forms.laplata->raise();
     m_forms.laplata->activateWindow();
+}
+
+// --- time control ------------------------------------------------------------
+
+void TIndex::showGameProgress()
+{
+    const QString text = statusText(estado);
+    if (ui.jugadas->text() != text)
+        ui.jugadas->setText(text);
+    m_delayShown = (estado.turno == 1 || estado.turno == 2) && delayRunning(estado, estado.turno);
+}
+
+void TIndex::controlHabitualClick(const Preset &preset)
+{
+    stopClocks();
+    m_forms.configurar->fillPreset(preset);
+    Configuracin1Click();
 }

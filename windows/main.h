@@ -15,6 +15,7 @@ class Forms;
 class FramePacer;
 class TThreadedTimer;
 struct MoveResult;
+struct Preset;
 
 class TIndex : public QMainWindow
 {
@@ -54,6 +55,13 @@ public:
     void showStart(const QString &tiempo1, const QString &tiempo2,
                    const std::optional<std::pair<QString, QString>> &nombres = std::nullopt);
 
+    // --- time control ------------------------------------------------------
+    // The status line under the clocks: moves, stages and the simple delay.
+    void showGameProgress();
+    // An item of "Controles habituales": pauses the game like
+    // "Configuración" and opens the configuration filled with the preset.
+    void controlHabitualClick(const Preset &preset);
+
     // Full screen on and off (F11); the form scales with the window.
     void toggleFullScreen();
     FormScaler *scaler() const { return m_scaler; }
@@ -86,4 +94,6 @@ private:
         QString text;
     };
     ShownClock m_shownClock[2];
+    // The status line shows a simple delay being waited.
+    bool m_delayShown = false;
 };
