@@ -9,9 +9,33 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSaveFile>
+
+namespace {
+
+// Why the file could not be written, in Spanish, with the system's own words
+// after it when no plainer reason is known.
+QString failureReason(const QString &path, const QSaveFile &file)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("es una carpeta");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("la carpeta no existe");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("no hay permiso para escribir en el archivo");
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("no hay permiso para escribir en la carpeta");
+    const QString what = file.error() == QFileDevice::WriteError
+        ? QStringLiteral("no se pudo escribir (el disco puede estar lleno)")
+        : QStringLiteral("no se pudo crear el archivo");
+    return QStringLiteral("%1 (%2)").arg(what, file.errorString());
+}
+
+} // namespace
 
 Tregistro::Tregistro(Forms &forms)
     : QDialog(nullptr, Qt::Window)
@@ -69,7 +93,7 @@ void Tregistro::exportarClick()
     const QByteArray text = recordCsv(m_forms.Index->estado.record).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+                             .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
     }
 }
 
