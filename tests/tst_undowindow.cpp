@@ -79,9 +79,10 @@ private Q_SLOTS:
 
     // 1:00 each, 5 s Fischer increment. P2 starts (the starting press gets
     // the increment too), P1's clock runs 1.00 s, P1 moves (+5 s), P2's
-    // clock runs 0.40 s. Ctrl+Z: P1's clock runs again, charged the 0.40 s,
-    // its increment taken back; Ctrl+Z again: before the start, the 0.40 s
-    // given back; a third Ctrl+Z does nothing.
+    // clock runs 0.40 s, P2 moves (+5 s), P1's clock runs 0.20 s. Each
+    // Ctrl+Z takes back one press, its increment with it, and charges every
+    // tick since that press to the clock that ran before it; the starting
+    // press taken back gives the time since it back. Then Ctrl+Z does nothing.
     void undoToTheStart_data()
     {
         QTest::addColumn<bool>("keyboard");
@@ -94,33 +95,46 @@ private Q_SLOTS:
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"5"_s));
         if (keyboard)
             QVERIFY(assignKeys(u"a"_s, u"l"_s));
-        const QString buttonsOff = u"start1=off start2=off"_s;
+        const auto buttons = [keyboard](const QString &mouse) {
+            return keyboard ? u"start1=off start2=off"_s : mouse;
+        };
 
         press(keyboard, 2);
         tickN(1, 100);
         press(keyboard, 1);
         tickN(2, 40);
-        QCOMPARE(times(), u"1:04.00 1:04.60"_s);
+        press(keyboard, 2);
+        tickN(1, 20);
+        QCOMPARE(times(), u"1:03.80 1:09.60"_s);
+        QCOMPARE(runningClock(), u"running=1"_s);
+        QCOMPARE(estado().record.size(), std::size_t(2));
+
+        undo(); // P2's move: P2 charged 0.20 s
+        QCOMPARE(times(), u"1:04.00 1:04.40"_s);
+        QCOMPARE(shown(), u"01:04.00 01:04.40"_s);
         QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(int(estado().turno), 2);
+        QCOMPARE(flags(), u"flag1=lime flag2=red"_s);
+        QCOMPARE(moveButtons(), buttons(u"start1=off start2=on"_s));
         QCOMPARE(estado().record.size(), std::size_t(1));
 
-        undo();
-        QCOMPARE(times(), u"0:58.60 1:05.00"_s);
-        QCOMPARE(shown(), u"00:58.60 01:05.00"_s);
+        undo(); // P1's move: P1 charged the 0.40 s and the 0.20 s
+        QCOMPARE(times(), u"0:58.40 1:05.00"_s);
+        QCOMPARE(shown(), u"00:58.40 01:05.00"_s);
         QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(int(estado().turno), 1);
         QCOMPARE(flags(), u"flag1=red flag2=lime"_s);
-        QCOMPARE(moveButtons(), keyboard ? buttonsOff : u"start1=on start2=off"_s);
+        QCOMPARE(moveButtons(), buttons(u"start1=on start2=off"_s));
         QCOMPARE(estado().record.size(), std::size_t(0));
         // The clock that runs again counts on from there.
         tickN(1, 10);
-        QCOMPARE(times(), u"0:58.50 1:05.00"_s);
+        QCOMPARE(times(), u"0:58.30 1:05.00"_s);
 
-        undo();
+        undo(); // the starting press
         QCOMPARE(times(), u"1:00.00 1:00.00"_s);
         QCOMPARE(shown(), u"01:00.00 01:00.00"_s);
         QCOMPARE(runningClock(), u"running=none"_s);
-        QCOMPARE(moveButtons(), keyboard ? buttonsOff : u"start1=on start2=on"_s);
+        QCOMPARE(moveButtons(), buttons(u"start1=on start2=on"_s));
 
         undo();
         QCOMPARE(times(), u"1:00.00 1:00.00"_s);
