@@ -83,10 +83,13 @@ private Q_SLOTS:
         QVERIFY(!paintsRed(centesimas(2)));
         tickN(1, 150);
         QCOMPARE(lowTimeSounds, 1);
+        QCOMPARE(centesimas(1)->text(), u"49"_s);
+        QVERIFY(paintsRed(centesimas(1))); // "49" painted red once...
 
         click(mainUi().start1); // 8.49 + 3 = 11.49
         QCOMPARE(colours(), u"clock1=normal clock2=normal"_s);
-        QVERIFY(!paintsRed(centesimas(1)));
+        QCOMPARE(centesimas(1)->text(), u"49"_s);
+        QVERIFY(!paintsRed(centesimas(1))); // ...and now in the normal colour
         click(mainUi().start2);
         tickN(1, 150);
         QCOMPARE(colours(), u"clock1=red clock2=normal"_s);
