@@ -48,6 +48,16 @@ class TestUndoWindow : public QObject, protected WindowTestFixture
             click(n == 1 ? mainUi().start1 : mainUi().start2);
     }
 
+    // By the buttons: P2 starts, P1's clock runs 1.00 s, P1 moves, P2's
+    // clock runs 0.40 s.
+    void startAndMoveOnce()
+    {
+        click(mainUi().start2);
+        tickN(1, 100);
+        click(mainUi().start1);
+        tickN(2, 40);
+    }
+
     // Ctrl+Z as a player types it on the main window.
     void undo()
     {
@@ -160,10 +170,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byPausa);
         QFETCH(QString, buttons);
-        click(mainUi().start2);
-        tickN(1, 100);
-        click(mainUi().start1);
-        tickN(2, 40);
+        startAndMoveOnce();
         if (byPausa) {
             mainUi().Pausa2->trigger();
         } else {
@@ -191,10 +198,7 @@ private Q_SLOTS:
 
     void resumeAfterUndoWhilePaused()
     {
-        click(mainUi().start2);
-        tickN(1, 100);
-        click(mainUi().start1);
-        tickN(2, 40);
+        startAndMoveOnce();
         mainUi().Pausa2->trigger();
         undo();
         mainUi().reanudar1->trigger();
