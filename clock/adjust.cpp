@@ -35,10 +35,7 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
         const std::optional<int> value = integerIn(texts.*rule.text, 0, rule.high);
         if (!value) {
             check.refused = rule.field;
-            check.message = QStringLiteral("%1 del jugador %2 deben estar entre 0 y %3.")
-                                .arg(QString::fromUtf16(rule.what))
-                                .arg(rule.player)
-                                .arg(rule.high);
+            check.message = playerRangeMessage(QString::fromUtf16(rule.what), rule.player, rule.high);
             return check;
         }
         values[i] = *value;

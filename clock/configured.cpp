@@ -1,6 +1,7 @@
 #include "configured.h"
 
 #include "econverterror.h"
+#include "fieldcheck.h"
 #include "strtoint.h"
 
 #include <cstddef>
@@ -39,10 +40,8 @@ bool inRange(TimeField field, int value)
 QString rangeMessage(TimeField field)
 {
     const int player = field == TimeField::Minutos1 || field == TimeField::Segundos1 ? 1 : 2;
-    return QStringLiteral("Los %1 del jugador %2 deben estar entre 0 y %3.")
-        .arg(isMinutes(field) ? QStringLiteral("minutos") : QStringLiteral("segundos"))
-        .arg(player)
-        .arg(highest(field));
+    return playerRangeMessage(isMinutes(field) ? QStringLiteral("Los minutos") : QStringLiteral("Los segundos"),
+                              player, highest(field));
 }
 
 std::optional<int> integer(const QString &text)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed number that must lie in a range, for the checks of the
-// time control (timecontrol.h) and of the adjusted times (adjust.h).
+// time control (timecontrol.h) and of the adjusted times (adjust.h), and the
+// message that refuses a player's field, for those of the configured times
+// (configured.h) and of the adjusted times.
 //
 // Contract: the text is read with StrToInt; a text that is no integer and an
 // integer outside low..high both give nothing, so the caller refuses the
 // field with one message that names it and its range.
+// playerRangeMessage(u"Los minutos", 1, 255) is
+// "Los minutos del jugador 1 deben estar entre 0 y 255.".
 #pragma once
 
 #include <QString>
@@ -12,3 +16,5 @@
 #include <optional>
 
 std::optional<int> integerIn(const QString &text, int low, int high);
+
+QString playerRangeMessage(const QString &what, int player, int high);

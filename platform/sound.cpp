@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <utility>
 
 #if TAVORIN_SOUND_SERVER
 #include <canberra.h>
@@ -18,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <utility>
 #endif
 
 namespace {
@@ -26,6 +26,12 @@ namespace {
 std::atomic<bool> &enabled()
 {
     static std::atomic<bool> value{true};
+    return value;
+}
+
+SoundObserver &observer()
+{
+    static SoundObserver value;
     return value;
 }
 
@@ -221,6 +227,8 @@ void playSound(SoundEvent event)
 {
     if (!enabled())
         return;
+    if (observer())
+        observer()(event);
 #if TAVORIN_SOUND_SERVER
     if (QCoreApplication *app = QCoreApplication::instance()) {
         static QPointer<SoundPlayer> player;
@@ -243,4 +251,9 @@ void setSoundsEnabled(bool on)
 bool soundsEnabled()
 {
     return enabled();
+}
+
+SoundObserver setSoundObserver(SoundObserver next)
+{
+    return std::exchange(observer(), std::move(next));
 }

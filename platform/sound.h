@@ -17,7 +17,11 @@
 // - Leaving the program waits for the sound server a moment at most.
 // - Each event is played once per call, in the order of the calls; a burst of
 //   calls while the server is busy is not queued without bound.
+// - setSoundObserver() is for tests: the observer is told of each event
+//   that playSound() plays (not of those silenced), before it is played.
 #pragma once
+
+#include <functional>
 
 enum class SoundEvent {
     FlagFall, // a clock ran out: the desktop's bell
@@ -28,3 +32,7 @@ void playSound(SoundEvent event);
 
 void setSoundsEnabled(bool enabled);
 bool soundsEnabled();
+
+using SoundObserver = std::function<void(SoundEvent)>;
+// Returns the previous observer; an empty function removes it.
+SoundObserver setSoundObserver(SoundObserver observer);

@@ -206,4 +206,41 @@ inline QString movesLine(const Control &c, const int (&moves)[3])
     return text;
 }
 
+// What OK in the adjustment window must do with the six texts, in the order
+// minutes 1, seconds 1, moves 1, minutes 2, seconds 2, moves 2: the first
+// that is no integer or out of range (minutes 0..255, seconds 0..59, moves
+// 0..999) is refused with an error naming it; else all are applied.
+struct Adjust
+{
+    QString message; // "error: ..." when refused, else empty
+    int refused = -1;
+    Time time1, time2;
+    int moves1 = 0, moves2 = 0;
+};
+
+inline Adjust expectAdjust(const QString (&typed)[6])
+{
+    static const int highest[3] = {kMaxMinutes, kMaxSeconds, 999};
+    static const char *const what[3] = {"Los minutos", "Los segundos", "Las jugadas"};
+    Adjust a;
+    int values[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<std::int32_t> v = textmodel::integer(typed[i]);
+        if (!v || *v < 0 || *v > highest[i % 3]) {
+            a.refused = i;
+            a.message = QStringLiteral("error: %1 del jugador %2 deben estar entre 0 y %3.")
+                            .arg(QLatin1String(what[i % 3]))
+                            .arg(i / 3 + 1)
+                            .arg(highest[i % 3]);
+            return a;
+        }
+        values[i] = *v;
+    }
+    a.time1 = {values[0], values[1]};
+    a.moves1 = values[2];
+    a.time2 = {values[3], values[4]};
+    a.moves2 = values[5];
+    return a;
+}
+
 } // namespace monkey

@@ -1,6 +1,7 @@
 // A long random session against the real windows: a "monkey" clicks the
-// start buttons, types keys, uses the menu, the configuration, key and about
-// windows with good and bad values, and lets the clocks tick in bursts. After
+// start buttons, types keys, uses the menu, the configuration, key, about
+// and adjustment windows with good and bad values, undoes presses, and lets
+// the clocks tick in bursts. After
 // every action the state of the clock and of the windows is checked against
 // what the action must have done and against rules that always hold.
 //
@@ -14,6 +15,7 @@
 //   TAVORIN_MONKEY_SEED=<n>   replays a run (the seed is printed at the start)
 //   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
 
+#include "game.h"
 #include "monkeyharness.h"
 #include "windowtestfixture.h"
 
@@ -48,7 +50,7 @@ private:
     struct Counts
     {
         long actions = 0, ticks = 0, flagFalls = 0, fallBacks = 0, applied = 0, refused = 0,
-             moves = 0, keyMoves = 0;
+             moves = 0, keyMoves = 0, undone = 0, adjusted = 0, adjustRefused = 0;
         long stageTimes = 0, delayedTicks = 0, presets = 0;
         long modeApplies[3] = {};
     } counts;
@@ -58,11 +60,34 @@ private:
     monkey::Control control;
     bool started = false;
     int moves[3] = {};
+
+    // For undo: the state the monkey saw before each press since the game's
+    // set-up, its own model of the game then, and the ticks it had counted
+    // since the press before.
+    struct KeptPress
+    {
+        ClockState before;
+        bool started = false;
+        int moves[3] = {};
+        long ticksBefore = 0;
+    };
+    std::vector<KeptPress> keptPresses;
+    long ticksSincePress = 0; // ticks of either clock since the last press
     void newGame()
     {
         started = false;
         moves[1] = moves[2] = 0;
+        keptPresses.clear();
+        ticksSincePress = 0;
     }
+    // Called before the monkey's model takes in the press.
+    void keepPress(const ClockState &before)
+    {
+        KeptPress kept{before, started, {0, moves[1], moves[2]}, ticksSincePress};
+        keptPresses.push_back(kept);
+        ticksSincePress = 0;
+    }
+    Tajustar &aj() const { return *adjustWindow(); }
 
     TIndex &ix() const { return *index(); }
     Tconfigurar &cf() const { return *configuration(); }
@@ -170,6 +195,8 @@ private:
                    u"status line \"%1\", expected \"%2\" and maybe the delay"_s.arg(shownLine, line));
         else
             expectEqual(shownLine, line, u"status line"_s);
+        if (aj().isVisible())
+            expect(runningSide() == 0, u"a clock runs while the times are being adjusted"_s);
         if (!ix().isEnabled())
             expect(ab().isVisible(), u"main window disabled with no about window to give it back"_s);
     }
@@ -282,6 +309,7 @@ private:
         begin(u"click start%1"_s.arg(n));
         const int before = secondsLeft(n);
         const int hundredths = st().player(n).centesima;
+        keepPress(st());
         const int beforeHundredths = hundredthsLeft(n);
         const bool starting = !started;
         const int minutes = countMove(n, starting);
@@ -348,6 +376,8 @@ private:
         const bool p2 = c.unicode() == before.teclaJugador2 && turno != 1;
         if (p2)
             turno = 1;
+        if (p1 || p2)
+            keepPress(before);
         const bool starting = !started;
         const int minutes1 = p1 ? countMove(1, starting) : 0;
         const int minutes2 = p2 ? countMove(2, starting) : 0;
@@ -705,6 +735,7 @@ private:
             else
                 ix().timer2Timer();
             ++counts.ticks;
+            ++ticksSincePress;
             if (timer(n)->isEnabled()) {
                 if (control.mode == 2 && hundredthsLeft(n) == before) {
                     ++counts.delayedTicks; // the simple delay took the tick
@@ -757,6 +788,157 @@ private:
         }
     }
 
+    // "Deshacer jugada": the state the monkey
+    // kept before the last press, the ticks since it charged to the clock
+    // that ran then.
+    void undo()
+    {
+        begin(u"menu Deshacer jugada"_s);
+        const ClockState now = st();
+        const int running = runningSide();
+        const bool b1 = buttonOn(1), b2 = buttonOn(2);
+        const bool paused = started && running == 0;
+        // (Its shortcut, Ctrl+Z, is tested in tst_undowindow with the event loop.)
+        const auto trigger = [&] { ix().ui.deshacer->trigger(); };
+        if (keptPresses.empty()) {
+            trigger();
+            expect(hundredthsLeft(1) == now.minuto1 * 6000 + now.segundo1 * 100 + now.centesima1
+                       && hundredthsLeft(2) == now.minuto2 * 6000 + now.segundo2 * 100 + now.centesima2,
+                   u"an undo with nothing to undo changed a clock"_s);
+            expectEqual(int(st().turno), int(now.turno), u"turno after an undo with nothing to undo"_s);
+            expectEqual(runningSide(), running, u"running side after an undo with nothing to undo"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"an undo with nothing to undo changed the buttons"_s);
+            expectMessages({});
+            return;
+        }
+        const KeptPress kept = keptPresses.back();
+        keptPresses.pop_back();
+        const long ticks = ticksSincePress;
+        trigger();
+        ++counts.undone;
+        ClockState before = kept.before;
+        const int ran = kept.started ? before.turno : 0;
+        // With a simple delay the ticks since the press first use up what
+        // was left of the delay of the move taken up again.
+        const long charge = ran && control.mode == 2 ? std::max(0L, ticks - delayLeft(before, ran)) : ticks;
+        const int leftBefore = ran ? (ran == 1 ? before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                                               : before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2)
+                                   : 0;
+        if (ran && charge > 0 && leftBefore - charge <= 0) {
+            checkFlagFall(ran, 1);
+            return;
+        }
+        expectEqual(int(st().turno), int(before.turno), u"turno after the undo"_s);
+        for (int n : {1, 2}) {
+            PlayerClock p = before.player(n);
+            const int want = p.minuto * 6000 + p.segundo * 100 + p.centesima - (n == ran ? int(charge) : 0);
+            expectEqual(hundredthsLeft(n), want, u"side %1 after the undo"_s.arg(n));
+            expectEqual(tiempo(n)->text(), shownTime(n), u"clock text %1 after the undo"_s.arg(n));
+            expectEqual(centesimas(n)->text(), shownHundredths(n), u"hundredths text %1 after the undo"_s.arg(n));
+            shownByTick[n] = true;
+        }
+        expectEqual(runningSide(), ran && !paused ? ran : 0, u"running side after the undo"_s);
+        if (st().modoTeclado == 1)
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"an undo in key mode changed the buttons"_s);
+        else if (ran == 0)
+            expect(buttonOn(1) && buttonOn(2), u"both buttons after undoing the starting press"_s);
+        else if (paused && !b1 && !b2)
+            expect(!buttonOn(1) && !buttonOn(2), u"an undo during Pausa enabled a button"_s);
+        else
+            expect(buttonOn(ran) && !buttonOn(3 - ran), u"the button of the clock that ran, alone, after the undo"_s);
+        started = kept.started;
+        moves[1] = kept.moves[1];
+        moves[2] = kept.moves[2];
+        ticksSincePress = kept.ticksBefore + ticks;
+        expectMessages({});
+    }
+
+    void openAdjust()
+    {
+        begin(u"menu Ajustar tiempos"_s);
+        ix().ui.ajustar->trigger();
+        expect(aj().isVisible(), u"the adjustment window is shown"_s);
+        expect(runningSide() == 0, u"Ajustar tiempos must stop both clocks"_s);
+        expectEqual(aj().ui.minutos1->text(), textmodel::twoDigits(st().minuto1), u"minutes 1 shown"_s);
+        expectEqual(aj().ui.segundos2->text(), textmodel::twoDigits(st().segundo2), u"seconds 2 shown"_s);
+        expectMessages({});
+    }
+
+    QLineEdit *adjustField(int i) const
+    {
+        QLineEdit *const fields[] = {aj().ui.minutos1, aj().ui.segundos1, aj().ui.jugadas1,
+                                     aj().ui.minutos2, aj().ui.segundos2, aj().ui.jugadas2};
+        return fields[i];
+    }
+
+    void editAdjust()
+    {
+        const int which = rng.below(6);
+        QString text;
+        if (which % 3 == 2)
+            text = rng.chance(80) ? QString::number(rng.pick({0, 1, 7, 40, 999, 1000, -1})) : timeText(true);
+        else
+            text = timeText(which % 3 == 0);
+        begin(u"type \"%1\" into %2"_s.arg(text, adjustField(which)->objectName()));
+        adjustField(which)->setText(text);
+        expectMessages({});
+    }
+
+    void adjustOk()
+    {
+        begin(u"adjustment OK"_s);
+        const ClockState before = st();
+        QString typed[6];
+        for (int i = 0; i < 6; ++i)
+            typed[i] = adjustField(i)->text();
+        aj().ui.aceptar->click();
+        const monkey::Adjust want = monkey::expectAdjust(typed);
+        expectEqual(runningSide(), 0, u"the game stays paused after OK"_s);
+        expectEqual(int(st().turno), int(before.turno), u"OK changed turno"_s);
+        if (want.refused >= 0) {
+            ++counts.adjustRefused;
+            expectMessages({want.message});
+            expect(aj().isVisible(), u"a refused adjustment keeps the window open"_s);
+            expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                       && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
+                   u"a refused adjustment changed a clock"_s);
+            return;
+        }
+        ++counts.adjusted;
+        expectMessages({});
+        expect(!aj().isVisible(), u"OK hides the adjustment window"_s);
+        for (int n : {1, 2}) {
+            const monkey::Time t = n == 1 ? want.time1 : want.time2;
+            expectEqual(hundredthsLeft(n), (t.minutes * 60 + t.seconds) * 100, u"side %1 after the adjustment"_s.arg(n));
+            expectEqual(tiempo(n)->text(), textmodel::clockText(t.minutes, t.seconds), u"clock text %1 after the adjustment"_s.arg(n));
+            expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths %1 after the adjustment"_s.arg(n));
+            expectEqual(st().game.moves[n - 1], n == 1 ? want.moves1 : want.moves2, u"moves of side %1"_s.arg(n));
+            shownByTick[n] = true;
+        }
+        moves[1] = want.moves1;
+        moves[2] = want.moves2;
+        keptPresses.clear(); // undo does not go behind a correction
+    }
+
+    void adjustCancel()
+    {
+        const int how = rng.below(3);
+        begin(how == 0 ? u"adjustment Cancel"_s : how == 1 ? u"Escape in the adjustment window"_s : u"close the adjustment window"_s);
+        const ClockState before = st();
+        if (how == 0)
+            aj().ui.cancelar->click();
+        else if (how == 1)
+            sendKey(aj().ui.jugadas1, Qt::Key_Escape, u"\x1b"_s);
+        else
+            aj().close();
+        expect(!aj().isVisible(), u"the adjustment window is hidden"_s);
+        expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                   && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
+               u"leaving the adjustment window changed a clock"_s);
+        expectEqual(runningSide(), 0, u"the game stays paused"_s);
+        expectMessages({});
+    }
+
     // One action chosen among those a person could take now.
     void act()
     {
@@ -766,7 +948,12 @@ private:
             void (TestMonkey::*run)();
         };
         std::vector<Choice> choices;
-        const bool mainInput = ix().isEnabled();
+        if (aj().isVisible()) { // modal: nothing else takes input
+            choices.push_back({8, &TestMonkey::editAdjust});
+            choices.push_back({3, &TestMonkey::adjustOk});
+            choices.push_back({1, &TestMonkey::adjustCancel});
+        }
+        const bool mainInput = ix().isEnabled() && !aj().isVisible();
         if (runningSide() != 0)
             choices.push_back({40, &TestMonkey::tickBurst});
         if (mainInput) {
@@ -781,8 +968,11 @@ private:
             choices.push_back({3, &TestMonkey::reanudar});
             choices.push_back({1, &TestMonkey::creditos});
             choices.push_back({1, &TestMonkey::choosePreset});
+            choices.push_back({3, &TestMonkey::undo});
+            choices.push_back({1, &TestMonkey::openAdjust});
         }
-        if (cf().isVisible()) {
+        const bool modal = aj().isVisible();
+        if (cf().isVisible() && !modal) {
             choices.push_back({12, &TestMonkey::editConfiguration});
             choices.push_back({2, &TestMonkey::clickUsarinc});
             choices.push_back({3, &TestMonkey::chooseInput});
@@ -791,11 +981,11 @@ private:
             choices.push_back({2, &TestMonkey::chooseMode});
             choices.push_back({2, &TestMonkey::clickStageSwitch});
         }
-        if (tk().isVisible()) {
+        if (tk().isVisible() && !modal) {
             choices.push_back({5, &TestMonkey::typeKeyAssignment});
             choices.push_back({2, &TestMonkey::keysOk});
         }
-        if (ab().isVisible()) {
+        if (ab().isVisible() && !modal) {
             choices.push_back({4, &TestMonkey::aboutOk});
             choices.push_back({1, &TestMonkey::aboutBang});
         }
@@ -849,9 +1039,11 @@ private Q_SLOTS:
             return;
         QCOMPARE(spontaneousTicks, 0);
         qInfo("monkey: %ld actions, %ld ticks, %ld flag falls (%ld fell back), %ld applies (%ld refused), "
-              "%ld button moves, %ld key moves, %ld presets, %ld stage times, %ld delayed ticks",
+              "%ld button moves, %ld key moves, %ld presets, %ld stage times, %ld delayed ticks, "
+              "%ld undone, %ld adjusted (%ld refused)",
               counts.actions, counts.ticks, counts.flagFalls, counts.fallBacks, counts.applied, counts.refused,
-              counts.moves, counts.keyMoves, counts.presets, counts.stageTimes, counts.delayedTicks);
+              counts.moves, counts.keyMoves, counts.presets, counts.stageTimes, counts.delayedTicks,
+              counts.undone, counts.adjusted, counts.adjustRefused);
         if (steps < 5000)
             return; // a short replay need not reach everything
         // The session must have reached the interesting places.
@@ -860,6 +1052,7 @@ private Q_SLOTS:
         QVERIFY(counts.keyMoves > 0 && counts.moves > 0);
         QVERIFY(counts.presets > 0 && counts.stageTimes > 0 && counts.delayedTicks > 0);
         QVERIFY(counts.modeApplies[0] > 0 && counts.modeApplies[1] > 0 && counts.modeApplies[2] > 0);
+        QVERIFY(counts.undone > 0 && counts.adjusted > 0 && counts.adjustRefused > 0);
     }
 };
 

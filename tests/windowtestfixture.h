@@ -9,11 +9,13 @@
 #pragma once
 
 #include "Conf.h"
+#include "ajustar.h"
 #include "fonts.h"
 #include "forms.h"
 #include "main.h"
 #include "messagebox.h"
 #include "plata.h"
+#include "registro.h"
 #include "teclado.h"
 #include "threadedtimer.h"
 
@@ -63,12 +65,14 @@ protected:
         onMessage = nullptr;
     }
 
-    // --- the four windows ---------------------------------------------------
+    // --- the windows ---------------------------------------------------
 
     TIndex *index() const { return m_forms->Index; }
     Tconfigurar *configuration() const { return m_forms->configurar; }
     TTeclas *keyWindow() const { return m_forms->Teclas; }
     Tlaplata *about() const { return m_forms->laplata; }
+    Tajustar *adjustWindow() const { return m_forms->ajustar; }
+    Tregistro *recordWindow() const { return m_forms->registro; }
     ClockState &estado() const { return m_forms->Index->estado; }
     Ui::TIndex &mainUi() const { return m_forms->Index->ui; }
     Ui::Tconfigurar &confUi() const { return m_forms->configurar->ui; }

@@ -2,6 +2,7 @@
 
 #include "econverterror.h"
 #include "forms.h"
+#include "game.h"
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
@@ -223,6 +224,7 @@ void Tconfigurar::apply()
     estado.aplicado2 = check.time2;
     estado.setTime(1, estado.aplicado1);
     estado.setTime(2, estado.aplicado2);
+    startNewGame(estado);
     estado.incremento = static_cast<std::int8_t>(check.incremento);
     startNewGame(estado);
     index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,

@@ -1,8 +1,10 @@
 #include "forms.h"
 
 #include "Conf.h"
+#include "ajustar.h"
 #include "main.h"
 #include "plata.h"
+#include "registro.h"
 #include "teclado.h"
 
 #include <QtGlobal>
@@ -16,10 +18,15 @@ Forms::Forms()
     configurar = new Tconfigurar(*this);
     Teclas = new TTeclas(*this);
     laplata = new Tlaplata(*this);
+    ajustar = new Tajustar(*this);
+    registro = new Tregistro(*this);
 }
 
 Forms::~Forms()
 {
+    delete registro;
+    registro = nullptr;
+    delete ajustar;
     delete laplata;
     delete Teclas;
     delete configurar;

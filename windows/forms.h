@@ -1,11 +1,13 @@
-// The program's four windows, created once in this order and living until
-// the end. They reach one another through these names.
+// The program's windows, created once in this order and living until the
+// end. They reach one another through these names.
 #pragma once
 
 class TIndex;
 class Tconfigurar;
 class TTeclas;
 class Tlaplata;
+class Tajustar;
+class Tregistro;
 
 class Forms
 {
@@ -19,4 +21,6 @@ public:
     Tconfigurar *configurar = nullptr; // names, times, increment, input mode
     TTeclas *Teclas = nullptr;         // the players' keys
     Tlaplata *laplata = nullptr;       // about the program
+    Tajustar *ajustar = nullptr;       // correcting the times and moves
+    Tregistro *registro = nullptr;     // the game's record
 };

@@ -1,20 +1,23 @@
 #include "main.h"
 
 #include "Conf.h"
+#include "ajustar.h"
 #include "beep.h"
 #include "formscaler.h"
 #include "framepacer.h"
+#include "game.h"
 #include "labelpictures.h"
 #include "forms.h"
-#include "game.h"
 #include "messagebox.h"
 #include "move.h"
 #include "plata.h"
 #include "presets.h"
+#include "registro.h"
 #include "sound.h"
 #include "threadedtimer.h"
 #include "tick.h"
 #include "timetext.h"
+#include "undo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,6 +69,9 @@ TIndex::TIndex(Forms &forms)
     connect(ui.reanudar1, &QAction::triggered, this, &TIndex::reanudar1Click);
     connect(ui.Salir1, &QAction::triggered, this, &TIndex::Salir1Click);
     connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
+    connect(ui.deshacer, &QAction::triggered, this, &TIndex::deshacerClick);
+    connect(ui.ajustar, &QAction::triggered, this, &TIndex::ajustarClick);
+    connect(ui.registro, &QAction::triggered, this, &TIndex::registroClick);
     // "Sonido", checked at start-up, turns the program's sounds off and on.
     connect(ui.sonido, &QAction::toggled, this, &setSoundsEnabled);
     setSoundsEnabled(ui.sonido->isChecked());
@@ -115,8 +121,11 @@ void TIndex::paintClocksOpaque()
 void TIndex::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         paintClocksOpaque();
+        showClockColour(1);
+        showClockColour(2);
+    }
 }
 
 TThreadedTimer *TIndex::timer(int n) const
@@ -138,6 +147,22 @@ void TIndex::showClock(int n)
         clock->setText(shown.text);
     }
     (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(estado, n));
+    showClockColour(n);
+}
+
+// The colour goes into the labels' palettes, keeping the background that
+// paintClocksOpaque() gave them; the hundredths' pictures follow the palette.
+void TIndex::showClockColour(int n)
+{
+    QLabel *const labels[] = {n == 1 ? ui.tiempo1 : ui.tiempo2, n == 1 ? ui.centesimas1 : ui.centesimas2};
+    const QColor colour = isLow(estado, n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
+    for (QLabel *label : labels) {
+        if (label->palette().color(QPalette::WindowText) == colour)
+            continue;
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
 }
 
 void TIndex::stopClocks()
@@ -163,6 +188,8 @@ void TIndex::onTick(int n)
         timer(n)->setEnabled(false);
         timer(3 - n)->setEnabled(false);
         Beep();
+    } else if (tickWentLow(estado, n)) {
+        playSound(SoundEvent::LowTime);
     }
     showClock(n);
     if (result == TickResult::Delayed || m_delayShown)
@@ -193,6 +220,9 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
     ui.tiempo2->setText(tiempo2);
     ui.centesimas2->setText(QStringLiteral("00"));
     showGameProgress();
+    showClockColour(1);
+    showClockColour(2);
+    recordChanged();
 }
 
 void TIndex::showMove(const MoveResult &result)
@@ -213,6 +243,9 @@ void TIndex::showMove(const MoveResult &result)
     showGameProgress();
     timer(3 - running)->setEnabled(false);
     timer(running)->setEnabled(true);
+    showClockColour(1);
+    showClockColour(2);
+    recordChanged();
 }
 
 void TIndex::Button2Click()
@@ -314,4 +347,75 @@ void TIndex::controlHabitualClick(const Preset &preset)
     stopClocks();
     m_forms.configurar->fillPreset(preset);
     Configuracin1Click();
+}
+
+// --- Corrections: undo, adjusting the times, the game's record -------------
+
+bool TIndex::gamePaused() const
+{
+    return gameStarted(estado) && !timer1->isEnabled() && !timer2->isEnabled();
+}
+
+void TIndex::showClocks()
+{
+    for (int n : {1, 2}) {
+        (n == 1 ? ui.tiempo1 : ui.tiempo2)->setText(clockText(estado, n));
+        showClock(n);
+    }
+    const int running = runningSide(estado);
+    ui.bandera1->setBrushColor(running == 1 ? kRed : kLime);
+    ui.bandera2->setBrushColor(running == 2 ? kRed : kLime);
+    showGameProgress();
+}
+
+void TIndex::recordChanged()
+{
+    if (m_forms.registro)
+        m_forms.registro->refresh();
+}
+
+// The game is as before the last press: the clock that ran then runs again
+// (unless the game is paused: it stays paused), and its move button is the
+// one that takes a click; with none running both do. In key mode the
+// buttons stay off. A pause by "Pausa" (both buttons off) keeps them off
+// until "reanudar".
+void TIndex::deshacerClick()
+{
+    if (!canUndo(estado))
+        return;
+    const bool paused = gamePaused();
+    const bool buttonsPaused = paused && !ui.start1->isEnabled() && !ui.start2->isEnabled();
+    const UndoResult result = undoLastPress(estado);
+    if (!result.undone)
+        return;
+    const int running = result.running;
+    stopClocks();
+    if (running != 0 && !paused && !result.flagFell)
+        timer(running)->setEnabled(true);
+    if (estado.modoTeclado == 0 && !(buttonsPaused && running != 0)) {
+        ui.start1->setEnabled(running != 2);
+        ui.start2->setEnabled(running != 1);
+    }
+    if (result.flagFell)
+        Beep();
+    else if (result.wentLow)
+        playSound(SoundEvent::LowTime);
+    showClocks();
+    recordChanged();
+    m_pacer->frame();
+    if (result.flagFell)
+        flagFall(running);
+}
+
+void TIndex::ajustarClick()
+{
+    stopClocks();
+    m_forms.ajustar->showFor(estado);
+}
+
+void TIndex::registroClick()
+{
+    m_forms.registro->show();
+    m_forms.registro->raise();
+    m_forms.registro->activateWindow();
 }

@@ -50,6 +50,23 @@ public:
 
     void setStartButtonsEnabled(bool enabled);
 
+    // --- Corrections: undo, adjusting the times, the game's record ---------
+    // "Deshacer jugada" (Ctrl+Z): takes back the last press (undo.h).
+    void deshacerClick();
+    // "Ajustar tiempos…": pauses the game and opens the adjustment window.
+    void ajustarClick();
+    // "Registro de la partida…": opens the record window.
+    void registroClick();
+    // A game started and not paused: no clock runs while a move is under way.
+    bool gamePaused() const;
+    // Shows both clocks, their warning colours and the flags as the state
+    // holds them (after an undo or an adjustment).
+    void showClocks();
+    // Something changed the record (a press, an undo, a set-up, an
+    // adjustment): the record window shows it again.
+    void recordChanged();
+    // --- end of the corrections ---------------------------------------------
+
     // Shows both clocks at their starting times (hundredths "00") and, when
     // given, the players' names.
     void showStart(const QString &tiempo1, const QString &tiempo2,
@@ -83,6 +100,9 @@ private:
     void showClock(int n);
     void stopClocks();
     TThreadedTimer *timer(int n) const;
+    // Player n's clock figures red while it is low (game.h), else in the
+    // colour of their group box.
+    void showClockColour(int n);
 
     Forms &m_forms;
     FormScaler *m_scaler = nullptr;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ajustar.h"
+
+#include "forms.h"
+#include "game.h"
+#include "main.h"
+#include "messagebox.h"
+
+#include <QStyle>
+
+namespace {
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+Tajustar::Tajustar(Forms &forms)
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_forms(forms)
+{
+    ui.setupUi(this);
+    setWindowModality(Qt::ApplicationModal);
+    ui.aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui.cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(ui.aceptar, &QPushButton::clicked, this, &Tajustar::aceptarClick);
+    connect(ui.cancelar, &QPushButton::clicked, this, &Tajustar::cancelarClick);
+}
+
+void Tajustar::showFor(const ClockState &state)
+{
+    for (int n : {1, 2}) {
+        const int left = hundredthsLeft(state, n);
+        field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(twoDigits(left / 6000));
+        field(n == 1 ? AdjustmentField::Segundos1 : AdjustmentField::Segundos2)->setText(twoDigits(left / 100 % 60));
+        field(n == 1 ? AdjustmentField::Jugadas1 : AdjustmentField::Jugadas2)->setText(QString::number(movesDone(state, n)));
+    }
+    ui.minutos1->setFocus();
+    ui.minutos1->selectAll();
+    show();
+    raise();
+    activateWindow();
+}
+
+QLineEdit *Tajustar::field(AdjustmentField which) const
+{
+    switch (which) {
+    case AdjustmentField::Minutos1: return ui.minutos1;
+    case AdjustmentField::Segundos1: return ui.segundos1;
+    case AdjustmentField::Jugadas1: return ui.jugadas1;
+    case AdjustmentField::Minutos2: return ui.minutos2;
+    case AdjustmentField::Segundos2: return ui.segundos2;
+    case AdjustmentField::Jugadas2: return ui.jugadas2;
+    case AdjustmentField::None: break;
+    }
+    Q_UNREACHABLE();
+}
+
+void Tajustar::aceptarClick()
+{
+    const AdjustmentCheck check = checkAdjustment({ui.minutos1->text(), ui.segundos1->text(), ui.jugadas1->text(),
+                                                   ui.minutos2->text(), ui.segundos2->text(), ui.jugadas2->text()});
+    if (!check.accepted) {
+        ShowErrorMessage(check.message);
+        QLineEdit *const refused = field(check.refused);
+        refused->setFocus();
+        refused->selectAll();
+        return;
+    }
+    TIndex &index = *m_forms.Index;
+    applyAdjustment(index.estado, check.value);
+    hide();
+    index.showClocks();
+    index.recordChanged();
+}
+
+void Tajustar::cancelarClick()
+{
+    hide();
+}
+
+void Tajustar::reject()
+{
+    cancelarClick();
+}
