@@ -377,8 +377,8 @@ void TIndex::recordChanged()
 // The game is as before the last press: the clock that ran then runs again
 // (unless the game is paused: it stays paused), and its move button is the
 // one that takes a click; with none running both do. In key mode the
-// buttons stay off. A pause by "Pausa" (both buttons off) keeps them off
-// until "reanudar".
+// buttons are left as they are. A pause by "Pausa" (both buttons off) keeps
+// them off until "reanudar".
 void TIndex::deshacerClick()
 {
     if (!canUndo(estado))

@@ -57,7 +57,8 @@ public:
     void ajustarClick();
     // "Registro de la partida…": opens the record window.
     void registroClick();
-    // A game started and not paused: no clock runs while a move is under way.
+    // The game has started and no clock runs: it is paused ("Pausa",
+    // "Configuración", "Ajustar tiempos…") until "reanudar" or a press.
     bool gamePaused() const;
     // Shows both clocks, their warning colours and the flags as the state
     // holds them (after an undo or an adjustment).

@@ -53,7 +53,12 @@ def find_app(name="tavorin", timeout=10.0):
 def wait_for(what, find, timeout=5.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # An object went away while the tree was walked (a window being
+            # built or torn down): look again.
+            found = None
         if found is not None:
             return found
         time.sleep(0.05)
