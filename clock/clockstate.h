@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of a game: both players' clocks, whose clock runs, the
 // increment and the input mode. One record, read and written by every window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the values typed into the configuration window, in one place: the
 // apply of the configuration window and the flag-fall reset both read them
 // here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completing a move: the player's clock stops, the opponent's starts and,
 // with increments on, the player who moved gets the increment. With another
 // delay mode, stages, move counting and undo, the rules of game.h apply to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of a running clock (a hundredth of a second) and the flag fall.
 #pragma once
 

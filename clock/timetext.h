@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the clocks show, built afresh from the counters every time.
 #pragma once
 

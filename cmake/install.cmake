@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program: the binary, its desktop entry, its icons and its
 # AppStream description, each where freedesktop desktops and software centres
 # look for them. The desktop file, the icon and the metainfo share the

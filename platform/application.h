@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's title, used as the caption of every message box.
 #pragma once
 

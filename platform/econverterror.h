@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raised when a text cannot be converted to the number it should hold.
 #pragma once
 

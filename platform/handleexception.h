@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's default error handling for the windows' handlers: an
 // error that a handler does not catch itself ends that handler, is shown in
 // an error box, and the program goes on.

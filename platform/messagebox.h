@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message boxes captioned with the application title, one "OK" button.
 // The caller waits inside until the box is closed. The text is shown as plain
 // text, exactly as given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A filled rectangle with a thin dark border, the flag beside a player's name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text <-> integer conversion of the edit fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the program leave in its ordinary way when the desktop session ends
 // or the user interrupts it: SIGTERM, SIGINT and SIGHUP run a function on
 // the user-interface thread instead of killing the process mid-way.

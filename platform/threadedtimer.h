@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tick source that keeps true time: a thread of its own waits for each
 // tick's due time on the monotonic clock and hands the tick to the object's
 // (user-interface) thread, where OnTimer is emitted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench) and measures the clock:
 # timekeeping of a running clock, idle and with every core kept busy; the
 # CPU time, memory and start-up time of the program while a clock runs; what

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared set-up for the project's scripts: installs what is missing on a
 # Debian or Ubuntu machine (scripts/install-deps.sh) and builds the program.

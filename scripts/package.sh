@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the clock: a Release build without the tests,
 # then cpack. Prints the path of the .deb.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG pictures in resources/ from their SVG sources.
 # The PNGs are kept in the repository, so the build itself needs no SVG tools;
 # run this script again after changing resources/stopwatch.svg or resources/hand.svg.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program under a virtual X display, takes a picture of its
 # main window and asks it to leave (SIGTERM, which the program answers like
 # "Salir"); it must exit by itself with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy, with the settings in .clang-tidy, over our own .cpp files
 (clock/, platform/, windows/, tests/, bench/; not the moc, uic or rcc output)
 and fails on any warning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration window driven by clicks and typed texts: the apply and
 // what it refuses, Cancel, the increment switch and the input-mode choices.
 #include "timetext.h"

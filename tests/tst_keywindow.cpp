@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key assignment window: typing a player's key, the keys that assign
 // nothing, and the ways of leaving it, which all switch to keyboard mode.
 #include "windowtestfixture.h"

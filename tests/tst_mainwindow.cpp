@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as the players drive it: its start-up state, a
 // whole game with increments, pause and resume, the configuration held open
 // during a game, the players' keys, the flag fall and the about window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session against the real windows: a "monkey" clicks the
 // start buttons, types keys, uses the menu, the configuration, key, about
 // and adjustment windows with good and bad values, undoes presses, and lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the window tests: a fresh set of the four windows per test
 // function, the main window shown, message boxes replaced by a recorder, and
 // helpers that click, type and tick the way the players do.

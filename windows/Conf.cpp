@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conf.h"
 
 #include "econverterror.h"
@@ -224,7 +225,6 @@ void Tconfigurar::apply()
     estado.aplicado2 = check.time2;
     estado.setTime(1, estado.aplicado1);
     estado.setTime(2, estado.aplicado2);
-    startNewGame(estado);
     estado.incremento = static_cast<std::int8_t>(check.incremento);
     startNewGame(estado);
     index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,

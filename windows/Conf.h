@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration window: names, starting times, the increment and the
 // input mode; below them the time control (the mode of the increment's
 // seconds, the stages) and the low-time warning. Shown beside the main

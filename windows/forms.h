@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, created once in this order and living until the
 // end. They reach one another through these names.
 #pragma once

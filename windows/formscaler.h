@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scales a fixed-layout form with its window: every control keeps its place
 // and size relative to the form's designed size, fonts included, so that an
 // enlarged or full-screen window can be read from across the room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: both clocks, the players' names and flags, the move
 // buttons, the two tick sources and the menu.
 #pragma once

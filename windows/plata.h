@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window. While it is open the main window takes no input.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, its title, the four windows, the event loop.
 #include "forms.h"
 #include "main.h"

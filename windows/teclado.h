@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key assignment window: each player types the key that ends their move;
 // OK switches the clock into keyboard mode.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real (virtual) X display: its main window appears,
 # is not blank, and the program leaves cleanly when asked to.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the text-to-integer conversion for a bounded time with libFuzzer,
 # AddressSanitizer and UBSan, in a clang build of its own beside BUILD_DIR.
 #

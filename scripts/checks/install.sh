@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock installs like a native desktop program:
 #  - the desktop entry and the AppStream metainfo validate cleanly and agree
 #    with each other, with the icon name and with the binary's window class;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The code builds without a single warning with clang too, and is clean under
 # clang-tidy (.clang-tidy: bugprone-*, performance-*):
 #  - a clang++ build of everything (the program, the tests, the benchmarks and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the text-to-integer conversion of the edit fields (StrToInt) and the
 // reading of the configuration (checkConfiguration, readStartingTime) against
 // a small model of the conversion and configuration rules written
