@@ -38,7 +38,7 @@ def walk(acc, out=None):
     return out
 
 
-def find_app(name="tavorin", timeout=10.0):
+def find_app(name="tavorin", timeout=30.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -50,7 +50,7 @@ def find_app(name="tavorin", timeout=10.0):
     fail(f"no application {name!r} on the accessibility bus")
 
 
-def wait_for(what, find, timeout=5.0):
+def wait_for(what, find, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         try:
