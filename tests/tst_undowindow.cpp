@@ -8,6 +8,8 @@
 
 #include <QMenu>
 
+#include <cstdint>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,10 +17,11 @@ namespace {
 // Player n's time as "m:ss.hh".
 QString timeOf(const ClockState &s, int n)
 {
-    const int m = n == 1 ? s.minuto1 : s.minuto2;
-    const int sec = n == 1 ? s.segundo1 : s.segundo2;
-    const int h = n == 1 ? s.centesima1 : s.centesima2;
-    return u"%1:%2.%3"_s.arg(m).arg(sec, 2, 10, QChar(u'0')).arg(h, 2, 10, QChar(u'0'));
+    // Seconds and hundredths are never negative: read them as unsigned.
+    const unsigned m = n == 1 ? s.minuto1 : s.minuto2;
+    const auto sec = static_cast<std::uint8_t>(n == 1 ? s.segundo1 : s.segundo2);
+    const auto h = static_cast<std::uint8_t>(n == 1 ? s.centesima1 : s.centesima2);
+    return u"%1:%2.%3"_s.arg(m).arg(unsigned(sec), 2, 10, QChar(u'0')).arg(unsigned(h), 2, 10, QChar(u'0'));
 }
 
 } // namespace
