@@ -231,8 +231,7 @@ void TIndex::showMove(const MoveResult &result)
     if (!result.moved)
         return;
     const int running = runningSide(estado);
-    ui.bandera1->setBrushColor(running == 1 ? kRed : kLime);
-    ui.bandera2->setBrushColor(running == 2 ? kRed : kLime);
+    showFlags();
     if (result.refreshTiempo1)
         ui.tiempo1->setText(clockText(estado, 1));
     if (result.refreshTiempo2)
@@ -363,10 +362,16 @@ void TIndex::showClocks()
         (n == 1 ? ui.tiempo1 : ui.tiempo2)->setText(clockText(estado, n));
         showClock(n);
     }
+    showFlags();
+    showGameProgress();
+}
+
+// Red marks the side whose clock was started last, lime the other.
+void TIndex::showFlags()
+{
     const int running = runningSide(estado);
     ui.bandera1->setBrushColor(running == 1 ? kRed : kLime);
     ui.bandera2->setBrushColor(running == 2 ? kRed : kLime);
-    showGameProgress();
 }
 
 void TIndex::recordChanged()

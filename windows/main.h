@@ -99,6 +99,7 @@ private:
     void onTick(int n);
     void flagFall(int n);
     void showMove(const MoveResult &result);
+    void showFlags();
     void showClock(int n);
     void stopClocks();
     TThreadedTimer *timer(int n) const;
