@@ -51,22 +51,19 @@ TickKind countDown(int &time)
 
 TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
 {
-    --p.periodLeft;
-    if (method.overtime == Overtime::ByoYomi) {
-        if (p.periodLeft > 0)
-            return {};
-        if (--p.periodsLeft <= 0) {
-            p.periodsLeft = 0;
-            return {TickKind::FlagFell, false};
-        }
+    if (p.periodLeft > 1) {
+        --p.periodLeft;
+        const bool warn = method.overtime == Overtime::Canadian && p.periodLeft == kCanadianWarning;
+        return {TickKind::Counted, warn};
+    }
+    p.periodLeft = 0;
+    if (method.overtime == Overtime::ByoYomi && p.periodsLeft > 1) {
+        --p.periodsLeft;
         p.periodLeft = periodHundredths(method);
         return {TickKind::Counted, true};
     }
-    if (p.periodLeft <= 0) {
-        p.periodLeft = 0;
-        return {TickKind::FlagFell, false};
-    }
-    return {TickKind::Counted, p.periodLeft == kCanadianWarning};
+    p.periodsLeft = 0;
+    return {TickKind::FlagFell, false};
 }
 
 QString minutesSeconds(int hundredths)
@@ -143,7 +140,8 @@ TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTimi
     case Overtime::None:
         return {countDown(running.main), false};
     case Overtime::Hourglass:
-        waiting.main = std::min(waiting.main + 1, kMaxTime);
+        if (running.main > 0)
+            waiting.main = std::min(waiting.main + 1, kMaxTime);
         return {countDown(running.main), false};
     case Overtime::CountUp:
         if (running.main < kMaxTime)
@@ -240,7 +238,7 @@ QString overtimeText(const TimingMethod &method, const PlayerTiming &player)
 
 QString countUpStoppedMessage(int n)
 {
-    return QStringLiteral("El reloj del jugador %1 ha llegado a 255:59.99 y se detiene.").arg(n);
+    return QStringLiteral("El reloj del jugador %1 ha llegado a 255:59 y se detiene.").arg(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -297,6 +295,27 @@ void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, i
         player.periodsLeft = std::clamp(left, 1, method.periods);
     else if (method.overtime == Overtime::Canadian)
         player.movesLeft = std::clamp(left, 1, method.canadianMoves);
+}
+
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths)
+{
+    const int period = periodHundredths(method);
+    if (!player.inOvertime || (hundredths >= 1 && hundredths <= period))
+        return {};
+    return QStringLiteral("El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.")
+        .arg(n)
+        .arg(minutesSeconds(period));
+}
+
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths)
+{
+    if (player.inOvertime) {
+        player.periodLeft = std::clamp(hundredths, 1, periodHundredths(method));
+        return;
+    }
+    player.main = std::clamp(hundredths, 0, kMaxTime);
+    if (hasPeriods(method) && player.main == 0)
+        enterOvertime(method, player);
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,7 @@
 //   to 10.00 s warns.
 // - Hourglass: tick by tick, the running clock counts down and the waiting
 //   one counts up by the same hundredth (up to 255:59.99); the flag falls as
-//   without overtime.
+//   without overtime. A clock already at 0:00 gives nothing.
 // - Count-up: the running clock counts up; there is no flag. The tick that
 //   brings it to 255:59.99 says CountUpStopped (stop both clocks and show
 //   countUpStoppedMessage); a clock at 255:59.99 stands still and says so
@@ -157,7 +157,7 @@ int onStageReached(const TimingMethod &method, PlayerTiming &player, int stage);
 // "Cuenta hacia arriba"; empty without overtime.
 QString overtimeText(const TimingMethod &method, const PlayerTiming &player);
 
-// "El reloj del jugador 1 ha llegado a 255:59.99 y se detiene."
+// "El reloj del jugador 1 ha llegado a 255:59 y se detiene."
 QString countUpStoppedMessage(int n);
 
 // ---------------------------------------------------------------------------
@@ -182,6 +182,15 @@ OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, cons
 // Sets an accepted value (byo-yomi periods left, Canadian moves left). The
 // running period's time is left alone.
 void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, int left);
+
+// The minutes and seconds of "Ajustar tiempos…" are what the clock shows
+// (shownHundredths). In byo-yomi or Canadian overtime they are the running
+// period's time, 0:01 up to the period's length: checkShownTime gives the
+// refusal ("El tiempo del periodo del jugador 1 debe estar entre 0:01 y
+// 0:30.") or an empty text. Otherwise they are the main time (its range is
+// adjust.h's), and 0:00 with byo-yomi or Canadian begins the overtime.
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths);
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths);
 
 // ---------------------------------------------------------------------------
 // The configuration's fields.

@@ -153,6 +153,31 @@ private Q_SLOTS:
         QTEST(int(r.flagAt), "flagAt");
     }
 
+    // After the flag the clock stands; a further tick is the flag again.
+    void flagStands_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::newRow("no overtime") << only(Overtime::None);
+        QTest::newRow("byo-yomi") << byoYomi(2, 1);
+        QTest::newRow("Canadian") << canadian(2, 1);
+        QTest::newRow("hourglass") << only(Overtime::Hourglass);
+    }
+    void flagStands()
+    {
+        QFETCH(TimingMethod, method);
+        PlayerTiming p = startTiming(method, 0);
+        PlayerTiming other = startTiming(method, 0);
+        Run r;
+        run(method, p, other, 6000 + 1, r);
+        QVERIFY(r.flagAt > 0);
+        const PlayerTiming fallen = p;
+        const PlayerTiming waiting = other;
+        QCOMPARE(shownHundredths(p), 0);
+        QCOMPARE(onTick(method, p, other).kind, TickKind::FlagFell);
+        QCOMPARE(p, fallen);
+        QCOMPARE(other, waiting);
+    }
+
     // Canadian, 25 moves in 5 min.
     void canadianPeriods_data()
     {
@@ -282,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(onTick(m, p, other).kind, TickKind::CountUpStopped);
         QCOMPARE(p.main, kMax);
         QCOMPARE(other.main, 0);
-        QCOMPARE(countUpStoppedMessage(2), u"El reloj del jugador 2 ha llegado a 255:59.99 y se detiene."_s);
+        QCOMPARE(countUpStoppedMessage(2), u"El reloj del jugador 2 ha llegado a 255:59 y se detiene."_s);
     }
 
     // A mode per stage: one player's moves, all of the same duration; the
@@ -520,6 +545,43 @@ private Q_SLOTS:
         onMoveCompleted(c, q, 0, 2);
         QCOMPARE(q.movesLeft, 25);
         QCOMPARE(q.periodLeft, 30000);
+    }
+
+    // "Ajustar tiempos…" on the clock's figures: in overtime, the period's time.
+    void shownTime_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::addColumn<int>("main");        // the player's main time before
+        QTest::addColumn<int>("hundredths");  // typed
+        QTest::addColumn<QString>("message"); // empty = accepted
+        QTest::addColumn<bool>("inOvertime"); // after
+        QTest::addColumn<int>("shown");       // after
+        const QString byo = u"El tiempo del periodo del jugador 2 debe estar entre 0:01 y 0:30."_s;
+        QTest::newRow("main time 10:00 to 5:00") << byoYomi(5, 30) << 60000 << 30000 << QString() << false << 30000;
+        QTest::newRow("main time to 0:00: byo-yomi at once")
+            << byoYomi(5, 30) << 60000 << 0 << QString() << true << 3000;
+        QTest::newRow("byo-yomi period to 0:10") << byoYomi(5, 30) << 0 << 1000 << QString() << true << 1000;
+        QTest::newRow("byo-yomi period to 0:30") << byoYomi(5, 30) << 0 << 3000 << QString() << true << 3000;
+        QTest::newRow("byo-yomi period to 0:31") << byoYomi(5, 30) << 0 << 3100 << byo << true << 3000;
+        QTest::newRow("byo-yomi period to 0:00") << byoYomi(5, 30) << 0 << 0 << byo << true << 3000;
+        QTest::newRow("Canadian period to 5:01")
+            << canadian(25, 5) << 0 << 30100
+            << u"El tiempo del periodo del jugador 2 debe estar entre 0:01 y 5:00."_s << true << 30000;
+        QTest::newRow("hourglass to 0:00") << only(Overtime::Hourglass) << 6000 << 0 << QString() << false << 0;
+        QTest::newRow("count-up to 12:00") << only(Overtime::CountUp) << 0 << 72000 << QString() << false << 72000;
+    }
+    void shownTime()
+    {
+        QFETCH(TimingMethod, method);
+        QFETCH(int, main);
+        QFETCH(int, hundredths);
+        QFETCH(QString, message);
+        PlayerTiming p = startTiming(method, main);
+        QCOMPARE(checkShownTime(method, p, 2, hundredths), message);
+        if (message.isEmpty())
+            applyShownTime(method, p, hundredths);
+        QTEST(p.inOvertime, "inOvertime");
+        QTEST(shownHundredths(p), "shown");
     }
 
     void configuration_data()
