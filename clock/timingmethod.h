@@ -136,7 +136,7 @@ TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTimi
 struct MoveOutcome
 {
     int credit = 0;     // the record's credit column
-    int newStage = 0;   // the stage the move began, 0 when none
+    int newStage = 0;   // the stage this move took the player into, 0 when none
     int stageAdded = 0; // hundredths that stage added
 };
 
