@@ -7,11 +7,12 @@
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
-#include "game.h"
 #include "presets.h"
+#include "screenfit.h"
 #include "teclado.h"
 #include "timetext.h"
 
+#include <QShowEvent>
 #include <QStyle>
 
 Tconfigurar::Tconfigurar(Forms &forms)
@@ -176,6 +177,22 @@ void Tconfigurar::fillPreset(const Preset &preset)
 
 // ---------------------------------------------------------------------------
 
+void Tconfigurar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen(this);
+}
+
+void Tconfigurar::focusRefused(QLineEdit *field)
+{
+    for (int i = 0; i < ui.opciones->count(); ++i) {
+        if (ui.opciones->widget(i)->isAncestorOf(field))
+            ui.opciones->setCurrentIndex(i);
+    }
+    field->setFocus();
+    field->selectAll();
+}
+
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes.
@@ -200,9 +217,7 @@ void Tconfigurar::apply()
         throw EConvertError(check.message); // shown by the default error handling
     case ConfigurationCheck::Verdict::OutOfRange: {
         ShowErrorMessage(check.message);
-        QLineEdit *const refused = timeField(*check.field);
-        refused->setFocus();
-        refused->selectAll();
+        focusRefused(timeField(*check.field));
         return;
     }
     }
@@ -210,10 +225,8 @@ void Tconfigurar::apply()
     const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
     if (!timeControl.accepted) {
         ShowErrorMessage(timeControl.message);
-        if (QLineEdit *const refused = timeControlField(timeControl.refused)) {
-            refused->setFocus();
-            refused->selectAll();
-        }
+        if (QLineEdit *const refused = timeControlField(timeControl.refused))
+            focusRefused(refused);
         return;
     }
 
