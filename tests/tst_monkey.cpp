@@ -190,7 +190,10 @@ private:
                    && cf().ui.minutosEtapa3->isEnabled() == third,
                u"stage fields enabled"_s);
         const QString line = monkey::movesLine(control, moves);
-        const QString shownLine = ix().ui.jugadas->text();
+        // (from the move counter on: the time control in force and "En
+        // pausa" before it have tests of their own)
+        const QString wholeLine = ix().ui.jugadas->text();
+        const QString shownLine = wholeLine.mid(wholeLine.indexOf(u"Jugadas: "_s));
         if (control.mode == 2)
             expect(shownLine == line || shownLine.startsWith(line + u" · Retardo: "_s),
                    u"status line \"%1\", expected \"%2\" and maybe the delay"_s.arg(shownLine, line));

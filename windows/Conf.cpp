@@ -71,6 +71,7 @@ void Tconfigurar::usarincClick()
     const bool on = ui.usarinc->isChecked();
     m_forms.Index->estado.conIncremento = on ? 1 : 0;
     ui.valor->setEnabled(on);
+    m_forms.Index->showGameProgress(); // the increment is in force at once
 }
 
 void Tconfigurar::cancelarClick()

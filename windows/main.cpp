@@ -4,6 +4,7 @@
 #include "Conf.h"
 #include "ajustar.h"
 #include "beep.h"
+#include "controlsummary.h"
 #include "formscaler.h"
 #include "framepacer.h"
 #include "game.h"
@@ -11,6 +12,7 @@
 #include "forms.h"
 #include "messagebox.h"
 #include "move.h"
+#include "movebuttons.h"
 #include "plata.h"
 #include "presets.h"
 #include "registro.h"
@@ -63,6 +65,8 @@ TIndex::TIndex(Forms &forms)
     connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
     connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
 
+    // The buttons show whether they take a press; the hands press them.
+    new MoveButtons(ui.Image1, ui.start1, ui.Image2, ui.start2, this);
     connect(ui.start1, &QPushButton::clicked, this, &TIndex::Button2Click);
     connect(ui.start2, &QPushButton::clicked, this, &TIndex::start2Click);
     connect(ui.Configuracin1, &QAction::triggered, this, &TIndex::Configuracin1Click);
@@ -93,6 +97,7 @@ TIndex::TIndex(Forms &forms)
     pictures->add(ui.centesimas1);
     pictures->add(ui.centesimas2);
     FormCreate();
+    showGameProgress();
 }
 
 TIndex::~TIndex() = default;
@@ -170,6 +175,7 @@ void TIndex::stopClocks()
 {
     timer1->setEnabled(false);
     timer2->setEnabled(false);
+    showGameProgress(); // "En pausa"
 }
 
 void TIndex::Timer1Timer()
@@ -240,9 +246,9 @@ void TIndex::showMove(const MoveResult &result)
         ui.centesimas1->setText(hundredthsText(estado, 1));
     if (result.refreshCentesimas2)
         ui.centesimas2->setText(hundredthsText(estado, 2));
-    showGameProgress();
     timer(3 - running)->setEnabled(false);
     timer(running)->setEnabled(true);
+    showGameProgress();
     showClockColour(1);
     showClockColour(2);
     recordChanged();
@@ -309,6 +315,7 @@ void TIndex::reanudar1Click()
         return;
     timer(estado.turno)->setEnabled(true);
     setStartButtonsEnabled(true);
+    showGameProgress();
 }
 
 void TIndex::Salir1Click()
@@ -334,9 +341,10 @@ void TIndex::creditosClick()
 
 // --- time control ------------------------------------------------------------
 
+// The time control in force, "En pausa" while the game is paused, the moves.
 void TIndex::showGameProgress()
 {
-    const QString text = statusText(estado);
+    const QString text = statusLine(controlSummary(estado), statusText(estado), gamePaused());
     if (ui.jugadas->text() != text)
         ui.jugadas->setText(text);
     m_delayShown = (estado.turno == 1 || estado.turno == 2) && delayRunning(estado, estado.turno);

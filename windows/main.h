@@ -75,7 +75,8 @@ public:
                    const std::optional<std::pair<QString, QString>> &nombres = std::nullopt);
 
     // --- time control ------------------------------------------------------
-    // The status line under the clocks: moves, stages and the simple delay.
+    // The status line under the clocks: the time control in force, "En
+    // pausa", moves, stages and the simple delay.
     void showGameProgress();
     // An item of "Controles habituales": pauses the game like
     // "Configuración" and opens the configuration filled with the preset.
