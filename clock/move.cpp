@@ -2,6 +2,7 @@
 #include "move.h"
 
 #include "game.h"
+#include "playerkeys.h"
 
 #include <algorithm>
 
@@ -44,11 +45,11 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
 {
     MoveResult result;
     const PressStart press = beginPress(state);
-    if (c == state.teclaJugador1 && state.turno != 2) {
+    if (isPlayersKey(state, 1, c) && state.turno != 2) {
         passTurn(state, 1, press.starting, result);
         result.refreshTiempo1 = true; // the key path shows player 1's clock in any case
     }
-    if (c == state.teclaJugador2 && state.turno != 1)
+    if (isPlayersKey(state, 2, c) && state.turno != 1)
         passTurn(state, 2, press.starting, result);
     if (result.moved)
         endPress(state, press);

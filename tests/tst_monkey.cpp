@@ -374,10 +374,12 @@ private:
         sendKey(&ix(), keyCode(c), QString(c));
 
         int turno = before.turno;
-        const bool p1 = c.unicode() == before.teclaJugador1 && turno != 2;
+        // A key answers in either case.
+        const auto isKey = [c](char16_t key) { return c.toCaseFolded() == QChar(key).toCaseFolded(); };
+        const bool p1 = isKey(before.teclaJugador1) && turno != 2;
         if (p1)
             turno = 2;
-        const bool p2 = c.unicode() == before.teclaJugador2 && turno != 1;
+        const bool p2 = isKey(before.teclaJugador2) && turno != 1;
         if (p2)
             turno = 1;
         if (p1 || p2)
