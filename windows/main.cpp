@@ -7,6 +7,7 @@
 #include "controlsummary.h"
 #include "formscaler.h"
 #include "framepacer.h"
+#include "fullscreen.h"
 #include "game.h"
 #include "labelpictures.h"
 #include "forms.h"
@@ -46,12 +47,8 @@ TIndex::TIndex(Forms &forms)
     // The form is designed for the window's size less its menu bar.
     m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
 
-    auto *fullScreen = new QAction(this);
-    fullScreen->setObjectName(QStringLiteral("pantallaCompleta"));
-    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
-    fullScreen->setShortcutContext(Qt::WindowShortcut);
-    connect(fullScreen, &QAction::triggered, this, &TIndex::toggleFullScreen);
-    addAction(fullScreen);
+    // "Pantalla completa (F11)": without the menu bar, left by F11 or Escape.
+    m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
 
     const auto makeTimer = [this](const char *name) {
         auto *source = new TThreadedTimer(this);
@@ -291,7 +288,7 @@ void TIndex::setStartButtonsEnabled(bool enabled)
 
 void TIndex::toggleFullScreen()
 {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_fullScreen->toggle();
 }
 
 void TIndex::Configuracin1Click()

@@ -14,6 +14,7 @@
 class FormScaler;
 class Forms;
 class FramePacer;
+class FullScreen;
 class TThreadedTimer;
 struct MoveResult;
 struct Preset;
@@ -82,7 +83,8 @@ public:
     // "Configuración" and opens the configuration filled with the preset.
     void controlHabitualClick(const Preset &preset);
 
-    // Full screen on and off (F11); the form scales with the window.
+    // Full screen on and off (F11, Escape leaves; fullscreen.h); the form
+    // scales with the window.
     void toggleFullScreen();
     FormScaler *scaler() const { return m_scaler; }
 
@@ -110,6 +112,7 @@ private:
 
     Forms &m_forms;
     FormScaler *m_scaler = nullptr;
+    FullScreen *m_fullScreen = nullptr;
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
     struct ShownClock
