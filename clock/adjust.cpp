@@ -4,6 +4,8 @@
 #include "fieldcheck.h"
 #include "progress.h"
 
+#include <utility>
+
 namespace {
 
 struct FieldRule
@@ -50,8 +52,13 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
 
 void applyAdjustment(ClockState &state, const Adjustment &adjustment)
 {
-    state.setTime(1, adjustment.time1);
-    state.setTime(2, adjustment.time2);
+    for (const int n : {1, 2}) {
+        const StartingTime time = n == 1 ? adjustment.time1 : adjustment.time2;
+        const PlayerClockValues p = std::as_const(state).player(n);
+        // A clock set to the minutes and seconds it shows keeps its hundredths.
+        if (p.minuto != time.minutos || p.segundo != time.segundos)
+            state.setTime(n, time);
+    }
     GameProgress &g = state.game;
     g.moves = {adjustment.moves1, adjustment.moves2};
     g.lowWarned = {isLow(state, 1), isLow(state, 2)};

@@ -9,7 +9,8 @@
 //   with a Spanish message naming it, worded like the configuration's
 //   ("Los minutos del jugador 1 deben estar entre 0 y 255."). It changes
 //   nothing.
-// - applyAdjustment sets the times (hundredths 0) and the move counters.
+// - applyAdjustment sets the times (hundredths 0; a clock given the minutes
+//   and seconds it already shows keeps its hundredths) and the move counters.
 //   The stage follows the move counter (no stage minutes are added), the
 //   low state is worked out afresh without a warning, the delay of a move
 //   under way and the record stay, and the presses before are forgotten:

@@ -67,6 +67,9 @@ struct ClockState : ClockCounters
     GameProgress game;
     std::vector<PressSnapshot> presses;
     std::vector<MoveRecord> record;
+    // The record is that of a game that ended by a flag fall: it stays to be
+    // seen and exported until the next game's first press.
+    bool recordOfFinishedGame = false;
 
     // Puts the clocks into their start-up values (60:00.00 each, no clock
     // started) and sets up a new game on them. The settings (increment,

@@ -14,7 +14,7 @@ Game::Game(QObject *parent)
 
 Game::RunState Game::runState() const
 {
-    if (m_state.caida1 != 0 || m_state.caida2 != 0)
+    if (m_state.caida1 != 0 || m_state.caida2 != 0 || m_state.game.fallenSide != 0)
         return RunState::FlagFallen;
     if (m_running != 0)
         return RunState::Running;
@@ -23,7 +23,17 @@ Game::RunState Game::runState() const
 
 bool Game::canUndo() const
 {
-    return ::canUndo(m_state);
+    return ::canUndo(m_state) && m_state.game.fallenSide == 0;
+}
+
+// A press by the player whose clock does not run (possible after
+// "reanudar", which turns both buttons on) would be no move: it is ignored.
+// So is every press while a fallen flag holds the clocks.
+bool Game::mayPress(int n) const
+{
+    if (m_state.game.fallenSide != 0)
+        return false;
+    return !gameStarted(m_state) || m_state.turno == n;
 }
 
 void Game::setRunning(int side)
@@ -84,7 +94,7 @@ void Game::showWholeGame(bool clocksToo)
 
 void Game::pressButton(int n)
 {
-    if (!moveButtonEnabled(n))
+    if (!moveButtonEnabled(n) || !mayPress(n))
         return;
     const MoveResult result = completeMoveByButton(m_state, n);
     setMoveButtons(n == 2, n == 1);
@@ -93,6 +103,8 @@ void Game::pressButton(int n)
 
 void Game::typeKey(char16_t c)
 {
+    if (m_state.game.fallenSide != 0)
+        return;
     const MoveResult result = completeMoveByKey(m_state, c);
     if (result.moved)
         showMove(result);
@@ -121,6 +133,12 @@ void Game::handleFlagFall(int n)
     setRunning(0);
     announceRunState();
     Q_EMIT flagFell(n);
+    m_delayWasShown = false;
+    if (m_state.control.flagFall == FlagFallAction::StopClocks) {
+        stopAfterFlagFall(m_state, n);
+        showWholeGame(false);
+        return;
+    }
     const FlagFallReset reset = resetAfterFlagFall(m_state, n, m_configured);
     m_delayWasShown = false;
     Q_EMIT gameSetUp(reset.tiempo1, reset.tiempo2);
@@ -129,10 +147,13 @@ void Game::handleFlagFall(int n)
         Q_EMIT notice(unreadableTimesMessage(m_state));
 }
 
+// Before the first press there is nothing to pause: the buttons stay on,
+// so that the game can still be started.
 void Game::pause()
 {
     stopClocks();
-    setMoveButtons(false, false);
+    if (gameStarted(m_state))
+        setMoveButtons(false, false);
 }
 
 void Game::stopClocks()
@@ -144,7 +165,7 @@ void Game::stopClocks()
 void Game::resume()
 {
     const int side = m_state.turno;
-    if (side != 1 && side != 2)
+    if (runState() != RunState::Paused || (side != 1 && side != 2))
         return;
     setRunning(side);
     setMoveButtons(true, true);
@@ -177,6 +198,23 @@ void Game::undo()
         Q_EMIT wentLow(running);
 }
 
+Game::UndoPreview Game::undoPreview() const
+{
+    if (!canUndo())
+        return {};
+    ClockState after = m_state;
+    undoLastPress(after);
+    const int presser = 3 - m_state.turno;
+    return {presser, hundredthsLeft(after, presser)};
+}
+
+void Game::runAgain(int side)
+{
+    if (side == m_state.turno && runState() == RunState::Paused)
+        setRunning(side);
+    announceRunState();
+}
+
 void Game::adjust(const Adjustment &adjustment)
 {
     applyAdjustment(m_state, adjustment);
@@ -192,6 +230,7 @@ void Game::applyConfiguration(const GameSetup &setup)
     m_state.setTime(1, setup.time1);
     m_state.setTime(2, setup.time2);
     m_state.incremento = static_cast<std::int8_t>(setup.incremento);
+    m_state.conIncremento = setup.incrementOn ? 1 : 0;
     startNewGame(m_state);
     m_delayWasShown = false;
     Q_EMIT gameSetUp(setup.shown1, setup.shown2);

@@ -21,7 +21,12 @@
 //   00:00, flagFell() is emitted (the window sounds it and announces the
 //   winner, waiting in its message box), then both clocks are loaded from
 //   the configured times (setConfiguredTimes) and gameSetUp() shows them.
-//   After an undo that runs a clock out the same happens.
+//   After an undo that runs a clock out the same happens. With "Detener los
+//   relojes" (FlagFallAction::StopClocks) both clocks stay as they are
+//   instead, and no press, "reanudar" or undo acts until a new set-up.
+// - A press by the player whose clock does not run is no move and does
+//   nothing, by button or by key; "reanudar" acts only on a paused game, and
+//   "Pausa" before the first press leaves the move buttons on.
 #pragma once
 
 #include "adjust.h"
@@ -40,6 +45,8 @@ struct GameSetup
     // What the clocks show until their first tick: the texts as typed.
     QString shown1, shown2;
     int incremento = 0;
+    // "Usar incremento" as it stands (its clicks act at once already).
+    bool incrementOn = false;
     TimeControl control;
     LowTimeWarning warning;
 };
@@ -87,6 +94,17 @@ public:
     void resume();
     // "Deshacer jugada" (undo.h).
     void undo();
+    // Whose press an undo takes back, and what that player's clock will show
+    // then (player 0: nothing to undo).
+    struct UndoPreview
+    {
+        int player = 0;
+        int hundredths = 0;
+    };
+    UndoPreview undoPreview() const;
+    // A clock stopped while the players were asked something runs again, if
+    // nothing else happened meanwhile.
+    void runAgain(int side);
     // "Ajustar tiempos…" accepted (adjust.h).
     void adjust(const Adjustment &adjustment);
     // The configuration's OK: a new game on the configured times.
@@ -123,6 +141,7 @@ Q_SIGNALS:
     void runStateChanged(Game::RunState state);
 
 private:
+    bool mayPress(int n) const;
     void setRunning(int side);
     void setMoveButtons(bool button1, bool button2);
     void showMove(const MoveResult &result);

@@ -26,6 +26,12 @@ enum class DelayMode : std::uint8_t {
 // Up to three stages. Stage 1 is played on each player's starting time; a
 // player who completes its last move gets stage 2's minutes, and likewise
 // from stage 2 to stage 3. The last stage lasts the rest of the game.
+// What a flag fall does once the winner is announced.
+enum class FlagFallAction : std::uint8_t {
+    ResetClocks, // both clocks back to the configured times (the clock as it always was)
+    StopClocks,  // both clocks stay as they are until a new game is set up
+};
+
 struct TimeControl
 {
     DelayMode delayMode = DelayMode::Fischer;
@@ -34,6 +40,10 @@ struct TimeControl
     int stage2Moves = 0;   // moves of stage 2 (stageCount 3; with 2 it is the rest of the game)
     int stage2Minutes = 0; // added when stage 2 begins
     int stage3Minutes = 0; // added when stage 3 begins (stageCount 3)
+    // The Fischer increment of the press that starts the game (no move) is
+    // given to its presser; off, each player gets it after their own moves only.
+    bool firstPressIncrement = true;
+    FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 
 // The low-time warning threshold of each player in seconds; 0 = no warning,
@@ -56,6 +66,7 @@ struct GameProgress
     std::array<int, 2> lowThreshold{}; // below this many hundredths a clock is low; 0 = never
     std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
     int wentLowSide = 0;              // the side whose last tick crossed its threshold, else 0
+    int fallenSide = 0;               // a flag fell and the clocks were stopped: that side, else 0
 };
 
 // One completed move of the game's record, in hundredths.

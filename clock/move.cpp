@@ -30,7 +30,7 @@ void passTurn(ClockState &state, int n, bool starting, MoveResult &result)
     const StepStart step = beginStep(state, n, starting);
     state.turno = static_cast<std::uint8_t>(3 - n);
     result.moved = true;
-    if (state.conIncremento == 1 && usesFischerIncrement(state)) {
+    if (state.conIncremento == 1 && usesFischerIncrement(state) && (!starting || state.control.firstPressIncrement)) {
         addIncrement(state, n);
         (n == 1 ? result.newTime1 : result.newTime2) = true;
     }

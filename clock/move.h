@@ -25,6 +25,10 @@ void addSeconds(ClockState &state, int n, int seconds);
 // the seconds plus the increment).
 void addIncrement(ClockState &state, int n);
 
+// Fischer's increment is added on every press, the starting press included,
+// unless the time control says the starting press gives none
+// (TimeControl::firstPressIncrement).
+//
 // Player n pressed the move button under their clock. The buttons' enabled
 // state alone decides who may press, so turno is not consulted.
 MoveResult completeMoveByButton(ClockState &state, int n);

@@ -10,6 +10,9 @@ Preset sameTime(const char16_t *name, int minutes, int increment, DelayMode mode
     p.time1 = p.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
     p.incrementSeconds = increment;
     p.control.delayMode = mode;
+    // Each player gets the increment after their own moves: the press that
+    // starts the game gives none.
+    p.control.firstPressIncrement = false;
     return p;
 }
 

@@ -44,7 +44,8 @@ void startNewGame(ClockState &state)
     GameProgress &g = state.game;
     g = GameProgress{};
     state.presses.clear();
-    state.record.clear();
+    if (!state.recordOfFinishedGame)
+        state.record.clear();
     g.lowThreshold[0] = lowTimeThreshold(state.warning.seconds1, hundredthsLeft(state, 1));
     g.lowThreshold[1] = lowTimeThreshold(state.warning.seconds2, hundredthsLeft(state, 2));
     g.lowWarned[0] = isLow(state, 1);
@@ -136,8 +137,12 @@ void noteCountedTick(ClockState &state, int n)
     }
 }
 
-PressStart beginPress(const ClockState &state)
+PressStart beginPress(ClockState &state)
 {
+    if (!state.game.started && state.recordOfFinishedGame) {
+        state.record.clear();
+        state.recordOfFinishedGame = false;
+    }
     PressStart press;
     press.starting = !state.game.started;
     press.snapshot = {state, state.game, state.record.size()};

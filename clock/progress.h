@@ -7,8 +7,10 @@
 // Contract:
 // - startNewGame is the set-up, run after both clocks are loaded (by the
 //   configuration apply, the flag-fall reset and the start-up): no moves,
-//   no delay, no presses to undo, an empty record, the thresholds worked
-//   out from the clocks as loaded, not started. turno is left alone.
+//   no delay, no presses to undo, the thresholds worked out from the
+//   clocks as loaded, not started. turno is left alone. The record is
+//   emptied, unless it is that of a game a flag fall ended: that one stays
+//   until the first press of the new game.
 // - The first press after a set-up starts the game and is no move (with one
 //   key for both players its two steps are both part of it). From then on
 //   every step of a press completes a move of the player who pressed.

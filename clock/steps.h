@@ -24,7 +24,8 @@ struct PressStart
     PressSnapshot snapshot;
     bool starting = false; // this press starts the game
 };
-PressStart beginPress(const ClockState &state);
+// The first press of a game clears the record a flag fall left.
+PressStart beginPress(ClockState &state);
 // After a press that moved: keeps it for undo; the game has started.
 void endPress(ClockState &state, const PressStart &press);
 

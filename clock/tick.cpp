@@ -40,6 +40,7 @@ QString winnerMessage(int fallenSide)
 FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes &texts)
 {
     state.player(n).caida = 0;
+    state.recordOfFinishedGame = true;
 
     const std::optional<StartingTime> time1 = readStartingTime(texts.minutos1, texts.segundos1);
     const std::optional<StartingTime> time2 = readStartingTime(texts.minutos2, texts.segundos2);
@@ -54,6 +55,14 @@ FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes
     state.setTime(2, state.aplicado2);
     startNewGame(state);
     return {clockText(state.aplicado1), clockText(state.aplicado2), true};
+}
+
+void stopAfterFlagFall(ClockState &state, int n)
+{
+    state.player(n).caida = 0;
+    state.recordOfFinishedGame = true;
+    state.presses.clear();
+    state.game.fallenSide = n;
 }
 
 QString unreadableTimesMessage(const ClockState &state)

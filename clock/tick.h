@@ -37,3 +37,11 @@ struct FlagFallReset
 FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes &texts);
 
 QString unreadableTimesMessage(const ClockState &state);
+
+// After player n's flag fell, with "Detener los relojes" (FlagFallAction::
+// StopClocks): both clocks stay as they are, player n stays marked as fallen
+// (GameProgress::fallenSide) and nothing can be undone; a new set-up ends it.
+void stopAfterFlagFall(ClockState &state, int n);
+
+// Either way the record of the finished game stays until the first press of
+// the next game (recordOfFinishedGame).

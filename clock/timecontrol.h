@@ -38,6 +38,8 @@ struct TimeControlTexts
     QString stage1Moves, stage2Moves, stage2Minutes, stage3Minutes;
     // Empty (or blanks only) = the automatic threshold; 0 = no warning.
     QString warning1, warning2;
+    bool firstPressIncrement = true;
+    FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 
 enum class TimeControlField { None, StageCount, Stage1Moves, Stage2Moves, Stage2Minutes, Stage3Minutes, Warning1, Warning2 };

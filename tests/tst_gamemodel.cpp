@@ -44,6 +44,9 @@ struct Model
     std::vector<Kept> presses;
     int increment = 0; // seconds
     bool incrementOn = false;
+    bool firstPressIncrement = true;
+    bool stopOnFlagFall = false;
+    bool finishedRecord = false; // the record is that of a game a flag fall ended
     bool keys = false; // key mode: the buttons stay off
     char16_t key[3] = {0, u'a', u'l'};
 
@@ -57,7 +60,7 @@ struct Model
 
     void step(int n, bool starting)
     {
-        if (incrementOn)
+        if (incrementOn && (!starting || firstPressIncrement))
             addIncrement(n);
         if (!starting) {
             ++moves[n];
@@ -66,7 +69,15 @@ struct Model
         turno = 3 - n;
     }
 
-    Kept kept() const { return {time, turno, started, moves, records, ticksSincePress}; }
+    // The first press of a game clears a finished game's record; then it is kept.
+    Kept beginPress()
+    {
+        if (!started && finishedRecord) {
+            records = 0;
+            finishedRecord = false;
+        }
+        return {time, turno, started, moves, records, ticksSincePress};
+    }
 
     void endPress(const Kept &before)
     {
@@ -76,11 +87,12 @@ struct Model
         running = turno;
     }
 
+    // Only the player whose clock runs (anyone before the first press) moves.
     void pressButton(int n)
     {
-        if (!button[n])
+        if (!button[n] || fallen || (started && turno != n))
             return;
-        const Kept before = kept();
+        const Kept before = beginPress();
         step(n, !started);
         button = {false, n == 2, n == 1};
         endPress(before);
@@ -88,7 +100,9 @@ struct Model
 
     void typeKey(char16_t c)
     {
-        const Kept before = kept();
+        if (fallen)
+            return;
+        const Kept before = beginPress();
         const bool starting = !started;
         bool moved = false;
         if (c == key[1] && turno != 2) {
@@ -118,11 +132,15 @@ struct Model
     void flagFall()
     {
         running = 0;
+        finishedRecord = true;
+        presses.clear();
+        if (stopOnFlagFall) {
+            fallen = true;
+            return;
+        }
         time = configured;
         started = false;
-        presses.clear();
         moves = {};
-        records = 0;
         ticksSincePress = 0;
     }
 
@@ -138,11 +156,13 @@ struct Model
     // True when the time charged back ran the clock out.
     bool undo()
     {
-        if (presses.empty())
+        if (presses.empty() || fallen)
             return false;
         const bool paused = started && running == 0;
         const bool buttonsPaused = paused && !button[1] && !button[2];
         const long charge = ticksSincePress;
+        if (fallen)
+            return false;
         const Kept k = presses.back();
         presses.pop_back();
         time = k.time;
@@ -166,12 +186,13 @@ struct Model
     void pause()
     {
         running = 0;
-        button = {false, false, false};
+        if (started)
+            button = {false, false, false};
     }
 
     void resume()
     {
-        if (turno == 0)
+        if (turno == 0 || !started || running != 0 || fallen)
             return;
         running = turno;
         button = {false, true, true};
@@ -183,22 +204,30 @@ struct Model
         time = configured;
         increment = newIncrement;
         started = false;
+        fallen = false;
         presses.clear();
         moves = {};
-        records = 0;
+        if (!finishedRecord)
+            records = 0;
         ticksSincePress = 0;
         button = {false, !keys, !keys};
     }
 
+    // A clock given the minutes and seconds it shows keeps its hundredths.
     void adjust(int seconds1, int seconds2, int moves1, int moves2)
     {
-        time = {0, seconds1 * 100, seconds2 * 100};
+        for (const auto &[n, seconds] : {std::pair{1, seconds1}, std::pair{2, seconds2}}) {
+            if (time[n] / 100 != seconds)
+                time[n] = seconds * 100;
+        }
         moves = {0, moves1, moves2};
         presses.clear();
     }
 
     Game::RunState runState() const
     {
+        if (fallen)
+            return Game::RunState::FlagFallen;
         if (running != 0)
             return Game::RunState::Running;
         return started ? Game::RunState::Paused : Game::RunState::NotStarted;
@@ -298,15 +327,24 @@ private Q_SLOTS:
             } else {
                 const int s1 = 1 + random.bounded(120), s2 = 1 + random.bounded(120);
                 const int increment = random.bounded(20);
+                const bool on = random.bounded(3) != 0;
+                const bool firstPress = random.bounded(2) == 0;
+                const bool stop = random.bounded(2) == 0;
                 action = QStringLiteral("set-up %1 s, %2 s, +%3").arg(s1).arg(s2).arg(increment);
                 GameSetup setup;
                 setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
                 setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
                 setup.incremento = increment;
+                setup.incrementOn = on;
+                setup.control.firstPressIncrement = firstPress;
+                setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
                 game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),
                                          QString::number(s2 / 60), QString::number(s2 % 60)});
                 game.applyConfiguration(setup);
                 model.setUp(s1, s2, increment);
+                model.incrementOn = on;
+                model.firstPressIncrement = firstPress;
+                model.stopOnFlagFall = stop;
             }
 
             const QByteArray where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action).toUtf8();
@@ -322,7 +360,7 @@ private Q_SLOTS:
                      where + " move buttons");
             QVERIFY2(movesDone(s, 1) == model.moves[1] && movesDone(s, 2) == model.moves[2], where + " moves");
             QVERIFY2(int(s.record.size()) == model.records, where + " record");
-            QVERIFY2(game.canUndo() == !model.presses.empty() && shownUndo == game.canUndo(), where + " undo");
+            QVERIFY2(game.canUndo() == (!model.presses.empty() && !model.fallen) && shownUndo == game.canUndo(), where + " undo");
             QVERIFY2(flagFalls == modelFlagFalls, where + " flag falls");
         }
     }

@@ -261,11 +261,12 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
+        // "Pausa" before the first press leaves the game startable.
         index()->Pausa2Click();
         index()->reanudar1Click();
         QCOMPARE(estado().turno, 0);
         QCOMPARE(runningClock(), u"running=none"_s);
-        QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QVERIFY(messages.isEmpty());
     }
 

@@ -59,6 +59,10 @@ private:
     // The time control of the last successful apply, and the game on it:
     // whether its starting press was made and each player's completed moves.
     monkey::Control control;
+    // A preset filled the configuration window, which is not applied or
+    // cancelled yet; the time fields as they were before it.
+    bool presetPending = false;
+    QString textsBeforePreset;
     bool started = false;
     int moves[3] = {};
 
@@ -177,7 +181,10 @@ private:
         const int running = runningSide();
         expect(running == 0 || running == s.turno, u"side %1 runs with turno %2"_s.arg(running).arg(s.turno));
         expect(s.modoTeclado <= 1 && s.conIncremento <= 1, u"mode or increment switch out of range"_s);
-        expectEqual(int(s.conIncremento), cf().ui.usarinc->isChecked() ? 1 : 0, u"increment switch vs check box"_s);
+        // A preset fills the check box without acting until OK; a person's
+        // click acts at once.
+        if (!cf().isVisible())
+            expectEqual(int(s.conIncremento), cf().ui.usarinc->isChecked() ? 1 : 0, u"increment switch vs check box"_s);
         expectEqual(cf().ui.valor->isEnabled(), cf().ui.usarinc->isChecked(), u"increment field enabled"_s);
         expect(s.incremento >= 0 && s.incremento < 50, u"increment %1 out of range"_s.arg(s.incremento));
         expect(ix().isVisible(), u"the main window is hidden"_s);
@@ -311,6 +318,19 @@ private:
     void clickStart(int n)
     {
         begin(u"click start%1"_s.arg(n));
+        if (started && st().turno != n) {
+            // The player whose clock does not run: no move, nothing changes.
+            const int turno = st().turno, running = runningSide();
+            const int left1 = hundredthsLeft(1), left2 = hundredthsLeft(2);
+            const bool b1 = buttonOn(1), b2 = buttonOn(2);
+            startButton(n)->click();
+            expectEqual(int(st().turno), turno, u"a press out of turn changed turno"_s);
+            expectEqual(runningSide(), running, u"a press out of turn changed the clocks"_s);
+            expect(hundredthsLeft(1) == left1 && hundredthsLeft(2) == left2, u"a press out of turn changed a time"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"a press out of turn changed the buttons"_s);
+            expectMessages({});
+            return;
+        }
         const int before = secondsLeft(n);
         const int hundredths = st().player(n).centesima;
         keepPress(st());
@@ -324,16 +344,23 @@ private:
         expect(timer(other)->isEnabled() && !timer(n)->isEnabled(), u"the opponent's clock must run"_s);
         expect(!buttonOn(n) && buttonOn(other), u"start buttons after the move"_s);
         if (control.mode == 0)
-            checkIncrement(n, before, hundredths, minutes);
+            checkIncrement(n, before, hundredths, starting, minutes);
         else
             checkDelayModeMove(n, beforeHundredths, starting, minutes);
         expectMessages({});
         ++counts.moves;
     }
 
-    void checkIncrement(int n, int before, int hundredths, int stageMinutes = 0)
+    // The increment, unless the press starts the game and the time control
+    // gives none for it.
+    int incrementAdded(bool starting) const
     {
-        const int added = st().conIncremento ? st().incremento : 0;
+        return st().conIncremento && (!starting || st().control.firstPressIncrement) ? st().incremento : 0;
+    }
+
+    void checkIncrement(int n, int before, int hundredths, bool starting, int stageMinutes = 0)
+    {
+        const int added = incrementAdded(starting);
         expectEqual(secondsLeft(n), std::clamp(before + added + stageMinutes * 60, 0, kMaxTotalSeconds), u"time of side %1 after its move"_s.arg(n));
         expectEqual(int(st().player(n).centesima), hundredths, u"hundredths of side %1 after its move"_s.arg(n));
     }
@@ -397,7 +424,7 @@ private:
             expect(timer(1)->isEnabled() == running1 && timer(2)->isEnabled() == running2, u"a key of no player changed the clocks"_s);
         }
         if (control.mode == 0) {
-            const int added = st().conIncremento ? st().incremento : 0;
+            const int added = incrementAdded(starting);
             expectEqual(secondsLeft(1), p1 ? std::clamp(sec1 + added + minutes1 * 60, 0, kMaxTotalSeconds) : sec1, u"time of side 1"_s);
             expectEqual(secondsLeft(2), p2 ? std::clamp(sec2 + added + minutes2 * 60, 0, kMaxTotalSeconds) : sec2, u"time of side 2"_s);
         } else {
@@ -447,9 +474,9 @@ private:
         const bool b1 = buttonOn(1), b2 = buttonOn(2);
         ix().ui.Pausa2->trigger();
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"Pausa must stop both clocks"_s);
-        if (enabled)
+        if (enabled && started)
             expect(!buttonOn(1) && !buttonOn(2), u"Pausa disables the start buttons"_s);
-        else
+        else // before the first press the game stays startable
             expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"a disabled Pausa changed the buttons"_s);
         expectMessages({});
     }
@@ -584,8 +611,10 @@ private:
         expect(hundredthsLeft(1) == before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
                    && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
                u"Cancel changed a clock"_s);
+        // Cancel after a preset puts back the fields as they were before it.
         expectEqual(cf().ui.minutos1->text() + cf().ui.segundos1->text() + cf().ui.minutos2->text() + cf().ui.segundos2->text(),
-                    texts, u"Cancel changed the typed texts"_s);
+                    presetPending ? textsBeforePreset : texts, u"Cancel changed the typed texts"_s);
+        presetPending = false;
         expectMessages({});
     }
 
@@ -640,6 +669,7 @@ private:
             return;
         }
         ++counts.applied;
+        presetPending = false;
         control = *wantControl;
         ++counts.modeApplies[control.mode];
         newGame();
@@ -690,6 +720,10 @@ private:
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();
+        if (!presetPending)
+            textsBeforePreset = cf().ui.minutos1->text() + cf().ui.segundos1->text() + cf().ui.minutos2->text()
+                + cf().ui.segundos2->text();
+        presetPending = true;
         item->trigger();
         ++counts.presets;
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"a preset must stop both clocks"_s);
@@ -926,9 +960,14 @@ private:
         expect(!aj().isVisible(), u"OK hides the adjustment window"_s);
         for (int n : {1, 2}) {
             const monkey::Time t = n == 1 ? want.time1 : want.time2;
-            expectEqual(hundredthsLeft(n), (t.minutes * 60 + t.seconds) * 100, u"side %1 after the adjustment"_s.arg(n));
+            // A clock given the minutes and seconds it shows keeps its hundredths.
+            const int hundredthsBefore = n == 1 ? before.minuto1 * 6000 + before.segundo1 * 100 + before.centesima1
+                                                : before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2;
+            const int whole = (t.minutes * 60 + t.seconds) * 100;
+            const int kept = hundredthsBefore / 100 * 100 == whole ? hundredthsBefore % 100 : 0;
+            expectEqual(hundredthsLeft(n), whole + kept, u"side %1 after the adjustment"_s.arg(n));
             expectEqual(tiempo(n)->text(), textmodel::clockText(t.minutes, t.seconds), u"clock text %1 after the adjustment"_s.arg(n));
-            expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths %1 after the adjustment"_s.arg(n));
+            expectEqual(centesimas(n)->text(), textmodel::twoDigits(kept), u"hundredths %1 after the adjustment"_s.arg(n));
             expectEqual(st().game.moves[n - 1], n == 1 ? want.moves1 : want.moves2, u"moves of side %1"_s.arg(n));
             shownByTick[n] = true;
         }

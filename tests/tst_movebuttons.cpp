@@ -73,13 +73,14 @@ private Q_SLOTS:
     void handPressesItsButton()
     {
         QFETCH(int, side);
-        // disabled ("Pausa" turns both off): the hand does nothing
-        index()->Pausa2Click();
+        // disabled (key mode turns both off): the hand does nothing
+        game()->setInputMode(InputMode::Keys);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QTest::mouseClick(hand(side), Qt::LeftButton);
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(estado().turno, 0);
         // enabled: the hand is the button
+        game()->setInputMode(InputMode::Mouse);
         QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s));
         QTest::mouseClick(hand(side), Qt::LeftButton);
         QCOMPARE(runningClock(), u"running=%1"_s.arg(3 - side));

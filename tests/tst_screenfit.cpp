@@ -201,14 +201,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("increment");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("time control") << 0 << false << false
-                                      << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s};
+                                      << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"incPrimera"_s};
         QTest::newRow("increment on") << 0 << false << true
-                                      << QStringList{u"valor"_s, u"opciones"_s, u"modo"_s, u"usaretapas"_s};
+                                      << QStringList{u"valor"_s, u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"incPrimera"_s};
         QTest::newRow("two stages") << 0 << true << false
                                     << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"jugadas1"_s,
-                                                   u"minutosEtapa2"_s, u"resto2"_s};
+                                                   u"minutosEtapa2"_s, u"resto2"_s, u"incPrimera"_s};
         QTest::newRow("warnings") << 1 << false << false
-                                  << QStringList{u"opciones"_s, u"aviso1"_s, u"aviso2"_s};
+                                  << QStringList{u"opciones"_s, u"aviso1"_s, u"aviso2"_s, u"alCaer"_s};
     }
     void tabOrder()
     {

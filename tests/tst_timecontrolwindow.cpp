@@ -116,6 +116,7 @@ private Q_SLOTS:
 
     // Each preset fills the configuration; OK sets the game up, which is then
     // played: player 1 starts, player 2 moves in 150 ticks, player 1 in 650.
+    // The presets give no increment for the starting press.
     void presets_data()
     {
         QTest::addColumn<QString>("name");
@@ -131,19 +132,19 @@ private Q_SLOTS:
                                 << 6000 - 650 << 6000 - 150 << oneEach << u"1+0"_s;
         QTest::newRow("blitz 3+2") << u"Relámpago 3+2"_s
                                    << QStringList{"3:00", "3:00", "incremento 2", "Fischer", noStages}
-                                   << 18000 + 200 - 650 + 200 << 18000 - 150 + 200 << oneEach << u"3+2"_s;
+                                   << 18000 - 650 + 200 << 18000 - 150 + 200 << oneEach << u"3+2"_s;
         QTest::newRow("blitz 5+3") << u"Relámpago 5+3"_s
                                    << QStringList{"5:00", "5:00", "incremento 3", "Fischer", noStages}
-                                   << 30000 + 300 - 650 + 300 << 30000 - 150 + 300 << oneEach << u"5+3"_s;
+                                   << 30000 - 650 + 300 << 30000 - 150 + 300 << oneEach << u"5+3"_s;
         QTest::newRow("rapid 10+5") << u"Rápidas 10+5"_s
                                     << QStringList{"10:00", "10:00", "incremento 5", "Fischer", noStages}
-                                    << 60000 + 500 - 650 + 500 << 60000 - 150 + 500 << oneEach << u"10+5"_s;
+                                    << 60000 - 650 + 500 << 60000 - 150 + 500 << oneEach << u"10+5"_s;
         QTest::newRow("rapid 15+10") << u"Rápidas 15+10"_s
                                      << QStringList{"15:00", "15:00", "incremento 10", "Fischer", noStages}
-                                     << 90000 + 1000 - 650 + 1000 << 90000 - 150 + 1000 << oneEach << u"15+10"_s;
+                                     << 90000 - 650 + 1000 << 90000 - 150 + 1000 << oneEach << u"15+10"_s;
         QTest::newRow("classical") << u"Clásicas 90/40 + 30, +30 s"_s
                                    << QStringList{"90:00", "90:00", "incremento 30", "Fischer", "40 jugadas, resto 30 min"}
-                                   << 540000 + 3000 - 650 + 3000 << 540000 - 150 + 3000
+                                   << 540000 - 650 + 3000 << 540000 - 150 + 3000
                                    << u"Jugadas: 1 · 1 · Etapa: 1 · 1"_s << u"90/40 + 30, +30 s"_s;
         QTest::newRow("armageddon") << u"Armagedón 5 contra 4"_s
                                     << QStringList{"5:00", "4:00", "sin incremento 0", "Fischer", noStages}
@@ -198,15 +199,16 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList());
     }
 
-    // "Clásicas 90/40 + 30, +30 s": 30 s on every press, 30 minutes more on
-    // each player's own 40th move, not before, not again.
+    // "Clásicas 90/40 + 30, +30 s": 30 s after every move (none for the
+    // starting press), 30 minutes more on each player's own 40th move, not
+    // before, not again.
     void classicalSecondStage()
     {
         QVERIFY(choosePreset(u"Clásicas 90/40 + 30, +30 s"_s));
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
 
-        int model[3] = {0, 540000 + 3000, 540000}; // player 1's starting press gets its 30 s
+        int model[3] = {0, 540000, 540000};
         press(1);
         for (int move = 1; move <= 41; ++move) {
             for (const int n : {2, 1}) {

@@ -14,6 +14,7 @@
 #include "timetext.h"
 
 #include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -42,6 +43,8 @@ Tconfigurar::Tconfigurar(Forms &forms)
     // The delay modes, each item holding its DelayMode.
     for (const DelayMode mode : {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay})
         ui.modo->setItemData(static_cast<int>(mode), QVariant::fromValue(mode));
+    for (const FlagFallAction action : {FlagFallAction::ResetClocks, FlagFallAction::StopClocks})
+        ui.alCaer->setItemData(static_cast<int>(action), QVariant::fromValue(action));
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
     connect(ui.cancelar, &QPushButton::clicked, this, &Tconfigurar::cancelarClick);
     connect(ui.aplicar, &QPushButton::clicked, this, &Tconfigurar::aplicarClick);
@@ -93,6 +96,10 @@ void Tconfigurar::usarincClick()
 
 void Tconfigurar::cancelarClick()
 {
+    if (m_beforePreset) {
+        restoreForm(*m_beforePreset);
+        m_beforePreset.reset();
+    }
     hide();
     m_forms.Index->show();
 }
@@ -145,6 +152,8 @@ TimeControlTexts Tconfigurar::timeControlTexts() const
 {
     TimeControlTexts texts;
     texts.delayMode = ui.modo->currentData().value<DelayMode>();
+    texts.firstPressIncrement = ui.incPrimera->isChecked();
+    texts.flagFall = ui.alCaer->currentData().value<FlagFallAction>();
     texts.stageCount = !ui.usaretapas->isChecked() ? 1 : ui.resto2->isChecked() ? 2 : 3;
     texts.stage1Moves = ui.jugadas1->text();
     texts.stage2Moves = ui.jugadas2->text();
@@ -170,14 +179,64 @@ QLineEdit *Tconfigurar::timeControlField(TimeControlField field) const
     return nullptr;
 }
 
+// What the fields hold, to be put back when a preset is cancelled.
+struct Tconfigurar::FormState
+{
+    std::vector<std::pair<QLineEdit *, QString>> texts;
+    std::vector<std::pair<QCheckBox *, bool>> checks;
+    std::vector<std::pair<QComboBox *, int>> lists;
+};
+
+Tconfigurar::~Tconfigurar() = default;
+
+Tconfigurar::FormState Tconfigurar::formState() const
+{
+    FormState form;
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        form.texts.emplace_back(field, field->text());
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        form.checks.emplace_back(box, box->isChecked());
+    for (QComboBox *list : findChildren<QComboBox *>())
+        form.lists.emplace_back(list, list->currentIndex());
+    return form;
+}
+
+// Puts the fields back as they were, and "Usar incremento" in the game with
+// its check box.
+void Tconfigurar::restoreForm(const FormState &form)
+{
+    for (const auto &[field, text] : form.texts)
+        field->setText(text);
+    for (const auto &[box, checked] : form.checks) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    for (const auto &[list, index] : form.lists)
+        list->setCurrentIndex(index);
+    ui.valor->setEnabled(ui.usarinc->isChecked());
+    enableStageFields();
+    // A click on "Usar incremento" after the preset acted at once: undone too.
+    game()->setIncrementOn(ui.usarinc->isChecked());
+}
+
+// A preset fills the fields only: even "Usar incremento", which acts at once
+// when a person clicks it, waits for OK here, and Cancel puts every field
+// back, so that the game is left exactly as it was.
 void Tconfigurar::fillPreset(const Preset &preset)
 {
+    if (!m_beforePreset)
+        m_beforePreset = std::make_unique<FormState>(formState());
     ui.minutos1->setText(QString::number(preset.time1.minutos));
     ui.segundos1->setText(twoDigitText(preset.time1.segundos));
     ui.minutos2->setText(QString::number(preset.time2.minutos));
     ui.segundos2->setText(twoDigitText(preset.time2.segundos));
-    ui.usarinc->setChecked(preset.incrementSeconds > 0);
+    {
+        const QSignalBlocker quiet(ui.usarinc);
+        ui.usarinc->setChecked(preset.incrementSeconds > 0);
+    }
+    ui.valor->setEnabled(ui.usarinc->isChecked());
     ui.valor->setText(QString::number(preset.incrementSeconds));
+    ui.incPrimera->setChecked(preset.control.firstPressIncrement);
     ui.modo->setCurrentIndex(ui.modo->findData(QVariant::fromValue(preset.control.delayMode)));
     const TimeControl &c = preset.control;
     ui.usaretapas->setChecked(c.stageCount > 1);
@@ -244,10 +303,12 @@ void Tconfigurar::apply()
     setup.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
     setup.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
     setup.incremento = check.incremento;
+    setup.incrementOn = ui.usarinc->isChecked();
     setup.control = timeControl.control;
     setup.warning = timeControl.warning;
     index.showNames(ui.nombre1->text(), ui.nombre2->text());
     game()->applyConfiguration(setup);
+    m_beforePreset.reset();
     hide();
     index.show();
 }

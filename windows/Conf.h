@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Forms;
 class Game;
 struct Preset;
@@ -21,6 +23,7 @@ class Tconfigurar : public QDialog
 
 public:
     explicit Tconfigurar(Forms &forms);
+    ~Tconfigurar() override;
 
     Ui::Tconfigurar ui;
 
@@ -51,6 +54,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct FormState;
+    FormState formState() const;
+    void restoreForm(const FormState &form);
+
     Game *game() const;
     void apply();
     QLineEdit *timeField(TimeField field) const;
@@ -58,4 +65,6 @@ private:
     void enableStageFields();
 
     Forms &m_forms;
+    // The fields as they were before a preset filled them, until OK or Cancel.
+    std::unique_ptr<FormState> m_beforePreset;
 };
