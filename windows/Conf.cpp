@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conf.h"
 
+#include "botonexterno.h"
 #include "econverterror.h"
 #include "forms.h"
 #include "game.h"
@@ -51,6 +52,8 @@ void Tconfigurar::mouseClick()
 {
     m_forms.Index->setStartButtonsEnabled(true);
     m_forms.Index->estado.modoTeclado = 0;
+    if (m_forms.botonExterno)
+        m_forms.botonExterno->release();
 }
 
 void Tconfigurar::tecladossClick()
@@ -62,7 +65,9 @@ void Tconfigurar::tecladossClick()
 
 void Tconfigurar::puertoClick()
 {
-    ShowMessage(QStringLiteral("Función en estado de desarrollo"));
+    m_forms.botonExterno->show();
+    m_forms.botonExterno->raise();
+    m_forms.botonExterno->activateWindow();
 }
 
 void Tconfigurar::usarincClick()

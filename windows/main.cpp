@@ -332,6 +332,18 @@ void TIndex::creditosClick()
     m_forms.laplata->activateWindow();
 }
 
+// --- external buttons --------------------------------------------------------
+
+void TIndex::externalPress(int player)
+{
+    showMove(completeMoveByPlayerKey(estado, player));
+}
+
+void TIndex::stopClocksForExternalButtons()
+{
+    stopClocks();
+}
+
 // --- time control ------------------------------------------------------------
 
 void TIndex::showGameProgress()

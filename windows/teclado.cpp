@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teclado.h"
 
+#include "botonexterno.h"
 #include "forms.h"
 #include "main.h"
 
@@ -62,6 +63,8 @@ void TTeclas::BitBtn1Click()
     hide();
     m_forms.Index->setStartButtonsEnabled(false);
     m_forms.Index->estado.modoTeclado = 1;
+    if (m_forms.botonExterno)
+        m_forms.botonExterno->release();
 }
 
 void TTeclas::reject()
