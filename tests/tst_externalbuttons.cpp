@@ -367,6 +367,15 @@ private Q_SLOTS:
         QVERIFY(pair->write("1"));
         QTRY_COMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(messages.size(), 1);
+
+        // "reanudar" gave the move buttons back; a second loss leaves them on.
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        pair->stop();
+        QTRY_COMPARE(messages.size(), 2);
+        QCOMPARE(runningClock(), u"running=none"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        click(mainUi().start2);
+        QCOMPARE(runningClock(), u"running=1"_s);
     }
 
     // --- back to the mouse ----------------------------------------------------
