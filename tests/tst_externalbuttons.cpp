@@ -65,7 +65,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!VirtualSerialPair::available())
-            QSKIP("socat is not installed (scripts/install-deps.sh installs it)");
+            QFAIL("socat is not installed (scripts/install-deps.sh installs it)");
     }
 
     void init()
