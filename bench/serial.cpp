@@ -85,7 +85,7 @@ RunResult runOnce(Program &program, const VirtualPorts &ports, int presses, int 
         const std::int64_t now = monotonicNs();
         if (arrived < presses) {
             switched[std::size_t(arrived)] = now;
-            if (int(index.estado.turno) != 3 - player || !(player == 1 ? index.timer2 : index.timer1)->isEnabled())
+            if (int(index.game()->state().turno) != 3 - player || !(player == 1 ? index.timer2 : index.timer1)->isEnabled())
                 ++result.wrongSwitches;
         }
         if (++arrived == presses)
@@ -97,7 +97,7 @@ RunResult runOnce(Program &program, const VirtualPorts &ports, int presses, int 
         return result;
     // Who presses first: the player whose clock runs (the previous run's
     // last press left one running), or player 1 at the start.
-    const int first = index.estado.turno == 2 ? 2 : 1;
+    const int first = index.game()->state().turno == 2 ? 2 : 1;
     std::thread boardThread([&] {
         std::mt19937 random(12345);
         std::uniform_int_distribution<int> gapMs(15, 35);
@@ -151,7 +151,7 @@ int runSerial(int presses, const QString &out)
     TBotonExterno &window = *program.forms->botonExterno;
     window.ui.puerto->setText(ports.clockEnd());
     window.aceptarClick();
-    if (program.index().estado.modoTeclado != 2 || !window.gamePort()->isOpen()) {
+    if (program.index().game()->state().modoTeclado != 2 || !window.gamePort()->isOpen()) {
         std::fprintf(stderr, "serial: the program did not take the virtual port as its external buttons\n");
         return 1;
     }

@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QCOMPARE(estado().modoTeclado, 2);
-        QVERIFY(index()->gamePaused());
+        QCOMPARE(game()->runState(), Game::RunState::Paused);
 
         // The keys work.
         QVERIFY(typeOnMainWindow(u"l"_s));

@@ -77,8 +77,8 @@ private Q_SLOTS:
         QVERIFY(result.moved);
         QCOMPARE(int(state.turno), 3 - mover);
         QCOMPARE(runningSide(state), 3 - mover);
-        QCOMPARE(mover == 1 ? result.refreshTiempo1 : result.refreshTiempo2, withIncrement);
-        QVERIFY(!(mover == 1 ? result.refreshTiempo2 : result.refreshTiempo1));
+        QCOMPARE(mover == 1 ? result.newTime1 : result.newTime2, withIncrement);
+        QVERIFY(!(mover == 1 ? result.newTime2 : result.newTime1));
         QCOMPARE(clockText(state, mover), withIncrement ? u"60:03"_s : u"60:00"_s);
         QCOMPARE(clockText(state, 3 - mover), u"60:00"_s);
     }
@@ -98,7 +98,9 @@ private Q_SLOTS:
         QTest::newRow("player 1 out of turn") << 2 << QChar(u'a') << false << 2 << false << false;
         QTest::newRow("player 2 out of turn") << 1 << QChar(u'l') << false << 1 << false << false;
         QTest::newRow("other key") << 1 << QChar(u'x') << false << 1 << false << false;
-        QTest::newRow("upper case is another key") << 1 << QChar(u'A') << false << 1 << false << false;
+        QTest::newRow("player 1 with Caps Lock or Shift") << 1 << QChar(u'A') << true << 2 << true << false;
+        QTest::newRow("player 2 with Caps Lock or Shift") << 2 << QChar(u'L') << true << 1 << false << false;
+        QTest::newRow("upper case out of turn") << 2 << QChar(u'A') << false << 2 << false << false;
     }
     void keys()
     {
@@ -111,8 +113,8 @@ private Q_SLOTS:
         const MoveResult result = completeMoveByKey(state, typed.unicode());
         QTEST(result.moved, "moved");
         QTEST(int(state.turno), "turnoAfter");
-        QTEST(result.refreshTiempo1, "refresh1");
-        QTEST(result.refreshTiempo2, "refresh2");
+        QTEST(result.newTime1, "refresh1");
+        QTEST(result.newTime2, "refresh2");
     }
 
     // One player's key alone (an external button): the same table as the
@@ -144,8 +146,8 @@ private Q_SLOTS:
         const MoveResult result = completeMoveByPlayerKey(state, player);
         QTEST(result.moved, "moved");
         QTEST(int(state.turno), "turnoAfter");
-        QTEST(result.refreshTiempo1, "refresh1");
-        QTEST(result.refreshTiempo2, "refresh2");
+        QTEST(result.newTime1, "refresh1");
+        QTEST(result.newTime2, "refresh2");
         // A press that moved is kept for undo, one that did not is not.
         QCOMPARE(state.presses.size(), pressesBefore + (result.moved ? 1 : 0));
     }
@@ -156,7 +158,7 @@ private Q_SLOTS:
         state.incremento = 5;
         state.turno = 2;
         const MoveResult result = completeMoveByPlayerKey(state, 2);
-        QVERIFY(result.refreshTiempo2);
+        QVERIFY(result.newTime2);
         QCOMPARE(clockText(state, 2), u"60:05"_s);
         QCOMPARE(clockText(state, 1), u"60:00"_s);
     }
@@ -169,7 +171,7 @@ private Q_SLOTS:
         state.incremento = 5;
         state.turno = 2;
         const MoveResult result = completeMoveByKey(state, u'l');
-        QVERIFY(result.refreshTiempo2);
+        QVERIFY(result.newTime2);
         QCOMPARE(clockText(state, 2), u"60:05"_s);
         QCOMPARE(clockText(state, 1), u"60:00"_s);
     }
@@ -184,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(state.turno, 1); // ends with player 1's clock running
         QCOMPARE(clockText(state, 1), u"60:02"_s);
         QCOMPARE(clockText(state, 2), u"60:02"_s);
-        QVERIFY(result.refreshTiempo1 && result.refreshTiempo2);
+        QVERIFY(result.newTime1 && result.newTime2);
 
         // a shared key runs both steps on every press
         completeMoveByKey(state, u' ');

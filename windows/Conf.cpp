@@ -8,11 +8,12 @@
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
-#include "game.h"
 #include "presets.h"
+#include "screenfit.h"
 #include "teclado.h"
 #include "timetext.h"
 
+#include <QShowEvent>
 #include <QStyle>
 
 Tconfigurar::Tconfigurar(Forms &forms)
@@ -41,6 +42,16 @@ Tconfigurar::Tconfigurar(Forms &forms)
     connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::usaretapasClick);
     connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::resto2Click);
     enableStageFields();
+
+    // A flag fall reads the time fields as they stand, applied or not.
+    for (QLineEdit *field : {ui.minutos1, ui.segundos1, ui.minutos2, ui.segundos2})
+        connect(field, &QLineEdit::textChanged, this, [this] { game()->setConfiguredTimes(configuredTimes()); });
+    game()->setConfiguredTimes(configuredTimes());
+}
+
+Game *Tconfigurar::game() const
+{
+    return m_forms.Index->game();
 }
 
 ConfiguredTimes Tconfigurar::configuredTimes() const
@@ -50,8 +61,7 @@ ConfiguredTimes Tconfigurar::configuredTimes() const
 
 void Tconfigurar::mouseClick()
 {
-    m_forms.Index->setStartButtonsEnabled(true);
-    m_forms.Index->estado.modoTeclado = 0;
+    game()->setInputMode(InputMode::Mouse);
     if (m_forms.botonExterno)
         m_forms.botonExterno->release();
 }
@@ -73,7 +83,7 @@ void Tconfigurar::puertoClick()
 void Tconfigurar::usarincClick()
 {
     const bool on = ui.usarinc->isChecked();
-    m_forms.Index->estado.conIncremento = on ? 1 : 0;
+    game()->setIncrementOn(on);
     ui.valor->setEnabled(on);
 }
 
@@ -181,6 +191,22 @@ void Tconfigurar::fillPreset(const Preset &preset)
 
 // ---------------------------------------------------------------------------
 
+void Tconfigurar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen(this);
+}
+
+void Tconfigurar::focusRefused(QLineEdit *field)
+{
+    for (int i = 0; i < ui.opciones->count(); ++i) {
+        if (ui.opciones->widget(i)->isAncestorOf(field))
+            ui.opciones->setCurrentIndex(i);
+    }
+    field->setFocus();
+    field->selectAll();
+}
+
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes.
@@ -205,9 +231,7 @@ void Tconfigurar::apply()
         throw EConvertError(check.message); // shown by the default error handling
     case ConfigurationCheck::Verdict::OutOfRange: {
         ShowErrorMessage(check.message);
-        QLineEdit *const refused = timeField(*check.field);
-        refused->setFocus();
-        refused->selectAll();
+        focusRefused(timeField(*check.field));
         return;
     }
     }
@@ -215,28 +239,22 @@ void Tconfigurar::apply()
     const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
     if (!timeControl.accepted) {
         ShowErrorMessage(timeControl.message);
-        if (QLineEdit *const refused = timeControlField(timeControl.refused)) {
-            refused->setFocus();
-            refused->selectAll();
-        }
+        if (QLineEdit *const refused = timeControlField(timeControl.refused))
+            focusRefused(refused);
         return;
     }
 
     TIndex &index = *m_forms.Index;
-    ClockState &estado = index.estado;
-    estado.control = timeControl.control;
-    estado.warning = timeControl.warning;
-    estado.aplicado1 = check.time1;
-    estado.aplicado2 = check.time2;
-    estado.setTime(1, estado.aplicado1);
-    estado.setTime(2, estado.aplicado2);
-    estado.incremento = static_cast<std::int8_t>(check.incremento);
-    startNewGame(estado);
-    index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,
-                    check.texts.minutos2 + u':' + check.texts.segundos2,
-                    std::pair{ui.nombre1->text(), ui.nombre2->text()});
-
+    GameSetup setup;
+    setup.time1 = check.time1;
+    setup.time2 = check.time2;
+    setup.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
+    setup.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
+    setup.incremento = check.incremento;
+    setup.control = timeControl.control;
+    setup.warning = timeControl.warning;
+    index.showNames(ui.nombre1->text(), ui.nombre2->text());
+    game()->applyConfiguration(setup);
     hide();
     index.show();
-    index.setStartButtonsEnabled(estado.modoTeclado == 0);
 }

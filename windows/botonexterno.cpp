@@ -2,6 +2,7 @@
 #include "botonexterno.h"
 
 #include "forms.h"
+#include "game.h"
 #include "main.h"
 #include "messagebox.h"
 #include "serialbuttons.h"
@@ -143,9 +144,7 @@ void TBotonExterno::aceptarClick()
         useForGame(next);
     }
     hide();
-    TIndex &index = *m_forms.Index;
-    index.setStartButtonsEnabled(false);
-    index.estado.modoTeclado = 2;
+    m_forms.Index->game()->setInputMode(InputMode::ExternalButtons);
 }
 
 void TBotonExterno::cancelarClick()
@@ -165,19 +164,24 @@ void TBotonExterno::release()
     m_game->close();
 }
 
+bool TBotonExterno::externalButtonsInUse() const
+{
+    return m_forms.Index->game()->state().modoTeclado == static_cast<std::uint8_t>(InputMode::ExternalButtons);
+}
+
 void TBotonExterno::gamePressed(int player)
 {
     if (m_probing && isVisible()) {
         showPress(player);
         return;
     }
-    if (m_forms.Index->estado.modoTeclado == 2)
+    if (externalButtonsInUse())
         m_forms.Index->externalPress(player);
 }
 
 void TBotonExterno::gamePortLost(const QString &text)
 {
-    if (m_forms.Index->estado.modoTeclado != 2) {
+    if (!externalButtonsInUse()) {
         m_game->close();
         return;
     }

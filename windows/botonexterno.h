@@ -55,6 +55,7 @@ protected:
 private:
     QString chosenPort() const;
     qint32 chosenSpeed() const;
+    bool externalButtonsInUse() const;
     void useForGame(SerialButtons *port);
     void gamePressed(int player);
     void gamePortLost(const QString &text);
