@@ -28,6 +28,11 @@ int runLeaving(int runs, const QString &out);
 // `intervalMs`; resident memory at start and end, ticks counted and lost.
 int runSoak(double gameHours, int intervalMs, const QString &out);
 
+// serial.cpp: `presses` presses of the external buttons on a pair of virtual
+// serial ports (socat): from the byte written to the clocks switched; idle,
+// with noise on the line and with every core busy.
+int runSerial(int presses, const QString &out);
+
 // report.cpp: merges result files and checks the targets.
 int runReport(const QStringList &files, const QString &out);
 

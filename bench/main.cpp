@@ -11,6 +11,9 @@
 //                                          bare 60 Hz QLabel, same run
 //   leaving [--runs N]                     leaving through "Salir" and SIGTERM
 //   soak [--hours H] [--interval MS]       hours of game time: memory, ticks
+//   serial [--presses N]                   an external button's byte on a
+//                                          virtual serial port to the clocks
+//                                          switching
 //   report FILE...                         merges results, checks targets
 //
 // Every command takes --out FILE for its JSON figures (standard output
@@ -37,7 +40,8 @@ int main(int argc, char *argv[])
         return runChild(QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]), std::atoi(argv[4]));
     }
     // The commands that run the windows in this process need a QApplication.
-    const bool windows = std::strcmp(command, "timekeeping") == 0 || std::strcmp(command, "soak") == 0;
+    const bool windows = std::strcmp(command, "timekeeping") == 0 || std::strcmp(command, "soak") == 0
+        || std::strcmp(command, "serial") == 0;
     std::unique_ptr<QCoreApplication> app;
     if (windows)
         app = std::make_unique<QApplication>(argc, argv);
@@ -47,7 +51,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Measures the Tavorin chess clock."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"timekeeping, cost, display, leaving, soak or report"_s);
+    parser.addPositionalArgument(u"command"_s, u"timekeeping, cost, display, leaving, soak, serial or report"_s);
     parser.addPositionalArgument(u"files"_s, u"report: the result files to merge"_s, u"[FILE...]"_s);
     const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds (timekeeping 60, cost 20, display 10)."_s, u"S"_s);
     const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s);
@@ -55,8 +59,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100)."_s, u"N"_s);
     const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s);
     const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s);
+    const QCommandLineOption pressesOption(u"presses"_s, u"serial: presses of each run (1000)."_s, u"N"_s);
     const QCommandLineOption out(u"out"_s, u"Write the figures to FILE (standard output otherwise)."_s, u"FILE"_s);
-    parser.addOptions({seconds, load, rounds, runs, hours, interval, out});
+    parser.addOptions({seconds, load, rounds, runs, hours, interval, pressesOption, out});
     parser.process(*app);
 
     const QStringList positional = parser.positionalArguments();
@@ -86,6 +91,8 @@ int main(int argc, char *argv[])
         return runLeaving(int(number(runs, 100)), outFile);
     if (name == u"soak")
         return runSoak(number(hours, 10), int(number(interval, 1)), outFile);
+    if (name == u"serial")
+        return runSerial(int(number(pressesOption, 1000)), outFile);
     if (name == u"report")
         return runReport(positional.mid(1), outFile);
     parser.showHelp(2);

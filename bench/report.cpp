@@ -67,6 +67,11 @@ int runReport(const QStringList &files, const QString &out)
     add(u"clock / bare label on Xvfb, median ratio"_s, u"display.ratio_median"_s, QString(), 1.0000001, false, u"<= 1.0"_s);
     add(u"soak: resident memory growth"_s, u"soak.rss_growth_mib"_s, u"MiB"_s, 1.0000001, false, u"<= 1"_s);
     add(u"soak: ticks lost"_s, u"soak.ticks_lost"_s, QString(), 0.5, false, u"0"_s);
+    // An external button's byte on a virtual serial port to the clocks switched.
+    add(u"external button to clocks switched p99, idle"_s, u"serial.idle.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
+    add(u"external button p99, 10000 noise bytes/s"_s, u"serial.noise_10000_bytes_per_s.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
+    add(u"external button p99, both cores busy"_s, u"serial.both_cores_busy.latency_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
+    add(u"external button presses that switched wrongly"_s, u"serial.idle.wrong_switches"_s, QString(), 0.5, false, u"0"_s);
     // Over the 2 x N starts of the leaving runs (offscreen).
     add(u"start to window shown, median of the leave runs"_s, u"leaving.salir.window_shown_ms.p50"_s, u"ms"_s, 300, false, u"< 300"_s);
     add(u"start to window shown, worst of the leave runs"_s, u"leaving.salir.window_shown_ms.max"_s, u"ms"_s, 1e300, false, u"(reference)"_s);

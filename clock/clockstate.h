@@ -47,7 +47,9 @@ struct ClockState : ClockCounters
     std::int8_t incremento = 0;
     std::uint8_t conIncremento = 0;
 
-    // 0 = the players use the on-screen buttons, 1 = they use their keys.
+    // 0 = the players use the on-screen buttons, 1 = they use their keys,
+    // 2 = they use the external buttons on a serial port (the on-screen
+    // buttons are disabled as with the keys, and the keys still work).
     std::uint8_t modoTeclado = 0;
 
     // The character that ends each player's move; 0 = none assigned yet.

@@ -110,6 +110,13 @@ void Game::typeKey(char16_t c)
         showMove(result);
 }
 
+void Game::pressPlayerKey(int n)
+{
+    const MoveResult result = completeMoveByPlayerKey(m_state, n);
+    if (result.moved)
+        showMove(result);
+}
+
 void Game::tick(int n)
 {
     const TickResult result = ::tick(m_state, n);

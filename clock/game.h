@@ -55,6 +55,9 @@ struct GameSetup
 enum class InputMode : std::uint8_t {
     Mouse = 0, // the move buttons
     Keys = 1,  // each player's key; the move buttons are off
+    // The external buttons on a serial port (windows/botonexterno.h); the
+    // move buttons are off, the keys still work.
+    ExternalButtons = 2,
 };
 
 class Game : public QObject
@@ -81,6 +84,9 @@ public:
     void pressButton(int n);
     // A character typed on the main window.
     void typeKey(char16_t c);
+    // Player n's external button: player n's key alone, whatever the
+    // characters assigned (completeMoveByPlayerKey).
+    void pressPlayerKey(int n);
     // One tick of player n's tick source.
     void tick(int n);
 

@@ -62,3 +62,16 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
         endPress(state, press);
     return result;
 }
+
+MoveResult completeMoveByPlayerKey(ClockState &state, int n)
+{
+    MoveResult result;
+    if (state.turno == 3 - n)
+        return result;
+    const PressStart press = beginPress(state);
+    passTurn(state, n, press.starting, result);
+    if (n == 1)
+        result.newTime1 = true; // as player 1's key does
+    endPress(state, press);
+    return result;
+}

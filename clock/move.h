@@ -40,6 +40,12 @@ MoveResult completeMoveByButton(ClockState &state, int n);
 // at the start runs both steps.
 MoveResult completeMoveByKey(ClockState &state, char16_t c);
 
+// Player n's key alone, whatever the characters assigned (an external
+// button, which names its player): the step of player n's key in
+// completeMoveByKey, which acts unless the opponent's clock is not the one
+// running (turno 3 - n).
+MoveResult completeMoveByPlayerKey(ClockState &state, int n);
+
 // The side whose clock runs after a move completion (0 = none yet). Its flag
 // is red, the other lime.
 inline int runningSide(const ClockState &state) { return state.turno; }

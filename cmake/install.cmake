@@ -55,7 +55,8 @@ clocks side by side; each player ends a move with their button or their own
 key, with an optional increment, and a beep names the winner when a clock
 runs out.")
 # dpkg-shlibdeps works out the shared libraries (Qt 6, the C++ runtime, GL,
-# libcanberra for the sounds) with the versions the binary needs; what it
+# libcanberra for the sounds, libqt6serialport6 for the external buttons) with
+# the versions the binary needs; what it
 # cannot see is listed here: the Qt platform plugins that open the windows, the
 # fonts the windows use and the sound theme the flag-fall sound comes from.
 # Recommended: libcanberra's PulseAudio driver (PulseAudio and PipeWire

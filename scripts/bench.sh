@@ -4,7 +4,8 @@
 # timekeeping of a running clock, idle and with every core kept busy; the
 # CPU time, memory and start-up time of the program while a clock runs; what
 # a running clock costs on an X server against a bare 60 Hz label; and the
-# time the program takes to leave. Prints the tables and writes the figures
+# time the program takes to leave; the time from an external button's byte on
+# a virtual serial port to the clocks switching. Prints the tables and writes the figures
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
@@ -14,6 +15,7 @@
 #   scripts/bench.sh --seconds N     N s timekeeping runs
 #   scripts/bench.sh --runs N        N leaves of each kind (100 by default)
 #   scripts/bench.sh --rounds N      N display rounds (5 by default)
+#   scripts/bench.sh --presses N     N external button presses a run (1000)
 #   scripts/bench.sh --soak [HOURS]  only the soak: HOURS of game time (10 by
 #                                    default) on 1 ms ticks, about HOURS x 6
 #                                    minutes; figures in bench/results/soak.json
@@ -26,19 +28,21 @@ cost_seconds=20
 display_seconds=10
 rounds=5
 runs=100
+presses=1000
 soak=
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; shift ;;
+        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; presses=200; shift ;;
         --long) seconds=600; shift ;;
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --rounds) rounds=$2; shift 2 ;;
+        --presses) presses=$2; shift 2 ;;
         --soak)
             soak=10
             if [ $# -gt 1 ] && [[ $2 =~ ^[0-9.]+$ ]]; then soak=$2; shift; fi
             shift ;;
-        -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -87,6 +91,9 @@ echo
 "$bench" display --seconds "$display_seconds" --rounds "$rounds" --out "$work/display.json"
 echo
 "$bench" leaving --runs "$runs" --out "$work/leaving.json"
+echo
+# Starts socat for a pair of virtual serial ports of its own.
+"$bench" serial --presses "$presses" --out "$work/serial.json"
 # The last soak, when there is one, goes into the report too.
 [ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 

@@ -365,7 +365,11 @@ private Q_SLOTS:
             QVERIFY(assignKeys(u"a"_s, u"l"_s));
         QVERIFY(openConfiguration());
         click(confUi().puerto);
-        QCOMPARE(messages, QStringList{info(u"Función en estado de desarrollo"_s)});
+        // It opens the "Botón externo" window (tst_externalbuttons); the mode
+        // changes only with that window's OK.
+        QVERIFY(messages.isEmpty());
+        QVERIFY(externalWindow()->isVisible());
+        click(externalWindow()->ui.cancelar);
         QVERIFY(confUi().puerto->isChecked());
         QVERIFY(!confUi().mouse->isChecked());
         QVERIFY(!confUi().tecladoss->isChecked());

@@ -591,9 +591,16 @@ private:
             expectEqual(int(st().modoTeclado), int(mode), u"Teclado alone does not change the mode"_s);
             expectMessages({});
         } else {
+            expect(externalWindow()->isVisible(), u"Botón externo shows its window"_s);
             expectEqual(int(st().modoTeclado), int(mode), u"Botón externo does not change the mode"_s);
             expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"Botón externo changed the buttons"_s);
-            expectMessages({info(u"Función en estado de desarrollo"_s)});
+            expectMessages({});
+            // Its Cancel changes nothing (the window has its own tests).
+            externalWindow()->ui.cancelar->click();
+            expect(!externalWindow()->isVisible(), u"Cancel hides the Botón externo window"_s);
+            expectEqual(int(st().modoTeclado), int(mode), u"Botón externo's Cancel changed the mode"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"Botón externo's Cancel changed the buttons"_s);
+            expectMessages({});
         }
     }
 

@@ -117,6 +117,52 @@ private Q_SLOTS:
         QTEST(result.newTime2, "refresh2");
     }
 
+    // One player's key alone (an external button): the same table as the
+    // keys, the key naming its player whatever characters are assigned.
+    void playerKey_data()
+    {
+        QTest::addColumn<int>("turnoBefore");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<int>("turnoAfter");
+        QTest::addColumn<bool>("refresh1");
+        QTest::addColumn<bool>("refresh2");
+        QTest::newRow("player 1 first") << 0 << 1 << true << 2 << true << false;
+        QTest::newRow("player 2 first") << 0 << 2 << true << 1 << false << false;
+        QTest::newRow("player 1 on turn") << 1 << 1 << true << 2 << true << false;
+        QTest::newRow("player 2 on turn") << 2 << 2 << true << 1 << false << false;
+        QTest::newRow("player 1 out of turn") << 2 << 1 << false << 2 << false << false;
+        QTest::newRow("player 2 out of turn") << 1 << 2 << false << 1 << false << false;
+    }
+    void playerKey()
+    {
+        QFETCH(int, turnoBefore);
+        QFETCH(int, player);
+        // No keys assigned, or both the same: neither matters.
+        state.teclaJugador1 = state.teclaJugador2 = u' ';
+        state.turno = std::uint8_t(turnoBefore);
+        const std::size_t pressesBefore = state.presses.size();
+
+        const MoveResult result = completeMoveByPlayerKey(state, player);
+        QTEST(result.moved, "moved");
+        QTEST(int(state.turno), "turnoAfter");
+        QTEST(result.newTime1, "refresh1");
+        QTEST(result.newTime2, "refresh2");
+        // A press that moved is kept for undo, one that did not is not.
+        QCOMPARE(state.presses.size(), pressesBefore + (result.moved ? 1 : 0));
+    }
+
+    void playerKeyWithIncrement()
+    {
+        state.conIncremento = 1;
+        state.incremento = 5;
+        state.turno = 2;
+        const MoveResult result = completeMoveByPlayerKey(state, 2);
+        QVERIFY(result.newTime2);
+        QCOMPARE(clockText(state, 2), u"60:05"_s);
+        QCOMPARE(clockText(state, 1), u"60:00"_s);
+    }
+
     void keysWithIncrement()
     {
         state.teclaJugador1 = u'a';

@@ -11,6 +11,7 @@
 
 #include "Conf.h"
 #include "ajustar.h"
+#include "botonexterno.h"
 #include "fonts.h"
 #include "forms.h"
 #include "main.h"
@@ -74,6 +75,7 @@ protected:
     Tlaplata *about() const { return m_forms->laplata; }
     Tajustar *adjustWindow() const { return m_forms->ajustar; }
     Tregistro *recordWindow() const { return m_forms->registro; }
+    TBotonExterno *externalWindow() const { return m_forms->botonExterno; }
     const ClockState &estado() const { return m_forms->Index->game()->state(); }
     Game *game() const { return m_forms->Index->game(); }
     Ui::TIndex &mainUi() const { return m_forms->Index->ui; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conf.h"
 
+#include "botonexterno.h"
 #include "econverterror.h"
 #include "fieldrefusal.h"
 #include "forms.h"
@@ -73,6 +74,8 @@ ConfiguredTimes Tconfigurar::configuredTimes() const
 void Tconfigurar::mouseClick()
 {
     game()->setInputMode(InputMode::Mouse);
+    if (m_forms.botonExterno)
+        m_forms.botonExterno->release();
 }
 
 void Tconfigurar::tecladossClick()
@@ -84,7 +87,9 @@ void Tconfigurar::tecladossClick()
 
 void Tconfigurar::puertoClick()
 {
-    ShowMessage(QStringLiteral("Función en estado de desarrollo"));
+    m_forms.botonExterno->show();
+    m_forms.botonExterno->raise();
+    m_forms.botonExterno->activateWindow();
 }
 
 void Tconfigurar::usarincClick()

@@ -3,6 +3,7 @@
 
 #include "Conf.h"
 #include "ajustar.h"
+#include "botonexterno.h"
 #include "main.h"
 #include "plata.h"
 #include "registro.h"
@@ -21,10 +22,13 @@ Forms::Forms()
     laplata = new Tlaplata(*this);
     ajustar = new Tajustar(*this);
     registro = new Tregistro(*this);
+    botonExterno = new TBotonExterno(*this);
 }
 
 Forms::~Forms()
 {
+    delete botonExterno;
+    botonExterno = nullptr;
     delete registro;
     registro = nullptr;
     delete ajustar;

@@ -9,6 +9,7 @@ class TTeclas;
 class Tlaplata;
 class Tajustar;
 class Tregistro;
+class TBotonExterno;
 
 class Forms
 {
@@ -24,4 +25,5 @@ public:
     Tlaplata *laplata = nullptr;       // about the program
     Tajustar *ajustar = nullptr;       // correcting the times and moves
     Tregistro *registro = nullptr;     // the game's record
+    TBotonExterno *botonExterno = nullptr; // the external buttons' serial port
 };

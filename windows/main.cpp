@@ -324,6 +324,18 @@ void TIndex::creditosClick()
     m_forms.laplata->activateWindow();
 }
 
+// --- external buttons --------------------------------------------------------
+
+void TIndex::externalPress(int player)
+{
+    m_game->pressPlayerKey(player);
+}
+
+void TIndex::stopClocksForExternalButtons()
+{
+    m_game->stopClocks();
+}
+
 // --- time control ------------------------------------------------------------
 
 // The time control in force, "En pausa" while the game is paused, the moves.

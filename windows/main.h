@@ -64,6 +64,14 @@ public:
     // "Configuración" and opens the configuration filled with the preset.
     void controlHabitualClick(const Preset &preset);
 
+    // --- external buttons (botonexterno.h) ---------------------------------
+    // A press of player n's external button: the key path of player n's key
+    // alone (Game::pressPlayerKey), whatever keys are assigned.
+    void externalPress(int player);
+    // The external buttons went away: both clocks stop as with "Pausa", but
+    // the move buttons stay as they are.
+    void stopClocksForExternalButtons();
+
     // Full screen on and off (F11, Escape leaves; fullscreen.h); the form
     // scales with the window.
     void toggleFullScreen();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teclado.h"
 
+#include "botonexterno.h"
 #include "forms.h"
 #include "main.h"
 
@@ -61,6 +62,8 @@ void TTeclas::BitBtn1Click()
 {
     hide();
     m_forms.Index->game()->setInputMode(InputMode::Keys);
+    if (m_forms.botonExterno)
+        m_forms.botonExterno->release();
 }
 
 void TTeclas::reject()

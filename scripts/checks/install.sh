@@ -8,9 +8,9 @@
 #    desktops look for them, and nothing else;
 #  - the Debian package (scripts/package.sh, built in BUILD_DIR-pkg) holds the
 #    same files, its control fields are right, its dependencies name the Qt 6
-#    runtime, the fonts and the sound (libcanberra and its theme; its PulseAudio
-#    driver and the Wayland plugin recommended), and apt can resolve them on
-#    this machine.
+#    runtime (with its serial port library, for the external buttons), the
+#    fonts and the sound (libcanberra and its theme; its PulseAudio driver and
+#    the Wayland plugin recommended), and apt can resolve them on this machine.
 #
 #   scripts/checks/install.sh BUILD_DIR
 set -euo pipefail
@@ -131,7 +131,7 @@ depends=$(field Depends)
 # The names alone, one a line, without versions.
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 libc6 libstdc++6 \
-    libcanberra0 sound-theme-freedesktop; do
+    libcanberra0 sound-theme-freedesktop libqt6serialport6; do
     grep -Fqx "$pkg" <<<"$names" || fail "Depends lacks $pkg: $depends"
 done
 echo "Depends: $depends"
