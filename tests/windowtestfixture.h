@@ -25,6 +25,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -45,6 +46,8 @@ protected:
     {
         silencePlatformNotices();
         installFontSubstitutes();
+        // Saved controls are read from a test folder, never a player's.
+        QStandardPaths::setTestModeEnabled(true);
         messages.clear();
         onMessage = nullptr;
         m_previousPresenter = setMessagePresenter([this](MessageKind kind, const QString &text) {

@@ -14,6 +14,7 @@
 #include "messagebox.h"
 #include "move.h"
 #include "movebuttons.h"
+#include "ownpresets.h"
 #include "plata.h"
 #include "presets.h"
 #include "registro.h"
@@ -83,6 +84,8 @@ TIndex::TIndex(Forms &forms)
         QAction *item = ui.controles->addAction(preset.name);
         connect(item, &QAction::triggered, this, [this, &preset] { controlHabitualClick(preset); });
     }
+    // Then the players' own, and the commands that save and delete them.
+    new OwnPresets(this, ui.controles);
 
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at
