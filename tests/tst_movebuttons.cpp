@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(int, side);
         // disabled ("Pausa" turns both off): the hand does nothing
-        mainUi().Pausa2->trigger();
+        index()->Pausa2Click();
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QTest::mouseClick(hand(side), Qt::LeftButton);
         QCOMPARE(runningClock(), u"running=none"_s);

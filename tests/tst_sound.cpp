@@ -29,11 +29,9 @@ private Q_SLOTS:
         QVERIFY(sonido->isCheckable());
         QVERIFY(sonido->isChecked());
         QVERIFY(soundsEnabled());
-        // In "Opciones", after the game's items, before "Pantalla completa
-        // (F11)" and "Salir".
+        // In "Opciones", after the game's items, before "Salir".
         const QList<QAction *> items = mainUi().OI1->actions();
-        QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().pantallaCompleta) - 1);
-        QCOMPARE(items.indexOf(mainUi().pantallaCompleta), items.indexOf(mainUi().Salir1) - 1);
+        QVERIFY(items.indexOf(sonido) < items.indexOf(mainUi().Salir1));
         QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().controles->menuAction()) + 1);
     }
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 class Forms;
+class Game;
 struct Preset;
 
 class Tconfigurar : public QDialog
@@ -50,6 +51,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Game *game() const;
     void apply();
     // Shows the tab that holds field and gives it the focus, all selected.
     void focusRefused(QLineEdit *field);

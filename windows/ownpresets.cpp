@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ownpresets.h"
 
+#include "game.h"
 #include "main.h"
 #include "messagebox.h"
 #include "savedpresets.h"
@@ -70,7 +71,7 @@ void OwnPresets::guardarClick()
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
-    const Preset preset = presetInForce(m_window->estado, name);
+    const Preset preset = presetInForce(m_window->game()->state(), name);
     // A control saved again under its name replaces the old one, in its place.
     const auto same = std::find_if(m_presets.begin(), m_presets.end(),
                                    [&name](const Preset &p) { return p.name == name; });

@@ -62,7 +62,7 @@ void Tregistro::refresh()
 {
     if (!isVisible())
         return;
-    const std::vector<MoveRecord> &record = m_forms.Index->estado.record;
+    const std::vector<MoveRecord> &record = m_forms.Index->game()->state().record;
     QTableWidget *const table = ui.tabla;
     const int rows = int(record.size());
     const bool grew = rows > table->rowCount();
@@ -90,7 +90,7 @@ void Tregistro::exportarClick()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = recordCsv(m_forms.Index->estado.record).toUtf8();
+    const QByteArray text = recordCsv(m_forms.Index->game()->state().record).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
                              .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
@@ -99,5 +99,5 @@ void Tregistro::exportarClick()
 
 void Tregistro::copiarClick()
 {
-    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->estado.record));
+    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record));
 }
