@@ -1,31 +1,65 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the built program under a virtual X display, takes a picture of its
-# main window and asks it to leave (SIGTERM, which the program answers like
-# "Salir"); it must exit by itself with status 0.
+# Starts the built program under a virtual X display, takes a picture of one
+# of its windows and asks it to leave (SIGTERM, which the program answers
+# like "Salir"); it must exit by itself with status 0.
 #
-#   scripts/screenshot.sh OUTPUT.png [BUILD_DIR]
+#   scripts/screenshot.sh [--play | --configuration] OUTPUT.png [BUILD_DIR]
+#
+# Without an option: the main window as it starts. --play: the main window
+# in play (player 2 starts, player 1 moves, a clock runs). --configuration:
+# the configuration window, opened by "Opciones > Configuración" (its
+# message answered with Enter).
 #
 # Fails when the window never appears or the picture is blank.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-out=${1:?usage: screenshot.sh OUTPUT.png [BUILD_DIR]}
+mode=start
+case ${1:-} in
+    --play) mode=play; shift ;;
+    --configuration) mode=configuration; shift ;;
+esac
+out=${1:?usage: screenshot.sh [--play | --configuration] OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
-export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
     "$TAVORIN_BIN" & pid=$!
-    for _ in $(seq 100); do
-        id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Tavorin\"/ {print \$1; exit}")
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    if [ -z "${id:-}" ]; then echo "the main window never appeared" >&2; kill $pid; exit 1; fi
+    # window NAME: the id of the first window whose name starts with NAME.
+    window() {
+        local id
+        for _ in $(seq 100); do
+            id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n1 || true)
+            [ -n "$id" ] && { echo "$id"; return 0; }
+            sleep 0.1
+        done
+        return 1
+    }
+    if ! id=$(window Tavorin); then echo "the main window never appeared" >&2; kill $pid; exit 1; fi
     sleep 0.5
+    case $TAVORIN_MODE in
+        play)
+            # The move buttons lie 192 px below the form'"'"'s top, under a
+            # menu bar of about 20 px: player 2 starts, player 1 moves.
+            xdotool mousemove --window "$id" 412 213 click 1
+            sleep 1.2
+            xdotool mousemove --window "$id" 140 213 click 1
+            sleep 2.3
+            ;;
+        configuration)
+            xdotool windowfocus --sync "$id" key alt+o
+            sleep 0.3
+            xdotool key Return      # "Configuración", the first item
+            sleep 0.5
+            xdotool key Return      # answers "La partida será pausada"
+            if ! id=$(window Configuraci); then echo "the configuration window never appeared" >&2; kill $pid; exit 1; fi
+            sleep 0.5
+            ;;
+    esac
     xwd -id "$id" -silent | convert xwd:- "$TAVORIN_SHOT"
     colours=$(convert "$TAVORIN_SHOT" -format "%k" info:)
     if [ "$colours" -lt 8 ]; then echo "the screenshot is blank ($colours colours)" >&2; kill $pid; exit 1; fi

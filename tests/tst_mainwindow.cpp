@@ -113,6 +113,8 @@ private Q_SLOTS:
             u"&Opciones > Controles habituales > Armagedón 5 contra 4"_s,
             u"&Opciones > Controles habituales > Relámpago 5, Bronstein 3 s"_s,
             u"&Opciones > Controles habituales > Rápidas 25, retardo simple 5 s"_s,
+            u"&Opciones > Controles habituales > Guardar como control habitual…"_s,
+            u"&Opciones > Controles habituales > Borrar un control propio…"_s,
             u"&Opciones > Sonido"_s,
             u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,

@@ -18,6 +18,7 @@
 
 #include "progress.h"
 #include "monkeyharness.h"
+#include "presets.h"
 #include "windowtestfixture.h"
 
 #include <QKeyEvent>
@@ -723,7 +724,9 @@ private:
 
     void choosePreset()
     {
-        const QList<QAction *> items = ix().ui.controles->actions();
+        // The ready-made ones (the players' own and the commands that save
+        // and delete them follow, with tests of their own).
+        const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(presets().size()));
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();

@@ -26,6 +26,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -46,6 +47,8 @@ protected:
     {
         silencePlatformNotices();
         installFontSubstitutes();
+        // Saved controls are read from a test folder, never a player's.
+        QStandardPaths::setTestModeEnabled(true);
         messages.clear();
         onMessage = nullptr;
         m_previousPresenter = setMessagePresenter([this](MessageKind kind, const QString &text) {

@@ -13,6 +13,7 @@
 #include "forms.h"
 #include "messagebox.h"
 #include "movebuttons.h"
+#include "ownpresets.h"
 #include "plata.h"
 #include "presets.h"
 #include "registro.h"
@@ -84,6 +85,8 @@ TIndex::TIndex(Forms &forms)
         QAction *item = ui.controles->addAction(preset.name);
         connect(item, &QAction::triggered, this, [this, &preset] { controlHabitualClick(preset); });
     }
+    // Then the players' own, and the commands that save and delete them.
+    new OwnPresets(this, ui.controles);
 
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The players' own time controls, kept between runs.
+//
+// Contract:
+// - presetToMap and presetFromMap are the one stored form of a Preset: a
+//   map of plain values under fixed Spanish keys. A field added to Preset
+//   is added to both, and nowhere else.
+// - presetFromMap refuses (nullopt) a map whose name is empty or whose
+//   values are missing, not whole numbers, or out of the ranges the
+//   configuration window accepts (times 0..255:59, increment 0..49, a
+//   known mode, 1 to 3 stages with their moves 1..255 and minutes
+//   0..255). Nothing is guessed: a refused preset is skipped whole.
+// - readSavedPresets reads the presets in their saved order, skipping
+//   those presetFromMap refuses; a file that cannot be read at all gives no
+//   preset. Either way it says how many it could not read (an unreadable
+//   file counts as 1). It never writes.
+// - writeSavedPresets replaces what the store holds by the list; it is
+//   called only when a player saves or deletes a control.
+// - savedPresetsFile() is tavorin.conf in the desktop's configuration
+//   folder for this application (QStandardPaths::AppConfigLocation), so a
+//   test in QStandardPaths' test mode never touches a player's file.
+#pragma once
+
+#include "presets.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
+
+class QSettings;
+
+QVariantMap presetToMap(const Preset &preset);
+std::optional<Preset> presetFromMap(const QVariantMap &map);
+
+// The configuration in force, as a preset named name.
+Preset presetInForce(const ClockState &state, const QString &name);
+
+struct SavedPresets
+{
+    std::vector<Preset> presets;
+    int unreadable = 0; // presets (or the whole file) that could not be read
+};
+
+QString savedPresetsFile();
+SavedPresets readSavedPresets(QSettings &settings);
+void writeSavedPresets(QSettings &settings, const std::vector<Preset> &presets);

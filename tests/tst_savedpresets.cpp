@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stored form of a time control: what is saved is read back the same,
+// and a hand-edited or broken store gives only what can be read.
+#include "savedpresets.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The test's own description of a preset, field by field.
+QString describe(const Preset &p)
+{
+    return u"%1 %2:%3 %4:%5 inc %6 mode %7 stages %8 %9/%10 %11/%12"_s.arg(p.name)
+        .arg(p.time1.minutos).arg(p.time1.segundos).arg(p.time2.minutos).arg(p.time2.segundos)
+        .arg(p.incrementSeconds).arg(int(p.control.delayMode)).arg(p.control.stageCount)
+        .arg(p.control.stage1Moves).arg(p.control.stage2Minutes).arg(p.control.stage2Moves).arg(p.control.stage3Minutes);
+}
+
+QVariantMap goodMap()
+{
+    return {{u"nombre"_s, u"Mi control"_s}, {u"minutos1"_s, 5},  {u"segundos1"_s, 30}, {u"minutos2"_s, 4},
+            {u"segundos2"_s, 0},            {u"incremento"_s, 2}, {u"modo"_s, 1},       {u"etapas"_s, 1},
+            {u"jugadasEtapa1"_s, 0},        {u"minutosEtapa2"_s, 0}, {u"jugadasEtapa2"_s, 0}, {u"minutosEtapa3"_s, 0}};
+}
+
+} // namespace
+
+class TestSavedPresets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString file() const { return m_dir.filePath(u"tavorin.conf"_s); }
+    void writeFile(const QByteArray &text)
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(u"tavorin"_s);
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup() { QFile::remove(file()); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("index"); // into the list below
+        std::vector<Preset> list = ::presets();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            QTest::newRow(qPrintable(list[i].name)) << int(i);
+        QTest::newRow("three stages, seconds, delay") << -1;
+    }
+    void roundTrip()
+    {
+        QFETCH(int, index);
+        Preset p;
+        if (index >= 0) {
+            p = ::presets()[std::size_t(index)];
+        } else {
+            p.name = u"Mío: 1:30 + 40 jugadas"_s;
+            p.time1 = {1, 30};
+            p.time2 = {0, 59};
+            p.incrementSeconds = 49;
+            p.control = {DelayMode::SimpleDelay, 3, 40, 20, 60, 15};
+        }
+        const std::optional<Preset> back = presetFromMap(presetToMap(p));
+        QVERIFY(back);
+        QCOMPARE(describe(*back), describe(p));
+
+        // and through the store
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            writeSavedPresets(settings, {p, p});
+        }
+        QSettings settings(file(), QSettings::IniFormat);
+        const SavedPresets saved = readSavedPresets(settings);
+        QCOMPARE(saved.unreadable, 0);
+        QCOMPARE(int(saved.presets.size()), 2);
+        QCOMPARE(describe(saved.presets[1]), describe(p));
+    }
+
+    // A map with one value changed (or removed, when the value is invalid).
+    void badValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as saved") << u"modo"_s << QVariant(1) << true;
+        QTest::newRow("a number typed as text") << u"minutos1"_s << QVariant(u" 7 "_s) << true;
+        QTest::newRow("no name") << u"nombre"_s << QVariant(u"  "_s) << false;
+        QTest::newRow("minutes missing") << u"minutos2"_s << QVariant() << false;
+        QTest::newRow("minutes not a number") << u"minutos1"_s << QVariant(u"cinco"_s) << false;
+        QTest::newRow("minutes not whole") << u"minutos1"_s << QVariant(u"5.5"_s) << false;
+        QTest::newRow("minutes over 255") << u"minutos1"_s << QVariant(256) << false;
+        QTest::newRow("seconds 60") << u"segundos1"_s << QVariant(60) << false;
+        QTest::newRow("negative seconds") << u"segundos2"_s << QVariant(-1) << false;
+        QTest::newRow("increment 50") << u"incremento"_s << QVariant(50) << false;
+        QTest::newRow("unknown mode") << u"modo"_s << QVariant(3) << false;
+        QTest::newRow("no stages") << u"etapas"_s << QVariant(0) << false;
+        QTest::newRow("four stages") << u"etapas"_s << QVariant(4) << false;
+        QTest::newRow("stage field unused without stages") << u"jugadasEtapa1"_s << QVariant(u"basura"_s) << true;
+    }
+    void badValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(bool, readable);
+        QVariantMap map = goodMap();
+        if (value.isValid())
+            map[key] = value;
+        else
+            map.remove(key);
+        QCOMPARE(presetFromMap(map).has_value(), readable);
+    }
+
+    void badStages_data()
+    {
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("two stages as saved") << 2 << u"jugadasEtapa2"_s << QVariant(u"x"_s) << true; // unused
+        QTest::newRow("two stages, 0 moves") << 2 << u"jugadasEtapa1"_s << QVariant(0) << false;
+        QTest::newRow("two stages, minutes missing") << 2 << u"minutosEtapa2"_s << QVariant() << false;
+        QTest::newRow("three stages, stage 2 moves 256") << 3 << u"jugadasEtapa2"_s << QVariant(256) << false;
+        QTest::newRow("three stages, stage 3 minutes missing") << 3 << u"minutosEtapa3"_s << QVariant() << false;
+        QTest::newRow("three stages as saved") << 3 << u"modo"_s << QVariant(0) << true;
+    }
+    void badStages()
+    {
+        QFETCH(int, stages);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(bool, readable);
+        QVariantMap map = goodMap();
+        map[u"etapas"_s] = stages;
+        map[u"jugadasEtapa1"_s] = 40;
+        map[u"minutosEtapa2"_s] = 30;
+        map[u"jugadasEtapa2"_s] = 20;
+        map[u"minutosEtapa3"_s] = 15;
+        if (value.isValid())
+            map[key] = value;
+        else
+            map.remove(key);
+        QCOMPARE(presetFromMap(map).has_value(), readable);
+    }
+
+    // A file edited by hand: what can be read is read, the rest counted.
+    void handEditedFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("unreadable");
+        const QByteArray good = "1\\nombre=Uno\n1\\minutos1=3\n1\\segundos1=0\n1\\minutos2=3\n1\\segundos2=0\n"
+                                "1\\incremento=2\n1\\modo=0\n1\\etapas=1\n";
+        QTest::newRow("one good") << QByteArray("[controles]\n" + good + "size=1\n") << QStringList{u"Uno"_s} << 0;
+        QTest::newRow("a bad one after it")
+            << QByteArray("[controles]\n" + good + "2\\nombre=Dos\n2\\minutos1=mucho\nsize=2\n")
+            << QStringList{u"Uno"_s} << 1;
+        QTest::newRow("size larger than the entries")
+            << QByteArray("[controles]\n" + good + "size=3\n") << QStringList{u"Uno"_s} << 2;
+        QTest::newRow("size not a number") << QByteArray("[controles]\n" + good + "size=muchos\n") << QStringList{} << 0;
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
+        QTest::newRow("a section never closed") << QByteArray("[controles\n" + good + "size=1\n") << QStringList{} << 1;
+        QTest::newRow("not a settings file") << QByteArray("\x01\x02[[[\n=\n\\\\\\\n") << QStringList{} << 0;
+    }
+    void handEditedFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        QFETCH(int, unreadable);
+        writeFile(text);
+        QSettings settings(file(), QSettings::IniFormat);
+        const SavedPresets saved = readSavedPresets(settings);
+        QStringList read;
+        for (const Preset &p : saved.presets)
+            read << p.name;
+        QCOMPARE(read, names);
+        if (settings.status() == QSettings::NoError)
+            QCOMPARE(saved.unreadable, unreadable);
+        else
+            QCOMPARE(saved.unreadable, 1); // the whole file could not be read
+        QVERIFY(QTest::currentDataTag() != QByteArray("a section never closed") || settings.status() != QSettings::NoError);
+    }
+
+    void readingWritesNothing()
+    {
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            const SavedPresets saved = readSavedPresets(settings);
+            QVERIFY(saved.presets.empty());
+            QCOMPARE(saved.unreadable, 0);
+        }
+        QVERIFY(!QFile::exists(file()));
+    }
+
+    void fileInTheConfigurationFolder()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QCOMPARE(savedPresetsFile(), folder + u"/tavorin.conf"_s);
+        QVERIFY(folder.contains(u"qttest"_s)); // test mode: never a player's own folder
+    }
+
+    void presetInForce_data()
+    {
+        QTest::addColumn<bool>("incrementOn");
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("increment on, no stages") << true << 1 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 1 0/0 0/0"_s;
+        QTest::newRow("increment off") << false << 1 << u"Hoy 5:0 4:30 inc 0 mode 1 stages 1 0/0 0/0"_s;
+        QTest::newRow("two stages") << true << 2 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 2 40/30 20/15"_s;
+    }
+    void presetInForce()
+    {
+        QFETCH(bool, incrementOn);
+        QFETCH(int, stages);
+        QFETCH(QString, expected);
+        ClockState state;
+        state.aplicado1 = {5, 0};
+        state.aplicado2 = {4, 30};
+        state.incremento = 3;
+        state.conIncremento = incrementOn ? 1 : 0;
+        state.control = {DelayMode::Bronstein, stages, 40, 20, 30, 15};
+        QCOMPARE(describe(::presetInForce(state, u"Hoy"_s)), expected);
+    }
+};
+
+QTEST_MAIN(TestSavedPresets)
+#include "tst_savedpresets.moc"

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ownpresets.h"
+
+#include "game.h"
+#include "main.h"
+#include "messagebox.h"
+#include "savedpresets.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+
+OwnPresets::OwnPresets(TIndex *window, QMenu *menu)
+    : QObject(window)
+    , m_window(window)
+    , m_menu(menu)
+{
+    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+    SavedPresets saved = readSavedPresets(settings);
+    m_presets = std::move(saved.presets);
+    if (saved.unreadable > 0) {
+        // Once the window is up; the clock starts either way.
+        QTimer::singleShot(0, this, [] {
+            ShowMessage(tr("Algunos controles propios guardados no se pudieron leer y no se muestran."));
+        });
+    }
+
+    m_menu->addSeparator();
+    m_guardar = m_menu->addAction(tr("Guardar como control habitual…"));
+    m_guardar->setObjectName(QStringLiteral("guardarControl"));
+    m_borrar = m_menu->addAction(tr("Borrar un control propio…"));
+    m_borrar->setObjectName(QStringLiteral("borrarControl"));
+    connect(m_guardar, &QAction::triggered, this, &OwnPresets::guardarClick);
+    connect(m_borrar, &QAction::triggered, this, &OwnPresets::borrarClick);
+    showInMenu();
+}
+
+// The own controls go before the separator that precedes the commands.
+void OwnPresets::showInMenu()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+    const QList<QAction *> actions = m_menu->actions();
+    QAction *const before = actions.at(actions.indexOf(m_guardar) - 1);
+    for (const Preset &preset : m_presets) {
+        auto *item = new QAction(preset.name, m_menu);
+        connect(item, &QAction::triggered, m_window, [this, preset] { m_window->controlHabitualClick(preset); });
+        m_menu->insertAction(before, item);
+        m_items.append(item);
+    }
+    m_borrar->setEnabled(!m_presets.empty());
+}
+
+void OwnPresets::save()
+{
+    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+    writeSavedPresets(settings, m_presets);
+    if (settings.status() != QSettings::NoError)
+        ShowErrorMessage(tr("No se pudieron guardar los controles propios en %1.").arg(savedPresetsFile()));
+}
+
+void OwnPresets::guardarClick()
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(m_window, tr("Guardar como control habitual"),
+                                               tr("Nombre del control:"), QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    const Preset preset = presetInForce(m_window->game()->state(), name);
+    // A control saved again under its name replaces the old one, in its place.
+    const auto same = std::find_if(m_presets.begin(), m_presets.end(),
+                                   [&name](const Preset &p) { return p.name == name; });
+    if (same != m_presets.end())
+        *same = preset;
+    else
+        m_presets.push_back(preset);
+    save();
+    showInMenu();
+}
+
+void OwnPresets::borrarClick()
+{
+    if (m_presets.empty())
+        return;
+    QStringList names;
+    for (const Preset &p : m_presets)
+        names << p.name;
+    bool ok = false;
+    const QString name = QInputDialog::getItem(m_window, tr("Borrar un control propio"), tr("Control:"), names, 0,
+                                               false, &ok);
+    if (!ok)
+        return;
+    const auto it = std::find_if(m_presets.begin(), m_presets.end(),
+                                 [&name](const Preset &p) { return p.name == name; });
+    if (it == m_presets.end())
+        return;
+    m_presets.erase(it);
+    save();
+    showInMenu();
+}
