@@ -216,6 +216,7 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
         ui.nombre1->setText(nombres->first);
         ui.nombre2->setText(nombres->second);
     }
+    newSchedule();
     ui.tiempo1->setText(tiempo1);
     ui.centesimas1->setText(QStringLiteral("00"));
     ui.tiempo2->setText(tiempo2);
@@ -224,6 +225,12 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
     showClockColour(1);
     showClockColour(2);
     recordChanged();
+}
+
+void TIndex::newSchedule()
+{
+    timer1->forgetPhase();
+    timer2->forgetPhase();
 }
 
 void TIndex::showMove(const MoveResult &result)

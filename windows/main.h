@@ -74,6 +74,10 @@ public:
     void showStart(const QString &tiempo1, const QString &tiempo2,
                    const std::optional<std::pair<QString, QString>> &nombres = std::nullopt);
 
+    // A new game is set up: both tick sources forget the phase kept across
+    // stops, so that the first tick of the new game waits a full interval.
+    void newSchedule();
+
     // --- time control ------------------------------------------------------
     // The status line under the clocks: moves, stages and the simple delay.
     void showGameProgress();
