@@ -8,6 +8,7 @@
 #include "framepacer.h"
 #include "game.h"
 #include "labelpictures.h"
+#include "labeltextfit.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "move.h"
@@ -92,6 +93,10 @@ TIndex::TIndex(Forms &forms)
     auto *pictures = new LabelPictures(this);
     pictures->add(ui.centesimas1);
     pictures->add(ui.centesimas2);
+    // A clock of 100 minutes or more ("120:00") is wider than its label.
+    auto *fit = new LabelTextFit(this);
+    fit->add(ui.tiempo1);
+    fit->add(ui.tiempo2);
     FormCreate();
 }
 
