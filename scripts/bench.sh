@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench) and measures the clock:
 # timekeeping of a running clock, idle and with every core kept busy; the
+# counted time of a game of 400 random-length presses against true time; the
 # CPU time, memory and start-up time of the program while a clock runs; what
 # a running clock costs on an X server against a bare 60 Hz label; and the
 # time the program takes to leave. Prints the tables and writes the figures
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
-#   scripts/bench.sh --quick         10 s timekeeping runs, 5 s cost runs,
-#                                    3 display rounds of 5 s, 20 leaves
+#   scripts/bench.sh --quick         10 s timekeeping runs, a game of 100
+#                                    presses, 5 s cost runs, 3 display
+#                                    rounds of 5 s, 20 leaves
 #   scripts/bench.sh --long          10 minute timekeeping runs
 #   scripts/bench.sh --seconds N     N s timekeeping runs
 #   scripts/bench.sh --runs N        N leaves of each kind (100 by default)
@@ -26,10 +28,11 @@ cost_seconds=20
 display_seconds=10
 rounds=5
 runs=100
+presses=400
 soak=
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; shift ;;
+        --quick) seconds=10; presses=100; cost_seconds=5; display_seconds=5; rounds=3; runs=20; shift ;;
         --long) seconds=600; shift ;;
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
@@ -38,7 +41,7 @@ while [ $# -gt 0 ]; do
             soak=10
             if [ $# -gt 1 ] && [[ $2 =~ ^[0-9.]+$ ]]; then soak=$2; shift; fi
             shift ;;
-        -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -80,6 +83,8 @@ echo
 "$bench" timekeeping --seconds "$seconds" --out "$work/timekeeping_idle.json"
 echo
 "$bench" timekeeping --seconds "$seconds" --load "$(nproc)" --out "$work/timekeeping_loaded.json"
+echo
+"$bench" game --presses "$presses" --seed 1 --out "$work/game.json"
 echo
 "$bench" cost --seconds "$cost_seconds" --out "$work/cost.json"
 echo

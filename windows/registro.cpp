@@ -48,6 +48,7 @@ Tregistro::Tregistro(Forms &forms)
     ui.tabla->setModel(m_model);
     ui.tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.tabla->horizontalHeader()->setStretchLastSection(true);
+    ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
     chooseFile = [](QWidget *parent, const QString &proposed) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar el registro"), proposed,
                                             QStringLiteral("CSV (*.csv)"));
