@@ -209,7 +209,7 @@ int runChild(const QString &mode, std::int64_t launchedNs, int seconds)
             });
         } else if (mode.startsWith(u"program"_s)) {
             QTimer::singleShot(500, &index, [&, seconds] {
-                measureCost(&index, seconds, [&index] { return 360000 - hundredthsLeft(index.estado, 1); }, leave);
+                measureCost(&index, seconds, [&index] { return 360000 - hundredthsLeft(index.game()->state(), 1); }, leave);
             });
         } else if (mode == u"salir"_s) {
             QTimer::singleShot(150, &index, leave);

@@ -153,12 +153,6 @@ void Program::start()
     forms->Index->show();
 }
 
-int hundredthsLeft(ClockState &state, int n)
-{
-    PlayerClock p = state.player(n);
-    return (int(p.minuto) * 60 + p.segundo) * 100 + p.centesima;
-}
-
 Load::Load(int processes)
 {
     const pid_t parent = getpid();

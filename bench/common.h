@@ -4,7 +4,7 @@
 // processes for the loaded runs.
 #pragma once
 
-#include "clockstate.h"
+#include "progress.h"
 #include "forms.h"
 
 #include <QJsonObject>
@@ -62,9 +62,6 @@ struct Program
     TIndex &index() const { return *forms->Index; }
     void start();
 };
-
-// What is left on player n's clock, in hundredths.
-int hundredthsLeft(ClockState &state, int n);
 
 // Processes that keep cores busy until destroyed (they also end with the
 // bench if it is killed).

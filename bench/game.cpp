@@ -56,7 +56,7 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
                                       bool restartAtEachPress)
 {
     conf.aplicarClick(); // a new game: 255 minutes each, no increment
-    const int startLeft[2] = {hundredthsLeft(index.estado, 1), hundredthsLeft(index.estado, 2)};
+    const int startLeft[2] = {hundredthsLeft(index.game()->state(), 1), hundredthsLeft(index.game()->state(), 2)};
     std::array<PlayerFigures, 2> figures;
 
     QElapsedTimer clock;
@@ -94,7 +94,7 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
     });
     QApplication::exec();
     for (int n : {1, 2})
-        figures[std::size_t(n - 1)].counted = startLeft[n - 1] - hundredthsLeft(index.estado, n);
+        figures[std::size_t(n - 1)].counted = startLeft[n - 1] - hundredthsLeft(index.game()->state(), n);
     return figures;
 }
 

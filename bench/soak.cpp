@@ -49,7 +49,7 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
 
     const std::int64_t goal = std::llround(gameHours * 360000.0); // hundredths
     std::int64_t counted = 0;
-    int left = hundredthsLeft(index.estado, 1);
+    int left = hundredthsLeft(index.game()->state(), 1);
     long rssStart = -1, rssMax = 0;
     const long rssBefore = statusKiB("VmRSS");
     std::int64_t startNs = 0, stopNs = 0, arrivalsAtStop = 0;
@@ -64,12 +64,19 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
     check.setInterval(1000);
     int secondsRun = 0;
     QObject::connect(&check, &QTimer::timeout, &index, [&] {
-        const int now = hundredthsLeft(index.estado, 1);
+        const int now = hundredthsLeft(index.game()->state(), 1);
         counted += left - now;
         left = now;
-        if (index.estado.minuto1 < 30) {
-            index.estado.minuto1 += 200;
-            left = hundredthsLeft(index.estado, 1);
+        const ClockState &state = index.game()->state();
+        if (state.minuto1 < 30) {
+            // An arbiter's correction puts 200 minutes on player 1's clock.
+            Adjustment more;
+            more.time1 = {static_cast<std::uint8_t>(state.minuto1 + 200), state.segundo1};
+            more.time2 = {state.minuto2, state.segundo2};
+            more.moves1 = movesDone(state, 1);
+            more.moves2 = movesDone(state, 2);
+            index.game()->adjust(more);
+            left = hundredthsLeft(state, 1);
             ++topUps;
         }
         ++secondsRun;
@@ -96,7 +103,7 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
     });
     QApplication::exec();
 
-    counted += left - hundredthsLeft(index.estado, 1);
+    counted += left - hundredthsLeft(index.game()->state(), 1);
     const long rssEnd = statusKiB("VmRSS");
     const std::int64_t due = (stopNs - startNs) / intervalNs;
     const std::int64_t behind = due - arrivalsAtStop;

@@ -132,8 +132,8 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
     conf.ui.minutos1->setText(QStringLiteral("255"));
     conf.ui.minutos2->setText(QStringLiteral("255"));
     conf.aplicarClick();
-    const int startLeft1 = hundredthsLeft(index.estado, 1);
-    const int startLeft2 = hundredthsLeft(index.estado, 2);
+    const int startLeft1 = hundredthsLeft(index.game()->state(), 1);
+    const int startLeft2 = hundredthsLeft(index.game()->state(), 2);
 
     // Player 1: the real tick source and the real handler, with the arrival
     // of each tick noted before the handler runs.
@@ -169,8 +169,8 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
             stop = Clock::now();
             naiveTicker.stop();
             index.Pausa2Click();
-            counted1 = startLeft1 - hundredthsLeft(index.estado, 1);
-            counted2 = startLeft2 - hundredthsLeft(index.estado, 2);
+            counted1 = startLeft1 - hundredthsLeft(index.game()->state(), 1);
+            counted2 = startLeft2 - hundredthsLeft(index.game()->state(), 2);
             QCoreApplication::exit(0);
         });
     });

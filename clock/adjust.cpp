@@ -2,7 +2,7 @@
 #include "adjust.h"
 
 #include "fieldcheck.h"
-#include "game.h"
+#include "progress.h"
 
 namespace {
 

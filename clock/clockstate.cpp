@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clockstate.h"
 
-#include "game.h"
+#include "progress.h"
 
 #include <cassert>
 
@@ -23,6 +23,14 @@ void ClockState::setTime(int n, StartingTime time)
 }
 
 PlayerClock ClockState::player(int n)
+{
+    assert(n == 1 || n == 2);
+    if (n == 1)
+        return {minuto1, segundo1, centesima1, suma1, caida1};
+    return {minuto2, segundo2, centesima2, suma2, caida2};
+}
+
+PlayerClockValues ClockState::player(int n) const
 {
     assert(n == 1 || n == 2);
     if (n == 1)

@@ -25,20 +25,20 @@ struct PlayerClock
     std::uint8_t &caida;
 };
 
-struct ClockState
+// The counters (turno, minuto1, segundo1, centesima1, suma1 and player 2's)
+// are those of ClockCounters (gamedata.h), the part a press changes.
+// The same counters, read only.
+struct PlayerClockValues
 {
-    // Whose clock was started last: 0 = none since start-up, 1 or 2 = that player's.
-    std::uint8_t turno = 0;
+    std::uint8_t minuto;
+    std::int8_t segundo;
+    std::int8_t centesima;
+    std::int16_t suma;
+    std::uint8_t caida;
+};
 
-    // Remaining time of player 1 and 2: minutes 0..255, seconds 0..59,
-    // hundredths 0..99 (the hundredths of the remaining time).
-    std::uint8_t minuto1 = 0, minuto2 = 0;
-    std::int8_t segundo1 = 0, segundo2 = 0;
-    std::int8_t centesima1 = 0, centesima2 = 0;
-
-    // Seconds plus increment while an increment is being added.
-    std::int16_t suma1 = 0, suma2 = 0;
-
+struct ClockState : ClockCounters
+{
     // 1 while that player's flag fall is being handled.
     std::uint8_t caida1 = 0, caida2 = 0;
 
@@ -77,6 +77,7 @@ struct ClockState
     void setTime(int n, StartingTime time);
 
     PlayerClock player(int n);
+    PlayerClockValues player(int n) const;
 };
 
 inline constexpr int kMaxMinutes = 255;

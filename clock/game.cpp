@@ -2,223 +2,222 @@
 #include "game.h"
 
 #include "move.h"
-#include "timecontrol.h"
+#include "progress.h"
+#include "tick.h"
+#include "undo.h"
 
-#include <algorithm>
-
-namespace {
-
-constexpr int kMinAutomaticWarning = 10 * 100;
-constexpr int kMaxAutomaticWarning = 60 * 100;
-
-int delayHundredths(const ClockState &state)
+Game::Game(QObject *parent)
+    : QObject(parent)
 {
-    return state.conIncremento == 1 ? std::max(0, int(state.incremento)) * 100 : 0;
+    m_state.initialise();
 }
 
-// Adds whole minutes to player n's clock like the increment: up to 255:59,
-// the hundredths left alone.
-void addMinutes(ClockState &state, int n, int minutes)
+Game::RunState Game::runState() const
 {
-    PlayerClock p = state.player(n);
-    const int total = std::min(p.minuto * 60 + p.segundo + minutes * 60, kMaxMinutes * 60 + kMaxSeconds);
-    p.minuto = static_cast<std::uint8_t>(total / 60);
-    p.segundo = static_cast<std::int8_t>(total % 60);
+    if (m_state.caida1 != 0 || m_state.caida2 != 0)
+        return RunState::FlagFallen;
+    if (m_running != 0)
+        return RunState::Running;
+    return gameStarted(m_state) ? RunState::Paused : RunState::NotStarted;
 }
 
-void refreshSide(MoveResult &result, int n, bool hundredthsToo)
+bool Game::canUndo() const
 {
-    (n == 1 ? result.refreshTiempo1 : result.refreshTiempo2) = true;
-    if (hundredthsToo)
-        (n == 1 ? result.refreshCentesimas1 : result.refreshCentesimas2) = true;
+    return ::canUndo(m_state);
 }
 
-} // namespace
-
-int hundredthsLeft(const ClockState &state, int n)
+void Game::setRunning(int side)
 {
-    return n == 1 ? state.minuto1 * 6000 + state.segundo1 * 100 + state.centesima1
-                  : state.minuto2 * 6000 + state.segundo2 * 100 + state.centesima2;
+    if (side == m_running)
+        return;
+    m_running = side;
+    Q_EMIT runningChanged(side);
 }
 
-void setHundredthsLeft(ClockState &state, int n, int hundredths)
+void Game::setMoveButtons(bool button1, bool button2)
 {
-    const int h = std::clamp(hundredths, 0, kMaxHundredths);
-    PlayerClock p = state.player(n);
-    p.minuto = static_cast<std::uint8_t>(h / 6000);
-    p.segundo = static_cast<std::int8_t>(h / 100 % 60);
-    p.centesima = static_cast<std::int8_t>(h % 100);
+    if (m_buttons[0] == button1 && m_buttons[1] == button2)
+        return;
+    m_buttons[0] = button1;
+    m_buttons[1] = button2;
+    Q_EMIT moveButtonsChanged();
 }
 
-void startNewGame(ClockState &state)
+// The menu follows what can be done: told once per change.
+void Game::announceRunState()
 {
-    GameProgress &g = state.game;
-    g = GameProgress{};
-    state.presses.clear();
-    state.record.clear();
-    g.lowThreshold[0] = lowTimeThreshold(state.warning.seconds1, hundredthsLeft(state, 1));
-    g.lowThreshold[1] = lowTimeThreshold(state.warning.seconds2, hundredthsLeft(state, 2));
-    g.lowWarned[0] = isLow(state, 1);
-    g.lowWarned[1] = isLow(state, 2);
-}
-
-bool gameStarted(const ClockState &state)
-{
-    return state.game.started;
-}
-
-int movesDone(const ClockState &state, int n)
-{
-    return state.game.moves[n - 1];
-}
-
-int currentStage(const ClockState &state, int n)
-{
-    return stageOf(state.control, movesDone(state, n));
-}
-
-QString movesText(const ClockState &state)
-{
-    QString text = QStringLiteral("Jugadas: %1 · %2").arg(movesDone(state, 1)).arg(movesDone(state, 2));
-    if (state.control.stageCount > 1)
-        text += QStringLiteral(" · Etapa: %1 · %2").arg(currentStage(state, 1)).arg(currentStage(state, 2));
-    return text;
-}
-
-QString statusText(const ClockState &state)
-{
-    QString text = movesText(state);
-    const int n = state.turno;
-    if ((n == 1 || n == 2) && delayRunning(state, n)) {
-        const int tenths = (delayLeft(state, n) + 9) / 10;
-        text += QStringLiteral(" · Retardo: %1,%2 s").arg(tenths / 10).arg(tenths % 10);
+    const RunState now = runState();
+    if (now != m_lastRunState) {
+        m_lastRunState = now;
+        Q_EMIT runStateChanged(now);
     }
-    return text;
-}
-
-bool delayRunning(const ClockState &state, int n)
-{
-    return delayLeft(state, n) > 0;
-}
-
-int delayLeft(const ClockState &state, int n)
-{
-    return state.game.delayLeft[n - 1];
-}
-
-int lowTimeThreshold(int seconds, int startingHundredths)
-{
-    if (seconds == kAutomaticWarning)
-        return std::clamp(startingHundredths / 10, kMinAutomaticWarning, kMaxAutomaticWarning);
-    return std::max(0, seconds) * 100;
-}
-
-bool isLow(const ClockState &state, int n)
-{
-    return hundredthsLeft(state, n) < state.game.lowThreshold[n - 1];
-}
-
-bool tickWentLow(const ClockState &state, int n)
-{
-    return state.game.wentLowSide == n;
-}
-
-bool tickTakenByDelay(ClockState &state, int n)
-{
-    GameProgress &g = state.game;
-    g.wentLowSide = 0;
-    ++g.moveTicks[n - 1];
-    ++g.ticksSincePress;
-    if (g.delayLeft[n - 1] > 0) {
-        --g.delayLeft[n - 1];
-        return true;
-    }
-    return false;
-}
-
-void noteCountedTick(ClockState &state, int n)
-{
-    GameProgress &g = state.game;
-    if (!isLow(state, n)) {
-        g.lowWarned[n - 1] = false;
-    } else if (!g.lowWarned[n - 1]) {
-        g.lowWarned[n - 1] = true;
-        g.wentLowSide = n;
+    if (const bool undoable = canUndo(); undoable != m_lastCanUndo) {
+        m_lastCanUndo = undoable;
+        Q_EMIT canUndoChanged(undoable);
     }
 }
 
-PressStart beginPress(const ClockState &state)
+void Game::showMove(const MoveResult &result)
 {
-    PressStart press;
-    press.starting = !state.game.started;
-    PressSnapshot &s = press.snapshot;
-    s.turno = state.turno;
-    s.minuto1 = state.minuto1;
-    s.minuto2 = state.minuto2;
-    s.segundo1 = state.segundo1;
-    s.segundo2 = state.segundo2;
-    s.centesima1 = state.centesima1;
-    s.centesima2 = state.centesima2;
-    s.suma1 = state.suma1;
-    s.suma2 = state.suma2;
-    s.game = state.game;
-    s.recordRows = state.record.size();
-    return press;
+    if (result.newTime1)
+        Q_EMIT clockChanged(1);
+    if (result.newTime2)
+        Q_EMIT clockChanged(2);
+    Q_EMIT turnChanged(m_state.turno);
+    Q_EMIT progressChanged();
+    Q_EMIT recordChanged();
+    setRunning(m_state.turno);
+    announceRunState();
 }
 
-void endPress(ClockState &state, const PressStart &press)
+void Game::showWholeGame(bool clocksToo)
 {
-    state.presses.push_back(press.snapshot);
-    state.game.started = true;
-    state.game.ticksSincePress = 0;
-}
-
-StepStart beginStep(const ClockState &state, int n, bool starting)
-{
-    return {n, starting, state.game.started && state.turno == 3 - n, hundredthsLeft(state, n)};
-}
-
-bool usesFischerIncrement(const ClockState &state)
-{
-    return state.control.delayMode == DelayMode::Fischer;
-}
-
-void finishStep(ClockState &state, const StepStart &step, MoveResult &result)
-{
-    GameProgress &g = state.game;
-    const int n = step.n;
-    const int mover = n - 1;
-    const int opponent = 2 - n;
-    const int delay = delayHundredths(state);
-    const DelayMode mode = state.control.delayMode;
-
-    if (!step.starting) {
-        const int used = g.moveTicks[mover];
-        int credit = 0;
-        if (mode == DelayMode::Bronstein && delay > 0) {
-            credit = std::min(used, delay);
-            setHundredthsLeft(state, n, hundredthsLeft(state, n) + credit);
-            refreshSide(result, n, true);
-        } else if (mode == DelayMode::SimpleDelay) {
-            credit = std::min(used, delay);
-        } else {
-            credit = hundredthsLeft(state, n) - step.leftBefore;
-        }
-        const int move = ++g.moves[mover];
-        if (const int minutes = minutesAddedAfterMove(state.control, move); minutes > 0) {
-            addMinutes(state, n, minutes);
-            refreshSide(result, n, false);
-        }
-        state.record.push_back({move, n, used, hundredthsLeft(state, n), credit});
+    if (clocksToo) {
+        Q_EMIT clockChanged(1);
+        Q_EMIT clockChanged(2);
     }
+    Q_EMIT turnChanged(m_state.turno);
+    Q_EMIT progressChanged();
+    Q_EMIT recordChanged();
+    announceRunState();
+}
 
-    // The mover's move is over; the opponent's begins, unless it was already running.
-    g.moveTicks[mover] = 0;
-    g.delayLeft[mover] = 0;
-    if (!step.opponentRunning) {
-        g.moveTicks[opponent] = 0;
-        g.delayLeft[opponent] = mode == DelayMode::SimpleDelay ? delay : 0;
+void Game::pressButton(int n)
+{
+    if (!moveButtonEnabled(n))
+        return;
+    const MoveResult result = completeMoveByButton(m_state, n);
+    setMoveButtons(n == 2, n == 1);
+    showMove(result);
+}
+
+void Game::typeKey(char16_t c)
+{
+    const MoveResult result = completeMoveByKey(m_state, c);
+    if (result.moved)
+        showMove(result);
+}
+
+void Game::tick(int n)
+{
+    const TickResult result = ::tick(m_state, n);
+    Q_EMIT clockChanged(n);
+    if (result == TickResult::FlagFell) {
+        handleFlagFall(n);
+        return;
     }
-    if (!isLow(state, n))
-        g.lowWarned[mover] = false;
+    if (result == TickResult::Counted && tickWentLow(m_state, n))
+        Q_EMIT wentLow(n);
+    // The status line shows a simple delay while it is waited, and once more
+    // when it is over.
+    const bool delayShown = result == TickResult::Delayed;
+    if (delayShown || m_delayWasShown)
+        Q_EMIT progressChanged();
+    m_delayWasShown = delayShown;
+}
+
+void Game::handleFlagFall(int n)
+{
+    setRunning(0);
+    announceRunState();
+    Q_EMIT flagFell(n);
+    const FlagFallReset reset = resetAfterFlagFall(m_state, n, m_configured);
+    m_delayWasShown = false;
+    Q_EMIT gameSetUp(reset.tiempo1, reset.tiempo2);
+    showWholeGame(false);
+    if (reset.fellBack)
+        Q_EMIT notice(unreadableTimesMessage(m_state));
+}
+
+void Game::pause()
+{
+    stopClocks();
+    setMoveButtons(false, false);
+}
+
+void Game::stopClocks()
+{
+    setRunning(0);
+    announceRunState();
+}
+
+void Game::resume()
+{
+    const int side = m_state.turno;
+    if (side != 1 && side != 2)
+        return;
+    setRunning(side);
+    setMoveButtons(true, true);
+    announceRunState();
+}
+
+// The game is as before the last press: the clock that ran then runs again,
+// unless the game was paused (it stays paused), and its move button is the
+// one that takes a click; with none running both do. In key mode the buttons
+// are left as they are, and a pause by "Pausa" (both buttons off) keeps them
+// off until "reanudar".
+void Game::undo()
+{
+    if (!canUndo())
+        return;
+    const bool paused = runState() == RunState::Paused;
+    const bool buttonsPaused = paused && !m_buttons[0] && !m_buttons[1];
+    const UndoResult result = undoLastPress(m_state);
+    if (!result.undone)
+        return;
+    const int running = result.running;
+    setRunning(running != 0 && !paused && !result.flagFell ? running : 0);
+    if (m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse) && !(buttonsPaused && running != 0))
+        setMoveButtons(running != 2, running != 1);
+    m_delayWasShown = false;
+    showWholeGame(true);
+    if (result.flagFell)
+        handleFlagFall(running);
+    else if (result.wentLow)
+        Q_EMIT wentLow(running);
+}
+
+void Game::adjust(const Adjustment &adjustment)
+{
+    applyAdjustment(m_state, adjustment);
+    showWholeGame(true);
+}
+
+void Game::applyConfiguration(const GameSetup &setup)
+{
+    m_state.control = setup.control;
+    m_state.warning = setup.warning;
+    m_state.aplicado1 = setup.time1;
+    m_state.aplicado2 = setup.time2;
+    m_state.setTime(1, setup.time1);
+    m_state.setTime(2, setup.time2);
+    m_state.incremento = static_cast<std::int8_t>(setup.incremento);
+    startNewGame(m_state);
+    m_delayWasShown = false;
+    Q_EMIT gameSetUp(setup.shown1, setup.shown2);
+    showWholeGame(false);
+    const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
+    setMoveButtons(mouse, mouse);
+}
+
+void Game::setConfiguredTimes(const ConfiguredTimes &texts)
+{
+    m_configured = texts;
+}
+
+void Game::setIncrementOn(bool on)
+{
+    m_state.conIncremento = on ? 1 : 0;
+}
+
+void Game::setInputMode(InputMode mode)
+{
+    m_state.modoTeclado = static_cast<std::uint8_t>(mode);
+    const bool mouse = mode == InputMode::Mouse;
+    setMoveButtons(mouse, mouse);
+}
+
+void Game::setKey(int n, char16_t key)
+{
+    (n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2) = key;
 }

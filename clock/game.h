@@ -1,111 +1,141 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A game from its set-up to its end: the move counters, the Bronstein and
-// simple delays, the stage times and the low-time warning. tick() and the
-// move completion (move.h) call the hooks at the end of this header; the
-// windows read the queries.
+// One game: the clock state, whose clock runs, and everything the players and
+// the windows do to them. The windows are views of a Game: they call its
+// methods and show what its signals say; none of them writes the state.
 //
 // Contract:
-// - startNewGame is the set-up, run after both clocks are loaded (by the
-//   configuration apply, the flag-fall reset and the start-up): no moves,
-//   no delay, no presses to undo, an empty record, the thresholds worked
-//   out from the clocks as loaded, not started. turno is left alone.
-// - The first press after a set-up starts the game and is no move (with one
-//   key for both players its two steps are both part of it). From then on
-//   every step of a press completes a move of the player who pressed.
-// - The seconds of incremento count only with conIncremento = 1. Fischer
-//   adds them on every press, the starting press included (the clock as it
-//   always was). Bronstein gives back the ticks the player's clock counted
-//   in the move just completed, at most the seconds; the starting press
-//   gives nothing. Simple delay: when a player's move begins (the press of
-//   the opponent, the starting press included) that player's clock first
-//   waits the seconds, counted in ticks, then counts down; what is left of
-//   the wait when the move ends is lost, a pause keeps it. A clock at 0:00
-//   waits its delay too, and its flag falls on the first tick after it.
-// - A press of the player whose opponent's clock already runs (possible
-//   after a pause and resume) completes that player's move but does not
-//   begin a new move for the opponent.
-// - Stage minutes (timecontrol.h) and the Fischer increment stop at 255:59
-//   and leave the hundredths alone; a Bronstein credit stops at 255:59.99.
-// - Low time: a clock is low while its time is below its threshold (a
-//   tenth of the time it was set up with, 10 s to 60 s, or the configured
-//   seconds; 0 = never low). The tick that takes a running clock below it
-//   is reported once (tickWentLow); a clock set up or adjusted to below it
-//   is low without a report (an undo brings back the state before the
-//   press, see undo.h). Once time is added up to or above it (a credit, a
-//   stage, an adjustment, a set-up, an undo), the next crossing is reported
-//   again.
+// - Run state: NotStarted from a set-up until the press that starts the
+//   game; Running while one clock runs (runningSide() 1 or 2); Paused when
+//   the game has started and no clock runs ("Pausa", "Configuración", a
+//   preset, "Ajustar tiempos…"); FlagFallen from the tick that ran a clock
+//   out until the reset after it. Exactly the tick source of runningSide()
+//   is enabled: runningChanged() is the one signal that switches them.
+// - The move buttons' enabled state is the game's too: moveButtonEnabled(),
+//   announced by moveButtonsChanged(). A button press of a disabled button
+//   does nothing.
+// - The rules are those of move.h (a press by button or key), tick.h (a
+//   tick, the flag fall and its reset), undo.h, adjust.h and progress.h
+//   (delays, stages, the low-time warning); Game runs them in their order
+//   and says what changed.
+// - A flag fall: both clocks stop, clockChanged() shows the fallen clock at
+//   00:00, flagFell() is emitted (the window sounds it and announces the
+//   winner, waiting in its message box), then both clocks are loaded from
+//   the configured times (setConfiguredTimes) and gameSetUp() shows them.
+//   After an undo that runs a clock out the same happens.
 #pragma once
 
+#include "adjust.h"
 #include "clockstate.h"
+#include "configured.h"
 
+#include <QObject>
 #include <QString>
 
-inline constexpr int kMaxHundredths = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
-
-// Player n's time in hundredths, and setting it (clamped to 0..255:59.99).
-int hundredthsLeft(const ClockState &state, int n);
-void setHundredthsLeft(ClockState &state, int n, int hundredths);
-
-void startNewGame(ClockState &state);
-
-bool gameStarted(const ClockState &state);
-int movesDone(const ClockState &state, int n);
-int currentStage(const ClockState &state, int n);
-
-// "Jugadas: 12 · 11", with stages "Jugadas: 12 · 11 · Etapa: 1 · 2".
-QString movesText(const ClockState &state);
-
-// The status line under the clocks: movesText and, while the simple delay of
-// the running clock (turno) is being waited, " · Retardo: 2,4 s" with the
-// delay still to wait in tenths of a second, rounded up.
-QString statusText(const ClockState &state);
-
-// The simple delay of player n's current move: whether the clock is still
-// waiting, and the hundredths it still waits.
-bool delayRunning(const ClockState &state, int n);
-int delayLeft(const ClockState &state, int n);
-
-// The threshold of a player set up with `startingHundredths` and configured
-// with `seconds` (kAutomaticWarning, 0 = off, or seconds), in hundredths.
-int lowTimeThreshold(int seconds, int startingHundredths);
-
-// Player n's clock is below its threshold: its figures are shown red.
-bool isLow(const ClockState &state, int n);
-
-// The last tick of player n took its clock below its threshold: warn once.
-bool tickWentLow(const ClockState &state, int n);
-
-// ---------------------------------------------------------------------------
-// Hooks of tick() and the move completion.
-
-// Counts a tick of player n for its move and for undo. True when the tick
-// went to the simple delay, so the clock must not count down.
-bool tickTakenByDelay(ClockState &state, int n);
-
-// After player n's clock counted a hundredth: the low-time crossing.
-void noteCountedTick(ClockState &state, int n);
-
-// Around one press (one or two steps).
-struct PressStart
-{
-    PressSnapshot snapshot;
-    bool starting = false; // this press starts the game
-};
-PressStart beginPress(const ClockState &state);
-// After a press that moved: keeps it for undo; the game has started.
-void endPress(ClockState &state, const PressStart &press);
-
-// Around one step of player n (the Fischer increment runs between them).
-struct StepStart
-{
-    int n = 0;
-    bool starting = false;
-    bool opponentRunning = false; // the opponent's clock was already the running one
-    int leftBefore = 0;
-};
-StepStart beginStep(const ClockState &state, int n, bool starting);
 struct MoveResult;
-void finishStep(ClockState &state, const StepStart &step, MoveResult &result);
 
-// Whether the seconds of incremento are a Fischer increment now.
-bool usesFischerIncrement(const ClockState &state);
+// What the configuration's apply sets up.
+struct GameSetup
+{
+    StartingTime time1, time2;
+    // What the clocks show until their first tick: the texts as typed.
+    QString shown1, shown2;
+    int incremento = 0;
+    TimeControl control;
+    LowTimeWarning warning;
+};
+
+// How the players end their moves.
+enum class InputMode : std::uint8_t {
+    Mouse = 0, // the move buttons
+    Keys = 1,  // each player's key; the move buttons are off
+};
+
+class Game : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class RunState { NotStarted, Running, Paused, FlagFallen };
+    Q_ENUM(RunState)
+
+    explicit Game(QObject *parent = nullptr);
+
+    const ClockState &state() const { return m_state; }
+    RunState runState() const;
+    // The side whose clock runs now, 0 when none does.
+    int runningSide() const { return m_running; }
+    bool moveButtonEnabled(int n) const { return m_buttons[n - 1]; }
+    bool canUndo() const;
+    bool canPause() const { return m_running != 0; }
+    bool canResume() const { return runState() == RunState::Paused; }
+
+    // --- what the players do ----------------------------------------------
+    // Player n's move button.
+    void pressButton(int n);
+    // A character typed on the main window.
+    void typeKey(char16_t c);
+    // One tick of player n's tick source.
+    void tick(int n);
+
+    // --- what the windows do ------------------------------------------------
+    // "Pausa": both clocks stop and both move buttons go off.
+    void pause();
+    // "Configuración", a preset, "Ajustar tiempos…": both clocks stop; the
+    // buttons stay as they are.
+    void stopClocks();
+    // "reanudar": the clock of turno runs again and both buttons go on.
+    void resume();
+    // "Deshacer jugada" (undo.h).
+    void undo();
+    // "Ajustar tiempos…" accepted (adjust.h).
+    void adjust(const Adjustment &adjustment);
+    // The configuration's OK: a new game on the configured times.
+    void applyConfiguration(const GameSetup &setup);
+    // The configuration's time fields as they stand; a flag fall reads them.
+    void setConfiguredTimes(const ConfiguredTimes &texts);
+    // "Usar incremento", which acts at once.
+    void setIncrementOn(bool on);
+    // The input choices: the mouse turns the buttons on, keys turn them off.
+    void setInputMode(InputMode mode);
+    // The character that ends player n's move in the key path.
+    void setKey(int n, char16_t key);
+
+Q_SIGNALS:
+    // Clock n has a new time (a tick, an increment, an undo...): show it.
+    void clockChanged(int n);
+    // A new game was set up; the clocks show these texts until they tick.
+    void gameSetUp(const QString &shown1, const QString &shown2);
+    // The clock of `side` runs now (0: none).
+    void runningChanged(int side);
+    // turno changed: the flags show it.
+    void turnChanged(int turno);
+    void moveButtonsChanged();
+    // Moves, stages or the simple delay being waited changed.
+    void progressChanged();
+    // Player n's running clock went below its low-time threshold.
+    void wentLow(int n);
+    // Player n's flag fell; the reset follows when the handlers return.
+    void flagFell(int n);
+    // Something to tell the players (a reset that could not read the times).
+    void notice(const QString &text);
+    void recordChanged();
+    void canUndoChanged(bool canUndo);
+    void runStateChanged(Game::RunState state);
+
+private:
+    void setRunning(int side);
+    void setMoveButtons(bool button1, bool button2);
+    void showMove(const MoveResult &result);
+    void showWholeGame(bool clocksToo);
+    void handleFlagFall(int n);
+    void announceRunState();
+
+    ClockState m_state;
+    ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
+                                 QStringLiteral("0")};
+    int m_running = 0;
+    bool m_buttons[2] = {true, true};
+    bool m_delayWasShown = false;
+    RunState m_lastRunState = RunState::NotStarted;
+    bool m_lastCanUndo = false;
+};

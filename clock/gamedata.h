@@ -68,14 +68,28 @@ struct MoveRecord
     int credit = 0;  // increment added, Bronstein time given back, or simple delay waited
 };
 
-// What one press changed, kept so that the press can be undone.
-struct PressSnapshot
+// Whose clock runs and both clocks' counters: the part of the clock state
+// (clockstate.h) that a press changes.
+struct ClockCounters
 {
+    // Whose clock was started last: 0 = none since start-up, 1 or 2 = that player's.
     std::uint8_t turno = 0;
+
+    // Remaining time of player 1 and 2: minutes 0..255, seconds 0..59,
+    // hundredths 0..99 (the hundredths of the remaining time).
     std::uint8_t minuto1 = 0, minuto2 = 0;
     std::int8_t segundo1 = 0, segundo2 = 0;
     std::int8_t centesima1 = 0, centesima2 = 0;
+
+    // Seconds plus increment while an increment is being added.
     std::int16_t suma1 = 0, suma2 = 0;
+};
+
+// Everything one press changed, kept so that the press can be undone: taken
+// and given back whole, each part in one assignment.
+struct PressSnapshot
+{
+    ClockCounters clocks;
     GameProgress game;
     std::size_t recordRows = 0;
 };

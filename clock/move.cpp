@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "move.h"
 
-#include "game.h"
+#include "progress.h"
+#include "steps.h"
 
 #include <algorithm>
+
+void addSeconds(ClockState &state, int n, int seconds)
+{
+    PlayerClock p = state.player(n);
+    const int total = std::clamp(p.minuto * 60 + p.segundo + seconds, 0, kMaxMinutes * 60 + kMaxSeconds);
+    p.minuto = static_cast<std::uint8_t>(total / 60);
+    p.segundo = static_cast<std::int8_t>(total % 60);
+}
 
 void addIncrement(ClockState &state, int n)
 {
     PlayerClock p = state.player(n);
     p.suma = static_cast<std::int16_t>(p.segundo + state.incremento);
-    const int total = std::clamp(p.minuto * 60 + p.suma, 0, kMaxMinutes * 60 + kMaxSeconds);
-    p.minuto = static_cast<std::uint8_t>(total / 60);
-    p.segundo = static_cast<std::int8_t>(total % 60);
+    addSeconds(state, n, state.incremento);
 }
 
 namespace {
@@ -24,7 +31,7 @@ void passTurn(ClockState &state, int n, bool starting, MoveResult &result)
     result.moved = true;
     if (state.conIncremento == 1 && usesFischerIncrement(state)) {
         addIncrement(state, n);
-        (n == 1 ? result.refreshTiempo1 : result.refreshTiempo2) = true;
+        (n == 1 ? result.newTime1 : result.newTime2) = true;
     }
     finishStep(state, step, result);
 }
@@ -46,7 +53,7 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
     const PressStart press = beginPress(state);
     if (c == state.teclaJugador1 && state.turno != 2) {
         passTurn(state, 1, press.starting, result);
-        result.refreshTiempo1 = true; // the key path shows player 1's clock in any case
+        result.newTime1 = true; // the key path sets player 1's clock afresh in any case
     }
     if (c == state.teclaJugador2 && state.turno != 1)
         passTurn(state, 2, press.starting, result);

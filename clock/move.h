@@ -7,19 +7,22 @@
 
 #include "clockstate.h"
 
-// Which clock texts a move completion changed and the window must show again.
+// What a move completion did: whether a move was made, and which clocks
+// were given a new time (an increment, a credit, stage minutes; the key path
+// sets player 1's afresh in any case).
 struct MoveResult
 {
     bool moved = false;
-    bool refreshTiempo1 = false;
-    bool refreshTiempo2 = false;
-    // The hundredths changed too (a Bronstein credit).
-    bool refreshCentesimas1 = false;
-    bool refreshCentesimas2 = false;
+    bool newTime1 = false;
+    bool newTime2 = false;
 };
 
-// Adds the increment to player n's clock, carrying into the minutes. The
-// clock never passes 255:59 nor falls below 0:00; the hundredths stay.
+// Adds seconds to player n's clock, carrying into the minutes. The clock
+// never passes 255:59 nor falls below 0:00; the hundredths stay.
+void addSeconds(ClockState &state, int n, int seconds);
+
+// Adds the increment to player n's clock (addSeconds, with suma n holding
+// the seconds plus the increment).
 void addIncrement(ClockState &state, int n);
 
 // Player n pressed the move button under their clock. The buttons' enabled

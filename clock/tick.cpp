@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tick.h"
 
-#include "game.h"
+#include "progress.h"
+#include "steps.h"
 #include "timetext.h"
 
 TickResult tick(ClockState &state, int n)

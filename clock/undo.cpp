@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "undo.h"
 
-#include "game.h"
+#include "progress.h"
+#include "steps.h"
 #include "tick.h"
 
 bool canUndo(const ClockState &state)
@@ -18,15 +19,7 @@ UndoResult undoLastPress(ClockState &state)
     const PressSnapshot s = state.presses.back();
     state.presses.pop_back();
 
-    state.turno = s.turno;
-    state.minuto1 = s.minuto1;
-    state.minuto2 = s.minuto2;
-    state.segundo1 = s.segundo1;
-    state.segundo2 = s.segundo2;
-    state.centesima1 = s.centesima1;
-    state.centesima2 = s.centesima2;
-    state.suma1 = s.suma1;
-    state.suma2 = s.suma2;
+    static_cast<ClockCounters &>(state) = s.clocks;
     state.game = s.game;
     state.record.resize(s.recordRows);
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "clockstate.h"
-#include "game.h"
+#include "progress.h"
 #include "move.h"
 #include "tick.h"
 

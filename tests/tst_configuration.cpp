@@ -57,12 +57,12 @@ private Q_SLOTS:
 
     void applyStartUpTexts()
     {
+        pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QCOMPARE(configuration()->windowTitle(), u"Configuración"_s);
         QCOMPARE(confUi().puerto->text(), u"Botón externo "_s);
         QVERIFY(confUi().mouse->isChecked());
         QVERIFY(!confUi().usarinc->isChecked());
-        mainUi().Pausa2->trigger();
 
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
         QCOMPARE(estado().incremento, 0);
         QCOMPARE(estado().conIncremento, 0);
-        QCOMPARE(estado().turno, 0);
+        QCOMPARE(estado().turno, 1); // the apply leaves turno as it was
         QVERIFY(messages.isEmpty());
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         if (keyboard)
             QVERIFY(assignKeys(u"a"_s, u"l"_s));
         else
-            mainUi().Pausa2->trigger();
+            pauseWithButtonsOff();
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
 
         QVERIFY(openConfiguration());
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, message);
 
-        mainUi().Pausa2->trigger();
+        pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().nombre1, u"Ana"_s));
         click(confUi().usarinc);
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, after);
 
-        mainUi().Pausa2->trigger();
+        pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().nombre2, u"Luis"_s));
         retypeFields(typed);
@@ -381,7 +381,7 @@ private Q_SLOTS:
     void mouseChoice()
     {
         // Choosing the mouse while it is chosen already does nothing.
-        mainUi().Pausa2->trigger();
+        pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         click(confUi().mouse);
         QVERIFY(confUi().mouse->isChecked());
@@ -400,12 +400,12 @@ private Q_SLOTS:
         // The keys stay assigned and still work, beside the buttons.
         QCOMPARE(estado().teclaJugador1, u'a');
         QCOMPARE(estado().teclaJugador2, u'l');
-        QVERIFY(typeOnMainWindow(u"l"_s));
-        QCOMPARE(estado().turno, 1);
-        QVERIFY(running(1));
-        click(mainUi().start1);
+        QVERIFY(typeOnMainWindow(u"a"_s));
         QCOMPARE(estado().turno, 2);
         QVERIFY(running(2));
+        click(mainUi().start2);
+        QCOMPARE(estado().turno, 1);
+        QVERIFY(running(1));
     }
 
     void keyboardChoice()

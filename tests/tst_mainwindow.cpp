@@ -256,12 +256,12 @@ private Q_SLOTS:
 
     void resumeBeforeAnyMoveDoesNothing()
     {
-        mainUi().reanudar1->trigger();
+        index()->reanudar1Click();
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
-        mainUi().Pausa2->trigger();
-        mainUi().reanudar1->trigger();
+        index()->Pausa2Click();
+        index()->reanudar1Click();
         QCOMPARE(estado().turno, 0);
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
@@ -368,8 +368,8 @@ private Q_SLOTS:
     // the opponent's button and end the opponent's move out of turn.
     void moveButtonsLeaveTheKeysToTheWindow()
     {
-        estado().teclaJugador1 = u'a';
-        estado().teclaJugador2 = u' ';
+        game()->setKey(1, u'a');
+        game()->setKey(2, u' ');
         index()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(index()));
         click(mainUi().start2);

@@ -16,7 +16,7 @@
 //   TAVORIN_MONKEY_SEED=<n>   replays a run (the seed is printed at the start)
 //   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
 
-#include "game.h"
+#include "progress.h"
 #include "monkeyharness.h"
 #include "windowtestfixture.h"
 
@@ -94,12 +94,12 @@ private:
     Tconfigurar &cf() const { return *configuration(); }
     TTeclas &tk() const { return *keyWindow(); }
     Tlaplata &ab() const { return *about(); }
-    ClockState &st() const { return estado(); }
+    const ClockState &st() const { return estado(); }
 
     // What player n's clock must show, by the test's own formatting.
     QString shownTime(int n) const
     {
-        PlayerClock p = st().player(n);
+        const PlayerClockValues p = st().player(n);
         return textmodel::clockText(p.minuto, p.segundo);
     }
     QString shownHundredths(int n) const { return textmodel::twoDigits(st().player(n).centesima); }
@@ -137,12 +137,12 @@ private:
 
     int hundredthsLeft(int n) const
     {
-        PlayerClock p = st().player(n);
+        const PlayerClockValues p = st().player(n);
         return (int(p.minuto) * 60 + p.segundo) * 100 + p.centesima;
     }
     int secondsLeft(int n) const
     {
-        PlayerClock p = st().player(n);
+        const PlayerClockValues p = st().player(n);
         return int(p.minuto) * 60 + p.segundo;
     }
     TThreadedTimer *timer(int n) const { return n == 1 ? ix().timer1 : ix().timer2; }
@@ -162,7 +162,7 @@ private:
         const ClockState &s = st();
         expect(!(ix().timer1->isEnabled() && ix().timer2->isEnabled()), u"both clocks run"_s);
         for (int n : {1, 2}) {
-            PlayerClock p = st().player(n);
+            const PlayerClockValues p = st().player(n);
             expect(p.segundo >= 0 && p.segundo <= 59, u"seconds %1 of side %2 out of range"_s.arg(p.segundo).arg(n));
             expect(p.centesima >= 0 && p.centesima <= 99, u"hundredths %1 of side %2 out of range"_s.arg(p.centesima).arg(n));
             expectEqual(int(p.caida), 0, u"caida%1 after the handler"_s.arg(n));
@@ -437,9 +437,15 @@ private:
     void pausa()
     {
         begin(u"menu Pausa"_s);
+        const bool enabled = ix().ui.Pausa2->isEnabled();
+        expectEqual(enabled, runningSide() != 0, u"Pausa is enabled exactly while a clock runs"_s);
+        const bool b1 = buttonOn(1), b2 = buttonOn(2);
         ix().ui.Pausa2->trigger();
         expect(!timer(1)->isEnabled() && !timer(2)->isEnabled(), u"Pausa must stop both clocks"_s);
-        expect(!buttonOn(1) && !buttonOn(2), u"Pausa disables the start buttons"_s);
+        if (enabled)
+            expect(!buttonOn(1) && !buttonOn(2), u"Pausa disables the start buttons"_s);
+        else
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"a disabled Pausa changed the buttons"_s);
         expectMessages({});
     }
 
@@ -449,8 +455,13 @@ private:
         const int turno = st().turno;
         const int running = runningSide();
         const bool b1 = buttonOn(1), b2 = buttonOn(2);
+        const bool enabled = ix().ui.reanudar1->isEnabled();
+        expectEqual(enabled, started && running == 0, u"reanudar is enabled exactly while the game is paused"_s);
         ix().ui.reanudar1->trigger();
-        if (turno == 0) {
+        if (!enabled) {
+            expectEqual(runningSide(), running, u"a disabled reanudar changed the clocks"_s);
+            expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"a disabled reanudar changed the buttons"_s);
+        } else if (turno == 0) {
             expectEqual(runningSide(), running, u"reanudar with no game started"_s);
             expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"reanudar with turno 0 changed the buttons"_s);
         } else {
@@ -631,7 +642,7 @@ private:
         lastApplied2 = want.time2;
         for (int n : {1, 2}) {
             const monkey::Time t = n == 1 ? lastApplied1 : lastApplied2;
-            PlayerClock p = st().player(n);
+            const PlayerClockValues p = st().player(n);
             expect(p.minuto == t.minutes && p.segundo == t.seconds && p.centesima == 0,
                    u"side %1 is not loaded with %2:%3.00"_s.arg(n).arg(t.minutes).arg(t.seconds));
             expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths shown after the apply"_s);
@@ -771,7 +782,7 @@ private:
         const monkey::Time want2 = readable ? *t2 : lastApplied2;
         for (int side : {1, 2}) {
             const monkey::Time want = side == 1 ? want1 : want2;
-            PlayerClock p = st().player(side);
+            const PlayerClockValues p = st().player(side);
             expect(p.minuto == want.minutes && p.segundo == want.seconds && p.centesima == 0,
                    u"side %1 after the flag fall is %2:%3.%4, expected %5:%6.00"_s.arg(side).arg(p.minuto).arg(p.segundo).arg(p.centesima).arg(want.minutes).arg(want.seconds));
             expectEqual(centesimas(side)->text(), u"00"_s, u"hundredths shown after the flag fall"_s);

@@ -77,8 +77,8 @@ private Q_SLOTS:
         QVERIFY(result.moved);
         QCOMPARE(int(state.turno), 3 - mover);
         QCOMPARE(runningSide(state), 3 - mover);
-        QCOMPARE(mover == 1 ? result.refreshTiempo1 : result.refreshTiempo2, withIncrement);
-        QVERIFY(!(mover == 1 ? result.refreshTiempo2 : result.refreshTiempo1));
+        QCOMPARE(mover == 1 ? result.newTime1 : result.newTime2, withIncrement);
+        QVERIFY(!(mover == 1 ? result.newTime2 : result.newTime1));
         QCOMPARE(clockText(state, mover), withIncrement ? u"60:03"_s : u"60:00"_s);
         QCOMPARE(clockText(state, 3 - mover), u"60:00"_s);
     }
@@ -111,8 +111,8 @@ private Q_SLOTS:
         const MoveResult result = completeMoveByKey(state, typed.unicode());
         QTEST(result.moved, "moved");
         QTEST(int(state.turno), "turnoAfter");
-        QTEST(result.refreshTiempo1, "refresh1");
-        QTEST(result.refreshTiempo2, "refresh2");
+        QTEST(result.newTime1, "refresh1");
+        QTEST(result.newTime2, "refresh2");
     }
 
     void keysWithIncrement()
@@ -123,7 +123,7 @@ private Q_SLOTS:
         state.incremento = 5;
         state.turno = 2;
         const MoveResult result = completeMoveByKey(state, u'l');
-        QVERIFY(result.refreshTiempo2);
+        QVERIFY(result.newTime2);
         QCOMPARE(clockText(state, 2), u"60:05"_s);
         QCOMPARE(clockText(state, 1), u"60:00"_s);
     }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(state.turno, 1); // ends with player 1's clock running
         QCOMPARE(clockText(state, 1), u"60:02"_s);
         QCOMPARE(clockText(state, 2), u"60:02"_s);
-        QVERIFY(result.refreshTiempo1 && result.refreshTiempo2);
+        QVERIFY(result.newTime1 && result.newTime2);
 
         // a shared key runs both steps on every press
         completeMoveByKey(state, u' ');

@@ -266,13 +266,13 @@ private Q_SLOTS:
         QCOMPARE(movesDone(s, 2), 2);
         QCOMPARE(s.record.back().used, 0);
         if (mode == DelayMode::Bronstein)
-            QVERIFY(out.refreshTiempo2 && out.refreshCentesimas2);
+            QVERIFY(out.newTime2);
         kit::run(s, 1, 100);
         const MoveResult in = completeMoveByButton(s, 1);
         QCOMPARE(left(s, 1), 30000 - p1Loses);
         QCOMPARE(s.record.back().used, 150);
-        QCOMPARE(in.refreshCentesimas1, mode == DelayMode::Bronstein);
-        QVERIFY(!in.refreshCentesimas2);
+        QCOMPARE(in.newTime1, mode == DelayMode::Bronstein);
+        QVERIFY(!in.newTime2);
     }
 
     void sharedKeyPressStartsTheGameThenCountsBoth()

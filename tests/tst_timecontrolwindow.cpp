@@ -30,8 +30,9 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
 
     int left(int n) const
     {
-        const PlayerClock p = estado().player(n);
-        return (p.minuto * 60 + p.segundo) * 100 + p.centesima;
+        const ClockState &s = estado();
+        return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
+                      : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
     }
     QString status() const { return mainUi().jugadas->text(); }
 
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, message);
 
-        mainUi().Pausa2->trigger();
+        pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().minutos1, u"5"_s));
         confUi().modo->setCurrentText(u"Bronstein"_s);

@@ -74,7 +74,8 @@ protected:
     Tlaplata *about() const { return m_forms->laplata; }
     Tajustar *adjustWindow() const { return m_forms->ajustar; }
     Tregistro *recordWindow() const { return m_forms->registro; }
-    ClockState &estado() const { return m_forms->Index->estado; }
+    const ClockState &estado() const { return m_forms->Index->game()->state(); }
+    Game *game() const { return m_forms->Index->game(); }
     Ui::TIndex &mainUi() const { return m_forms->Index->ui; }
     Ui::Tconfigurar &confUi() const { return m_forms->configurar->ui; }
     Ui::TTeclas &keysUi() const { return m_forms->Teclas->ui; }
@@ -171,6 +172,14 @@ protected:
             return false;
         typeText(index(), text);
         return true;
+    }
+
+    // Both move buttons off, as "Pausa" leaves them: player 2's button
+    // starts player 1's clock, and "Pausa" stops it.
+    void pauseWithButtonsOff()
+    {
+        click(mainUi().start2);
+        mainUi().Pausa2->trigger();
     }
 
     // "Configuración" from the menu; true when it paused the game with its

@@ -7,7 +7,6 @@
 #include "handleexception.h"
 #include "main.h"
 #include "messagebox.h"
-#include "game.h"
 #include "presets.h"
 #include "teclado.h"
 #include "timetext.h"
@@ -40,6 +39,16 @@ Tconfigurar::Tconfigurar(Forms &forms)
     connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::usaretapasClick);
     connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::resto2Click);
     enableStageFields();
+
+    // A flag fall reads the time fields as they stand, applied or not.
+    for (QLineEdit *field : {ui.minutos1, ui.segundos1, ui.minutos2, ui.segundos2})
+        connect(field, &QLineEdit::textChanged, this, [this] { game()->setConfiguredTimes(configuredTimes()); });
+    game()->setConfiguredTimes(configuredTimes());
+}
+
+Game *Tconfigurar::game() const
+{
+    return m_forms.Index->game();
 }
 
 ConfiguredTimes Tconfigurar::configuredTimes() const
@@ -49,8 +58,7 @@ ConfiguredTimes Tconfigurar::configuredTimes() const
 
 void Tconfigurar::mouseClick()
 {
-    m_forms.Index->setStartButtonsEnabled(true);
-    m_forms.Index->estado.modoTeclado = 0;
+    game()->setInputMode(InputMode::Mouse);
 }
 
 void Tconfigurar::tecladossClick()
@@ -68,7 +76,7 @@ void Tconfigurar::puertoClick()
 void Tconfigurar::usarincClick()
 {
     const bool on = ui.usarinc->isChecked();
-    m_forms.Index->estado.conIncremento = on ? 1 : 0;
+    game()->setIncrementOn(on);
     ui.valor->setEnabled(on);
 }
 
@@ -218,20 +226,16 @@ void Tconfigurar::apply()
     }
 
     TIndex &index = *m_forms.Index;
-    ClockState &estado = index.estado;
-    estado.control = timeControl.control;
-    estado.warning = timeControl.warning;
-    estado.aplicado1 = check.time1;
-    estado.aplicado2 = check.time2;
-    estado.setTime(1, estado.aplicado1);
-    estado.setTime(2, estado.aplicado2);
-    estado.incremento = static_cast<std::int8_t>(check.incremento);
-    startNewGame(estado);
-    index.showStart(check.texts.minutos1 + u':' + check.texts.segundos1,
-                    check.texts.minutos2 + u':' + check.texts.segundos2,
-                    std::pair{ui.nombre1->text(), ui.nombre2->text()});
-
+    GameSetup setup;
+    setup.time1 = check.time1;
+    setup.time2 = check.time2;
+    setup.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
+    setup.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
+    setup.incremento = check.incremento;
+    setup.control = timeControl.control;
+    setup.warning = timeControl.warning;
+    index.showNames(ui.nombre1->text(), ui.nombre2->text());
+    game()->applyConfiguration(setup);
     hide();
     index.show();
-    index.setStartButtonsEnabled(estado.modoTeclado == 0);
 }

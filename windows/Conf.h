@@ -12,6 +12,7 @@
 #include <QDialog>
 
 class Forms;
+class Game;
 struct Preset;
 
 class Tconfigurar : public QDialog
@@ -47,6 +48,7 @@ public:
     void fillPreset(const Preset &preset);
 
 private:
+    Game *game() const;
     void apply();
     QLineEdit *timeField(TimeField field) const;
     QLineEdit *timeControlField(TimeControlField field) const;

@@ -2,7 +2,7 @@
 #include "ajustar.h"
 
 #include "forms.h"
-#include "game.h"
+#include "progress.h"
 #include "main.h"
 #include "messagebox.h"
 
@@ -67,11 +67,8 @@ void Tajustar::aceptarClick()
         refused->selectAll();
         return;
     }
-    TIndex &index = *m_forms.Index;
-    applyAdjustment(index.estado, check.value);
+    m_forms.Index->game()->adjust(check.value);
     hide();
-    index.showClocks();
-    index.recordChanged();
 }
 
 void Tajustar::cancelarClick()

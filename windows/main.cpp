@@ -6,12 +6,11 @@
 #include "beep.h"
 #include "formscaler.h"
 #include "framepacer.h"
-#include "game.h"
+#include "progress.h"
 #include "labelpictures.h"
 #include "labeltextfit.h"
 #include "forms.h"
 #include "messagebox.h"
-#include "move.h"
 #include "plata.h"
 #include "presets.h"
 #include "registro.h"
@@ -19,7 +18,6 @@
 #include "threadedtimer.h"
 #include "tick.h"
 #include "timetext.h"
-#include "undo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,6 +59,7 @@ TIndex::TIndex(Forms &forms)
     };
     timer1 = makeTimer("timer1");
     timer2 = makeTimer("timer2");
+    m_game = new Game(this);
     connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
     connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
 
@@ -97,14 +96,34 @@ TIndex::TIndex(Forms &forms)
     auto *fit = new LabelTextFit(this);
     fit->add(ui.tiempo1);
     fit->add(ui.tiempo2);
+    connectGame();
     FormCreate();
 }
 
 TIndex::~TIndex() = default;
 
+// The game starts in its start-up values when it is made; the window shows
+// them as the form has them ("60:00", "00", both flags lime, both buttons on).
 void TIndex::FormCreate()
 {
-    estado.initialise();
+    showCommands();
+}
+
+void TIndex::connectGame()
+{
+    connect(m_game, &Game::clockChanged, this, &TIndex::showClock);
+    connect(m_game, &Game::gameSetUp, this, &TIndex::showStart);
+    connect(m_game, &Game::gameSetUp, this, &TIndex::newSchedule);
+    connect(m_game, &Game::runningChanged, this, &TIndex::showRunning);
+    connect(m_game, &Game::turnChanged, this, &TIndex::showFlags);
+    connect(m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
+    connect(m_game, &Game::progressChanged, this, &TIndex::showGameProgress);
+    connect(m_game, &Game::wentLow, this, [] { playSound(SoundEvent::LowTime); });
+    connect(m_game, &Game::flagFell, this, &TIndex::flagFall);
+    connect(m_game, &Game::notice, this, [](const QString &text) { ShowMessage(text); });
+    connect(m_game, &Game::recordChanged, this, &TIndex::refreshRecord);
+    connect(m_game, &Game::runStateChanged, this, &TIndex::showCommands);
+    connect(m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
 }
 
 // The clock labels change 100 times a second. Painting them opaque, in the
@@ -139,6 +158,31 @@ TThreadedTimer *TIndex::timer(int n) const
     return n == 1 ? timer1 : timer2;
 }
 
+// Exactly the tick source of the running clock is enabled.
+void TIndex::showRunning(int side)
+{
+    if (side != 1)
+        timer1->setEnabled(false);
+    if (side != 2)
+        timer2->setEnabled(false);
+    if (side != 0)
+        timer(side)->setEnabled(true);
+}
+
+void TIndex::showMoveButtons()
+{
+    ui.start1->setEnabled(m_game->moveButtonEnabled(1));
+    ui.start2->setEnabled(m_game->moveButtonEnabled(2));
+}
+
+// Each menu item is enabled while it acts.
+void TIndex::showCommands()
+{
+    ui.Pausa2->setEnabled(m_game->canPause());
+    ui.reanudar1->setEnabled(m_game->canResume());
+    ui.deshacer->setEnabled(m_game->canUndo());
+}
+
 // A tick changes the hundredths at once; minutes and seconds change once a
 // second. The clock label's text is built again only when its minutes or
 // seconds changed, or when something else (the apply, the flag fall) has
@@ -147,13 +191,16 @@ void TIndex::showClock(int n)
 {
     QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
     ShownClock &shown = m_shownClock[n - 1];
-    const PlayerClock p = estado.player(n);
-    if (p.minuto != shown.minuto || p.segundo != shown.segundo || clock->text() != shown.text) {
-        shown = {p.minuto, p.segundo, clockText(estado, n)};
+    const ClockState &state = m_game->state();
+    const int minuto = n == 1 ? state.minuto1 : state.minuto2;
+    const int segundo = n == 1 ? state.segundo1 : state.segundo2;
+    if (minuto != shown.minuto || segundo != shown.segundo || clock->text() != shown.text) {
+        shown = {minuto, segundo, clockText(state, n)};
         clock->setText(shown.text);
     }
-    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(estado, n));
+    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(state, n));
     showClockColour(n);
+    m_pacer->frame();
 }
 
 // The colour goes into the labels' palettes, keeping the background that
@@ -161,7 +208,7 @@ void TIndex::showClock(int n)
 void TIndex::showClockColour(int n)
 {
     QLabel *const labels[] = {n == 1 ? ui.tiempo1 : ui.tiempo2, n == 1 ? ui.centesimas1 : ui.centesimas2};
-    const QColor colour = isLow(estado, n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
+    const QColor colour = isLow(m_game->state(), n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
     for (QLabel *label : labels) {
         if (label->palette().color(QPalette::WindowText) == colour)
             continue;
@@ -171,65 +218,35 @@ void TIndex::showClockColour(int n)
     }
 }
 
-void TIndex::stopClocks()
-{
-    timer1->setEnabled(false);
-    timer2->setEnabled(false);
-}
-
 void TIndex::Timer1Timer()
 {
-    onTick(1);
+    m_game->tick(1);
 }
 
 void TIndex::timer2Timer()
 {
-    onTick(2);
+    m_game->tick(2);
 }
 
-void TIndex::onTick(int n)
-{
-    const TickResult result = tick(estado, n);
-    if (result == TickResult::FlagFell) {
-        timer(n)->setEnabled(false);
-        timer(3 - n)->setEnabled(false);
-        Beep();
-    } else if (tickWentLow(estado, n)) {
-        playSound(SoundEvent::LowTime);
-    }
-    showClock(n);
-    if (result == TickResult::Delayed || m_delayShown)
-        showGameProgress();
-    m_pacer->frame();
-    if (result == TickResult::FlagFell)
-        flagFall(n);
-}
-
+// The game has stopped both clocks and shows the fallen one at 00:00: the
+// bell, then the winner, waiting in the message box; the game then sets the
+// clocks back.
 void TIndex::flagFall(int n)
 {
+    Beep();
+    m_pacer->frame();
     ShowMessage(winnerMessage(n));
-    const FlagFallReset reset = resetAfterFlagFall(estado, n, m_forms.configurar->configuredTimes());
-    showStart(reset.tiempo1, reset.tiempo2);
-    if (reset.fellBack)
-        ShowMessage(unreadableTimesMessage(estado));
 }
 
-void TIndex::showStart(const QString &tiempo1, const QString &tiempo2,
-                       const std::optional<std::pair<QString, QString>> &nombres)
+// A new game: both clocks at their starting times, hundredths "00".
+void TIndex::showStart(const QString &tiempo1, const QString &tiempo2)
 {
-    if (nombres) {
-        ui.nombre1->setText(nombres->first);
-        ui.nombre2->setText(nombres->second);
-    }
-    newSchedule();
     ui.tiempo1->setText(tiempo1);
     ui.centesimas1->setText(QStringLiteral("00"));
     ui.tiempo2->setText(tiempo2);
     ui.centesimas2->setText(QStringLiteral("00"));
-    showGameProgress();
     showClockColour(1);
     showClockColour(2);
-    recordChanged();
 }
 
 void TIndex::newSchedule()
@@ -238,45 +255,25 @@ void TIndex::newSchedule()
     timer2->forgetPhase();
 }
 
-void TIndex::showMove(const MoveResult &result)
+void TIndex::showNames(const QString &nombre1, const QString &nombre2)
 {
-    if (!result.moved)
-        return;
-    const int running = runningSide(estado);
-    showFlags();
-    if (result.refreshTiempo1)
-        ui.tiempo1->setText(clockText(estado, 1));
-    if (result.refreshTiempo2)
-        ui.tiempo2->setText(clockText(estado, 2));
-    if (result.refreshCentesimas1)
-        ui.centesimas1->setText(hundredthsText(estado, 1));
-    if (result.refreshCentesimas2)
-        ui.centesimas2->setText(hundredthsText(estado, 2));
-    showGameProgress();
-    timer(3 - running)->setEnabled(false);
-    timer(running)->setEnabled(true);
-    showClockColour(1);
-    showClockColour(2);
-    recordChanged();
+    ui.nombre1->setText(nombre1);
+    ui.nombre2->setText(nombre2);
 }
 
 void TIndex::Button2Click()
 {
-    showMove(completeMoveByButton(estado, 1));
-    ui.start1->setEnabled(false);
-    ui.start2->setEnabled(true);
+    m_game->pressButton(1);
 }
 
 void TIndex::start2Click()
 {
-    showMove(completeMoveByButton(estado, 2));
-    ui.start1->setEnabled(true);
-    ui.start2->setEnabled(false);
+    m_game->pressButton(2);
 }
 
 void TIndex::FormKeyPress(QChar key)
 {
-    showMove(completeMoveByKey(estado, key.unicode()));
+    m_game->typeKey(key.unicode());
 }
 
 void TIndex::keyPressEvent(QKeyEvent *event)
@@ -289,12 +286,6 @@ void TIndex::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void TIndex::setStartButtonsEnabled(bool enabled)
-{
-    ui.start1->setEnabled(enabled);
-    ui.start2->setEnabled(enabled);
-}
-
 void TIndex::toggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
@@ -302,7 +293,7 @@ void TIndex::toggleFullScreen()
 
 void TIndex::Configuracin1Click()
 {
-    stopClocks();
+    m_game->stopClocks();
     ShowMessage(QStringLiteral("La partida será pausada"));
     m_forms.configurar->show();
     m_forms.configurar->raise();
@@ -311,16 +302,12 @@ void TIndex::Configuracin1Click()
 
 void TIndex::Pausa2Click()
 {
-    stopClocks();
-    setStartButtonsEnabled(false);
+    m_game->pause();
 }
 
 void TIndex::reanudar1Click()
 {
-    if (estado.turno != 1 && estado.turno != 2)
-        return;
-    timer(estado.turno)->setEnabled(true);
-    setStartButtonsEnabled(true);
+    m_game->resume();
 }
 
 void TIndex::Salir1Click()
@@ -331,7 +318,7 @@ void TIndex::Salir1Click()
 void TIndex::closeEvent(QCloseEvent *event)
 {
     // Leaving ends every event loop, those of open message boxes included.
-    stopClocks();
+    m_game->stopClocks();
     event->accept();
     QCoreApplication::exit(0);
 }
@@ -348,87 +335,43 @@ void TIndex::creditosClick()
 
 void TIndex::showGameProgress()
 {
-    const QString text = statusText(estado);
+    const QString text = statusText(m_game->state());
     if (ui.jugadas->text() != text)
         ui.jugadas->setText(text);
-    m_delayShown = (estado.turno == 1 || estado.turno == 2) && delayRunning(estado, estado.turno);
 }
 
 void TIndex::controlHabitualClick(const Preset &preset)
 {
-    stopClocks();
+    m_game->stopClocks();
     m_forms.configurar->fillPreset(preset);
     Configuracin1Click();
 }
 
 // --- Corrections: undo, adjusting the times, the game's record -------------
 
-bool TIndex::gamePaused() const
-{
-    return gameStarted(estado) && !timer1->isEnabled() && !timer2->isEnabled();
-}
-
-void TIndex::showClocks()
-{
-    for (int n : {1, 2}) {
-        (n == 1 ? ui.tiempo1 : ui.tiempo2)->setText(clockText(estado, n));
-        showClock(n);
-    }
-    showFlags();
-    showGameProgress();
-}
-
 // Red marks the side whose clock was started last, lime the other.
 void TIndex::showFlags()
 {
-    const int running = runningSide(estado);
-    ui.bandera1->setBrushColor(running == 1 ? kRed : kLime);
-    ui.bandera2->setBrushColor(running == 2 ? kRed : kLime);
+    const int turno = m_game->state().turno;
+    ui.bandera1->setBrushColor(turno == 1 ? kRed : kLime);
+    ui.bandera2->setBrushColor(turno == 2 ? kRed : kLime);
 }
 
-void TIndex::recordChanged()
+void TIndex::refreshRecord()
 {
     if (m_forms.registro)
         m_forms.registro->refresh();
 }
 
-// The game is as before the last press: the clock that ran then runs again
-// (unless the game is paused: it stays paused), and its move button is the
-// one that takes a click; with none running both do. In key mode the
-// buttons are left as they are. A pause by "Pausa" (both buttons off) keeps
-// them off until "reanudar".
 void TIndex::deshacerClick()
 {
-    if (!canUndo(estado))
-        return;
-    const bool paused = gamePaused();
-    const bool buttonsPaused = paused && !ui.start1->isEnabled() && !ui.start2->isEnabled();
-    const UndoResult result = undoLastPress(estado);
-    if (!result.undone)
-        return;
-    const int running = result.running;
-    stopClocks();
-    if (running != 0 && !paused && !result.flagFell)
-        timer(running)->setEnabled(true);
-    if (estado.modoTeclado == 0 && !(buttonsPaused && running != 0)) {
-        ui.start1->setEnabled(running != 2);
-        ui.start2->setEnabled(running != 1);
-    }
-    if (result.flagFell)
-        Beep();
-    else if (result.wentLow)
-        playSound(SoundEvent::LowTime);
-    showClocks();
-    recordChanged();
-    m_pacer->frame();
-    if (result.flagFell)
-        flagFall(running);
+    m_game->undo();
 }
 
 void TIndex::ajustarClick()
 {
-    stopClocks();
-    m_forms.ajustar->showFor(estado);
+    m_game->stopClocks();
+    m_forms.ajustar->showFor(m_game->state());
 }
 
 void TIndex::registroClick()

@@ -3,19 +3,16 @@
 // buttons, the two tick sources and the menu.
 #pragma once
 
-#include "clockstate.h"
+#include "game.h"
 #include "ui_main.h"
 
 #include <QMainWindow>
 
-#include <optional>
-#include <utility>
 
 class FormScaler;
 class Forms;
 class FramePacer;
 class TThreadedTimer;
-struct MoveResult;
 struct Preset;
 
 class TIndex : public QMainWindow
@@ -26,8 +23,8 @@ public:
     explicit TIndex(Forms &forms);
     ~TIndex() override;
 
-    // The state of the game, shared by all the windows.
-    ClockState estado;
+    // The game, which the windows show and change.
+    Game *game() const { return m_game; }
 
     Ui::TIndex ui;
     TThreadedTimer *timer1 = nullptr;
@@ -49,8 +46,6 @@ public:
     void Salir1Click();
     void creditosClick();
 
-    void setStartButtonsEnabled(bool enabled);
-
     // --- Corrections: undo, adjusting the times, the game's record ---------
     // "Deshacer jugada" (Ctrl+Z): takes back the last press (undo.h).
     void deshacerClick();
@@ -58,29 +53,16 @@ public:
     void ajustarClick();
     // "Registro de la partida…": opens the record window.
     void registroClick();
-    // The game has started and no clock runs: it is paused ("Pausa",
-    // "Configuración", "Ajustar tiempos…") until "reanudar" or a press.
-    bool gamePaused() const;
-    // Shows both clocks, their warning colours and the flags as the state
-    // holds them (after an undo or an adjustment).
-    void showClocks();
-    // Something changed the record (a press, an undo, a set-up, an
-    // adjustment): the record window shows it again.
-    void recordChanged();
     // --- end of the corrections ---------------------------------------------
 
-    // Shows both clocks at their starting times (hundredths "00") and, when
-    // given, the players' names.
-    void showStart(const QString &tiempo1, const QString &tiempo2,
-                   const std::optional<std::pair<QString, QString>> &nombres = std::nullopt);
+    // The players' names, as the configuration's OK sets them.
+    void showNames(const QString &nombre1, const QString &nombre2);
 
     // A new game is set up: both tick sources forget the phase kept across
     // stops, so that the first tick of the new game waits a full interval.
     void newSchedule();
 
     // --- time control ------------------------------------------------------
-    // The status line under the clocks: moves, stages and the simple delay.
-    void showGameProgress();
     // An item of "Controles habituales": pauses the game like
     // "Configuración" and opens the configuration filled with the preset.
     void controlHabitualClick(const Preset &preset);
@@ -99,19 +81,24 @@ protected:
 
 private:
     void FormCreate();
+    void connectGame();
     void paintClocksOpaque();
-    void onTick(int n);
     void flagFall(int n);
-    void showMove(const MoveResult &result);
+    void showStart(const QString &tiempo1, const QString &tiempo2);
     void showFlags();
     void showClock(int n);
-    void stopClocks();
+    void showRunning(int side);
+    void showMoveButtons();
+    void showGameProgress();
+    void showCommands();
+    void refreshRecord();
     TThreadedTimer *timer(int n) const;
     // Player n's clock figures red while it is low (game.h), else in the
     // colour of their group box.
     void showClockColour(int n);
 
     Forms &m_forms;
+    Game *m_game = nullptr;
     FormScaler *m_scaler = nullptr;
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
@@ -121,6 +108,4 @@ private:
         QString text;
     };
     ShownClock m_shownClock[2];
-    // The status line shows a simple delay being waited.
-    bool m_delayShown = false;
 };

@@ -67,7 +67,7 @@ void Tregistro::refresh()
 {
     if (!isVisible())
         return;
-    const std::vector<MoveRecord> &record = m_forms.Index->estado.record;
+    const std::vector<MoveRecord> &record = m_forms.Index->game()->state().record;
     const PlayerNames names = playerNames();
     const bool grew = int(record.size()) > m_model->rowCount();
     m_model->setNames(names);
@@ -96,7 +96,7 @@ void Tregistro::exportarClick()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = recordCsv(m_forms.Index->estado.record, playerNames(), QLocale()).toUtf8();
+    const QByteArray text = recordCsv(m_forms.Index->game()->state().record, playerNames(), QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
                              .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
@@ -105,5 +105,5 @@ void Tregistro::exportarClick()
 
 void Tregistro::copiarClick()
 {
-    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->estado.record, playerNames(), QLocale()));
+    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record, playerNames(), QLocale()));
 }

@@ -48,20 +48,19 @@ bool TTeclas::eventFilter(QObject *watched, QEvent *event)
 void TTeclas::Edit1KeyPress(QChar key)
 {
     ui.tecla1->setText(key);
-    m_forms.Index->estado.teclaJugador1 = key.unicode();
+    m_forms.Index->game()->setKey(1, key.unicode());
 }
 
 void TTeclas::tecla1KeyPress(QChar key)
 {
     ui.tecla2->setText(key);
-    m_forms.Index->estado.teclaJugador2 = key.unicode();
+    m_forms.Index->game()->setKey(2, key.unicode());
 }
 
 void TTeclas::BitBtn1Click()
 {
     hide();
-    m_forms.Index->setStartButtonsEnabled(false);
-    m_forms.Index->estado.modoTeclado = 1;
+    m_forms.Index->game()->setInputMode(InputMode::Keys);
 }
 
 void TTeclas::reject()

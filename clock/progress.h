@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game's progress from its set-up to its end: the move counters, the
+// Bronstein and simple delays, the stage times and the low-time warning.
+// Game (game.h) runs it; the windows read the queries. The steps that tick()
+// and the move completion take inside the core are in steps.h.
+//
+// Contract:
+// - startNewGame is the set-up, run after both clocks are loaded (by the
+//   configuration apply, the flag-fall reset and the start-up): no moves,
+//   no delay, no presses to undo, an empty record, the thresholds worked
+//   out from the clocks as loaded, not started. turno is left alone.
+// - The first press after a set-up starts the game and is no move (with one
+//   key for both players its two steps are both part of it). From then on
+//   every step of a press completes a move of the player who pressed.
+// - The seconds of incremento count only with conIncremento = 1. Fischer
+//   adds them on every press, the starting press included (the clock as it
+//   always was). Bronstein gives back the ticks the player's clock counted
+//   in the move just completed, at most the seconds; the starting press
+//   gives nothing. Simple delay: when a player's move begins (the press of
+//   the opponent, the starting press included) that player's clock first
+//   waits the seconds, counted in ticks, then counts down; what is left of
+//   the wait when the move ends is lost, a pause keeps it. A clock at 0:00
+//   waits its delay too, and its flag falls on the first tick after it.
+// - A press of the player whose opponent's clock already runs (possible
+//   after a pause and resume) completes that player's move but does not
+//   begin a new move for the opponent.
+// - Stage minutes (timecontrol.h) and the Fischer increment stop at 255:59
+//   and leave the hundredths alone; a Bronstein credit stops at 255:59.99.
+// - Low time: a clock is low while its time is below its threshold (a
+//   tenth of the time it was set up with, 10 s to 60 s, or the configured
+//   seconds; 0 = never low). The tick that takes a running clock below it
+//   is reported once (tickWentLow); a clock set up or adjusted to below it
+//   is low without a report (an undo brings back the state before the
+//   press, see undo.h). Once time is added up to or above it (a credit, a
+//   stage, an adjustment, a set-up, an undo), the next crossing is reported
+//   again.
+#pragma once
+
+#include "clockstate.h"
+
+#include <QString>
+
+inline constexpr int kMaxHundredths = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
+
+// Player n's time in hundredths, and setting it (clamped to 0..255:59.99).
+int hundredthsLeft(const ClockState &state, int n);
+void setHundredthsLeft(ClockState &state, int n, int hundredths);
+
+void startNewGame(ClockState &state);
+
+bool gameStarted(const ClockState &state);
+int movesDone(const ClockState &state, int n);
+int currentStage(const ClockState &state, int n);
+
+// "Jugadas: 12 · 11", with stages "Jugadas: 12 · 11 · Etapa: 1 · 2".
+QString movesText(const ClockState &state);
+
+// The status line under the clocks: movesText and, while the simple delay of
+// the running clock (turno) is being waited, " · Retardo: 2,4 s" with the
+// delay still to wait in tenths of a second, rounded up.
+QString statusText(const ClockState &state);
+
+// The simple delay of player n's current move: whether the clock is still
+// waiting, and the hundredths it still waits.
+bool delayRunning(const ClockState &state, int n);
+int delayLeft(const ClockState &state, int n);
+
+// The threshold of a player set up with `startingHundredths` and configured
+// with `seconds` (kAutomaticWarning, 0 = off, or seconds), in hundredths.
+int lowTimeThreshold(int seconds, int startingHundredths);
+
+// Player n's clock is below its threshold: its figures are shown red.
+bool isLow(const ClockState &state, int n);
+
+// The last tick of player n took its clock below its threshold: warn once.
+bool tickWentLow(const ClockState &state, int n);

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "timingmethod.h"
+
+#include "fieldcheck.h"
+#include "timecontrol.h"
+
+#include <algorithm>
+#include <type_traits>
+
+static_assert(std::is_trivially_copyable_v<PlayerTiming>, "a snapshot of a player's timing is one assignment");
+
+namespace {
+
+constexpr int kMaxTime = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
+constexpr int kCanadianWarning = 10 * 100;
+
+bool hasPeriods(const TimingMethod &method)
+{
+    return method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
+}
+
+// Whole seconds added up to 255:59, the hundredths left alone.
+int plusSeconds(int hundredths, int seconds)
+{
+    const int total = std::min(hundredths / 100 + seconds, kMaxMinutes * 60 + kMaxSeconds);
+    return total * 100 + hundredths % 100;
+}
+
+const StageTiming &stageTiming(const TimingMethod &method, int movesDone)
+{
+    return method.stageTiming[std::size_t(stageOf(method.stages, movesDone) - 1)];
+}
+
+void enterOvertime(const TimingMethod &method, PlayerTiming &player)
+{
+    player.main = 0;
+    player.inOvertime = true;
+    player.periodLeft = periodHundredths(method);
+}
+
+// Main time down by one; the flag on the tick that reaches 0.
+TickKind countDown(int &time)
+{
+    if (time <= 1) {
+        time = 0;
+        return TickKind::FlagFell;
+    }
+    --time;
+    return TickKind::Counted;
+}
+
+TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
+{
+    if (p.periodLeft > 1) {
+        --p.periodLeft;
+        const bool warn = method.overtime == Overtime::Canadian && p.periodLeft == kCanadianWarning;
+        return {TickKind::Counted, warn};
+    }
+    p.periodLeft = 0;
+    if (method.overtime == Overtime::ByoYomi && p.periodsLeft > 1) {
+        --p.periodsLeft;
+        p.periodLeft = periodHundredths(method);
+        return {TickKind::Counted, true};
+    }
+    p.periodsLeft = 0;
+    return {TickKind::FlagFell, false};
+}
+
+QString minutesSeconds(int hundredths)
+{
+    const int seconds = hundredths / 100;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool operator==(const PlayerTiming &a, const PlayerTiming &b)
+{
+    return a.main == b.main && a.inOvertime == b.inOvertime && a.periodsLeft == b.periodsLeft
+        && a.periodLeft == b.periodLeft && a.movesLeft == b.movesLeft && a.delayLeft == b.delayLeft;
+}
+
+TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, int seconds)
+{
+    TimingMethod method;
+    method.stages = control;
+    StageTiming timing;
+    if (withIncrement) {
+        timing.seconds = seconds;
+        switch (control.delayMode) {
+        case DelayMode::Fischer: timing.mode = StageMode::Fischer; break;
+        case DelayMode::Bronstein: timing.mode = StageMode::Bronstein; break;
+        case DelayMode::SimpleDelay: timing.mode = StageMode::SimpleDelay; break;
+        }
+    }
+    method.stageTiming = {timing, timing, timing};
+    return method;
+}
+
+int periodHundredths(const TimingMethod &method)
+{
+    switch (method.overtime) {
+    case Overtime::ByoYomi: return method.periodSeconds * 100;
+    case Overtime::Canadian: return method.canadianMinutes * 6000;
+    default: return 0;
+    }
+}
+
+PlayerTiming startTiming(const TimingMethod &method, int startingHundredths)
+{
+    PlayerTiming p;
+    p.main = method.overtime == Overtime::CountUp ? 0 : std::clamp(startingHundredths, 0, kMaxTime);
+    if (method.overtime == Overtime::ByoYomi)
+        p.periodsLeft = method.periods;
+    if (method.overtime == Overtime::Canadian)
+        p.movesLeft = method.canadianMoves;
+    if (hasPeriods(method) && p.main == 0)
+        enterOvertime(method, p);
+    return p;
+}
+
+int shownHundredths(const PlayerTiming &player)
+{
+    return player.inOvertime ? player.periodLeft : player.main;
+}
+
+void onMoveStarted(const TimingMethod &method, PlayerTiming &player, int movesDone)
+{
+    const StageTiming &t = stageTiming(method, movesDone);
+    player.delayLeft = method.overtime == Overtime::None && t.mode == StageMode::SimpleDelay ? t.seconds * 100 : 0;
+}
+
+TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTiming &waiting)
+{
+    if (running.delayLeft > 0) {
+        --running.delayLeft;
+        return {TickKind::Delayed, false};
+    }
+    switch (method.overtime) {
+    case Overtime::None:
+        return {countDown(running.main), false};
+    case Overtime::Hourglass:
+        if (running.main > 0)
+            waiting.main = std::min(waiting.main + 1, kMaxTime);
+        return {countDown(running.main), false};
+    case Overtime::CountUp:
+        if (running.main < kMaxTime)
+            ++running.main;
+        return {running.main >= kMaxTime ? TickKind::CountUpStopped : TickKind::Counted, false};
+    case Overtime::ByoYomi:
+    case Overtime::Canadian:
+        if (!running.inOvertime) {
+            if (running.main > 1) {
+                --running.main;
+                return {};
+            }
+            const bool tickTaken = running.main == 1;
+            enterOvertime(method, running);
+            if (tickTaken)
+                return {};
+        }
+        return periodTick(method, running);
+    }
+    return {};
+}
+
+MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int usedTicks, int moveNumber)
+{
+    MoveOutcome outcome;
+    mover.delayLeft = 0;
+    switch (method.overtime) {
+    case Overtime::ByoYomi:
+        if (mover.inOvertime && moveNumber > 0) {
+            outcome.credit = periodHundredths(method) - mover.periodLeft;
+            mover.periodLeft = periodHundredths(method);
+        }
+        return outcome;
+    case Overtime::Canadian:
+        if (mover.inOvertime && moveNumber > 0 && --mover.movesLeft <= 0) {
+            outcome.credit = periodHundredths(method) - mover.periodLeft;
+            mover.periodLeft = periodHundredths(method);
+            mover.movesLeft = method.canadianMoves;
+        }
+        return outcome;
+    case Overtime::Hourglass:
+    case Overtime::CountUp:
+        return outcome;
+    case Overtime::None:
+        break;
+    }
+
+    const StageTiming &t = stageTiming(method, std::max(0, moveNumber - 1));
+    const int before = mover.main;
+    if (t.mode == StageMode::Fischer) {
+        mover.main = plusSeconds(mover.main, t.seconds);
+        outcome.credit = mover.main - before;
+    } else if (moveNumber > 0 && t.mode == StageMode::Bronstein) {
+        mover.main = std::min(mover.main + std::min(usedTicks, t.seconds * 100), kMaxTime);
+        outcome.credit = mover.main - before;
+    } else if (moveNumber > 0 && t.mode == StageMode::SimpleDelay) {
+        outcome.credit = std::min(usedTicks, t.seconds * 100);
+    }
+    if (moveNumber > 0 && stageOf(method.stages, moveNumber) != stageOf(method.stages, moveNumber - 1)) {
+        outcome.newStage = stageOf(method.stages, moveNumber);
+        outcome.stageAdded = onStageReached(method, mover, outcome.newStage);
+    }
+    return outcome;
+}
+
+int onStageReached(const TimingMethod &method, PlayerTiming &player, int stage)
+{
+    const int minutes = stage == 2 ? method.stages.stage2Minutes : stage == 3 ? method.stages.stage3Minutes : 0;
+    const int before = player.main;
+    player.main = plusSeconds(player.main, minutes * 60);
+    return player.main - before;
+}
+
+QString overtimeText(const TimingMethod &method, const PlayerTiming &player)
+{
+    switch (method.overtime) {
+    case Overtime::None:
+        return {};
+    case Overtime::ByoYomi:
+        return QStringLiteral("Byo-yomi: %1 × %2").arg(player.periodsLeft).arg(minutesSeconds(periodHundredths(method)));
+    case Overtime::Canadian: {
+        const int time = player.inOvertime ? player.periodLeft : periodHundredths(method);
+        const QString moves = player.movesLeft == 1 ? QStringLiteral("1 jugada")
+                                                    : QStringLiteral("%1 jugadas").arg(player.movesLeft);
+        return QStringLiteral("Canadiense: %1 en %2").arg(moves, minutesSeconds(time));
+    }
+    case Overtime::Hourglass:
+        return QStringLiteral("Reloj de arena");
+    case Overtime::CountUp:
+        return QStringLiteral("Cuenta hacia arriba");
+    }
+    return {};
+}
+
+QString countUpStoppedMessage(int n)
+{
+    return QStringLiteral("El reloj del jugador %1 ha llegado a 255:59 y se detiene.").arg(n);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The range of the adjustable overtime value, and its name in a message.
+struct OvertimeField
+{
+    int high = 0;
+    const char16_t *what = nullptr;
+};
+
+OvertimeField overtimeField(const TimingMethod &method)
+{
+    if (method.overtime == Overtime::ByoYomi)
+        return {method.periods, u"Los periodos"};
+    if (method.overtime == Overtime::Canadian)
+        return {method.canadianMoves, u"Las jugadas del periodo"};
+    return {};
+}
+
+} // namespace
+
+OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, const OvertimeAdjustmentTexts &texts)
+{
+    OvertimeAdjustmentCheck check;
+    const OvertimeField field = overtimeField(method);
+    if (!field.what) {
+        check.accepted = true;
+        return check;
+    }
+    const QString *text[2] = {&texts.left1, &texts.left2};
+    int *value[2] = {&check.left1, &check.left2};
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<int> v = integerIn(*text[i], 1, field.high);
+        if (!v) {
+            check.refusedPlayer = i + 1;
+            check.message = QStringLiteral("%1 del jugador %2 deben estar entre 1 y %3.")
+                                .arg(QString::fromUtf16(field.what))
+                                .arg(i + 1)
+                                .arg(field.high);
+            return check;
+        }
+        *value[i] = *v;
+    }
+    check.accepted = true;
+    return check;
+}
+
+void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, int left)
+{
+    if (method.overtime == Overtime::ByoYomi)
+        player.periodsLeft = std::clamp(left, 1, method.periods);
+    else if (method.overtime == Overtime::Canadian)
+        player.movesLeft = std::clamp(left, 1, method.canadianMoves);
+}
+
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths)
+{
+    const int period = periodHundredths(method);
+    if (!player.inOvertime || (hundredths >= 1 && hundredths <= period))
+        return {};
+    return QStringLiteral("El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.")
+        .arg(n)
+        .arg(minutesSeconds(period));
+}
+
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths)
+{
+    if (player.inOvertime) {
+        player.periodLeft = std::clamp(hundredths, 1, periodHundredths(method));
+        return;
+    }
+    player.main = std::clamp(hundredths, 0, kMaxTime);
+    if (hasPeriods(method) && player.main == 0)
+        enterOvertime(method, player);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct MethodField
+{
+    const QString TimingMethodTexts::*text;
+    int TimingMethod::*value;
+    int low, high;
+    const char16_t *message;
+};
+
+const MethodField kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
+                           u"Los periodos del byo-yomi deben estar entre 1 y %1."};
+const MethodField kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
+                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1."};
+const MethodField kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
+                                 u"Las jugadas de cada periodo deben estar entre 1 y %1."};
+const MethodField kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
+                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1."};
+
+bool read(const TimingMethodTexts &texts, const MethodField &field, TimingMethodCheck &check)
+{
+    if (const std::optional<int> v = integerIn(texts.*field.text, field.low, field.high)) {
+        check.method.*field.value = *v;
+        return true;
+    }
+    check.message = QString::fromUtf16(field.message).arg(field.high);
+    return false;
+}
+
+} // namespace
+
+TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
+{
+    TimingMethodCheck check;
+    TimingMethod &m = check.method;
+    m.stages = texts.stages;
+    m.overtime = texts.overtime;
+    const int stageCount = std::clamp(texts.stages.stageCount, 1, 3);
+
+    if (texts.overtime != Overtime::None) {
+        const bool plain = stageCount == 1
+            && std::all_of(texts.stageModes.begin(), texts.stageModes.end(),
+                           [](StageMode mode) { return mode == StageMode::None; });
+        if (!plain) {
+            check.message = QStringLiteral("El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
+                                           "arriba se juegan sin etapas ni incremento.");
+            return check;
+        }
+    }
+    for (int i = 0; i < stageCount; ++i) {
+        if (texts.stageModes[std::size_t(i)] == StageMode::None)
+            continue;
+        const std::optional<int> seconds = integerIn(texts.stageSeconds[std::size_t(i)], 0, kMaxStageSeconds);
+        if (!seconds) {
+            check.message = QStringLiteral("Los segundos de la etapa %1 deben estar entre 0 y %2.")
+                                .arg(i + 1)
+                                .arg(kMaxStageSeconds);
+            return check;
+        }
+        m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};
+    }
+    if (texts.overtime == Overtime::ByoYomi
+        && (!read(texts, kPeriods, check) || !read(texts, kPeriodSeconds, check)))
+        return check;
+    if (texts.overtime == Overtime::Canadian
+        && (!read(texts, kCanadianMoves, check) || !read(texts, kCanadianMinutes, check)))
+        return check;
+    check.accepted = true;
+    return check;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+MethodPreset methodPreset(const char16_t *name, int minutes, Overtime overtime)
+{
+    MethodPreset p;
+    p.name = QString::fromUtf16(name);
+    p.time1 = p.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
+    p.method.overtime = overtime;
+    return p;
+}
+
+std::vector<MethodPreset> makeMethodPresets()
+{
+    MethodPreset byoYomi = methodPreset(u"Go: 30 min + byo-yomi 5×30 s", 30, Overtime::ByoYomi);
+    byoYomi.method.periods = 5;
+    byoYomi.method.periodSeconds = 30;
+    MethodPreset canadian = methodPreset(u"Go: 20 min + canadiense 25 jugadas en 5 min", 20, Overtime::Canadian);
+    canadian.method.canadianMoves = 25;
+    canadian.method.canadianMinutes = 5;
+    return {byoYomi, canadian, methodPreset(u"Reloj de arena 1 min", 1, Overtime::Hourglass),
+            methodPreset(u"Sin límite (cuenta hacia arriba)", 0, Overtime::CountUp)};
+}
+
+} // namespace
+
+const std::vector<MethodPreset> &methodPresets()
+{
+    static const std::vector<MethodPreset> list = makeMethodPresets();
+    return list;
+}

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The timing methods: a mode per stage (none, Fischer, Bronstein, simple
+// delay) and the overtime methods (byo-yomi, Canadian byo-yomi, hourglass,
+// count-up). One table of settings (TimingMethod), one plain record per
+// player (PlayerTiming) and one function per event, with the same names for
+// every method: onMoveStarted, onTick, onMoveCompleted, onStageReached.
+// Everything is counted in ticks (hundredths of a second).
+//
+// Contract:
+// - PlayerTiming is plain data: a snapshot for undo is one assignment.
+//   startTiming sets a player up; count-up starts at 0:00 whatever the
+//   starting time, byo-yomi with all its periods, Canadian with the moves of
+//   one period; a player set up (or adjusted) to 0:00 of main time with a
+//   byo-yomi or Canadian overtime is in overtime at once.
+// - Main time counts down one hundredth a tick. Without overtime the flag
+//   falls on the tick that brings it to 0:00.00 (also the first tick of a
+//   clock at 0:00). With byo-yomi or Canadian, that tick begins the overtime
+//   instead: the first period starts full and the next tick is its first.
+// - Byo-yomi, N periods of S seconds: a period is used up on the tick that
+//   brings it to 0; the next one starts full on that same tick and the tick
+//   warns (low-time sound). The tick that brings the last period to 0 is the
+//   flag fall. A move completed in overtime puts the period back to S
+//   seconds (the periods left stay). A press is handled after the tick
+//   before it, so a move made after S seconds less one hundredth keeps the
+//   period and one made after S seconds is too late.
+// - Canadian, M moves in T minutes: moves made in main time do not count.
+//   In overtime each completed move counts; the M-th starts a new period of
+//   T minutes and M moves, and what was left of the old period is lost. The
+//   tick that brings a period to 0 is the flag fall; the tick that brings it
+//   to 10.00 s warns.
+// - Hourglass: tick by tick, the running clock counts down and the waiting
+//   one counts up by the same hundredth (up to 255:59.99); the flag falls as
+//   without overtime. A clock already at 0:00 gives nothing.
+// - Count-up: the running clock counts up; there is no flag. The tick that
+//   brings it to 255:59.99 says CountUpStopped (stop both clocks and show
+//   countUpStoppedMessage); a clock at 255:59.99 stands still and says so
+//   on every tick.
+// - A simple delay being waited takes the tick first (Delayed), in every
+//   method; a clock at 0:00 waits its delay too.
+// - The stages (TimeControl: stage count, moves, minutes; its delayMode is
+//   not read) and each stage's mode apply only without overtime; the
+//   overtime methods are played in one stage without a stage mode, which
+//   checkTimingMethod enforces. Move number m of a player is played in the
+//   stage of m - 1 completed moves (stageOf) and gets that stage's credit:
+//   Fischer adds the seconds (up to 255:59, the hundredths left alone),
+//   Bronstein gives back the ticks used, at most the seconds (up to
+//   255:59.99), the simple delay waits the seconds when the move starts.
+//   Completing a stage's last move adds the next stage's minutes
+//   (onStageReached, up to 255:59, the hundredths left alone).
+// - Move number 0 is the press that starts the game: only stage 1's
+//   Fischer seconds are added (the clock as it always was).
+// - MoveOutcome::credit is the record's credit column: the Fischer seconds
+//   added, the Bronstein ticks given back, the simple delay waited, or the
+//   ticks a byo-yomi or Canadian period got back when it started afresh.
+//   Stage minutes are not part of it.
+#pragma once
+
+#include "clockstate.h"
+#include "gamedata.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum class Overtime : std::uint8_t { None, ByoYomi, Canadian, Hourglass, CountUp };
+enum class StageMode : std::uint8_t { None, Fischer, Bronstein, SimpleDelay };
+
+struct StageTiming
+{
+    StageMode mode = StageMode::None;
+    int seconds = 0;
+};
+
+struct TimingMethod
+{
+    TimeControl stages;                       // stage count, moves and minutes
+    std::array<StageTiming, 3> stageTiming{}; // the mode of stage 1, 2 and 3
+    Overtime overtime = Overtime::None;
+    int periods = 0;         // byo-yomi: number of periods
+    int periodSeconds = 0;   // byo-yomi: seconds of each period
+    int canadianMoves = 0;   // Canadian: moves to make in each period
+    int canadianMinutes = 0; // Canadian: minutes of each period
+};
+
+// One player's clock under a timing method, in hundredths.
+struct PlayerTiming
+{
+    int main = 0;            // main time left (count-up: time counted up)
+    bool inOvertime = false; // main time is over; the periods run
+    int periodsLeft = 0;     // byo-yomi: periods left, the running one included
+    int periodLeft = 0;      // byo-yomi and Canadian: what is left of the running period
+    int movesLeft = 0;       // Canadian: moves still to make in the (next) period
+    int delayLeft = 0;       // simple delay still to wait in the current move
+};
+
+bool operator==(const PlayerTiming &a, const PlayerTiming &b);
+inline bool operator!=(const PlayerTiming &a, const PlayerTiming &b) { return !(a == b); }
+
+// The existing configuration as a timing method: every stage has the delay
+// mode and the seconds of "Usar incremento" (none when unchecked).
+TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, int seconds);
+
+// The length of one byo-yomi or Canadian period in hundredths (0 otherwise).
+int periodHundredths(const TimingMethod &method);
+
+PlayerTiming startTiming(const TimingMethod &method, int startingHundredths);
+
+// What the player's big clock shows: the period's time in overtime, else
+// the main time.
+int shownHundredths(const PlayerTiming &player);
+
+// ---------------------------------------------------------------------------
+// Events.
+
+// The player's move begins with `movesDone` moves completed: the simple
+// delay of its stage starts.
+void onMoveStarted(const TimingMethod &method, PlayerTiming &player, int movesDone);
+
+enum class TickKind : std::uint8_t {
+    Counted,        // one hundredth counted; the clock goes on
+    Delayed,        // the tick went to the simple delay; the time stands
+    FlagFell,       // the time has run out
+    CountUpStopped, // count-up: the clock stands at 255:59.99; stop both clocks
+};
+struct TickOutcome
+{
+    TickKind kind = TickKind::Counted;
+    bool warn = false; // a byo-yomi period was used up, or a Canadian period's last 10 s began
+};
+
+// One tick of `running`'s clock; `waiting` is the other player (hourglass).
+TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTiming &waiting);
+
+struct MoveOutcome
+{
+    int credit = 0;     // the record's credit column
+    int newStage = 0;   // the stage this move took the player into, 0 when none
+    int stageAdded = 0; // hundredths that stage added
+};
+
+// The player completed move number `moveNumber` (0 = the starting press)
+// that took `usedTicks` ticks of its clock, the delay included.
+MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int usedTicks, int moveNumber);
+
+// The player reached `stage` (2 or 3): its minutes are added. Returns the
+// hundredths added. onMoveCompleted calls it.
+int onStageReached(const TimingMethod &method, PlayerTiming &player, int stage);
+
+// ---------------------------------------------------------------------------
+// Texts.
+
+// The overtime line of one player: "Byo-yomi: 3 × 0:30" (periods left ×
+// period), "Canadiense: 12 jugadas en 3:10" (moves left, time left of the
+// period; before the overtime, a whole period), "Reloj de arena",
+// "Cuenta hacia arriba"; empty without overtime.
+QString overtimeText(const TimingMethod &method, const PlayerTiming &player);
+
+// "El reloj del jugador 1 ha llegado a 255:59 y se detiene."
+QString countUpStoppedMessage(int n);
+
+// ---------------------------------------------------------------------------
+// "Ajustar tiempos…": byo-yomi periods left or Canadian moves left.
+
+struct OvertimeAdjustmentTexts
+{
+    QString left1, left2; // periods left (byo-yomi) or moves left in the period (Canadian)
+};
+struct OvertimeAdjustmentCheck
+{
+    bool accepted = false;
+    int left1 = 0, left2 = 0; // when accepted
+    int refusedPlayer = 0;    // 1 or 2 when refused
+    QString message;          // "Los periodos del jugador 1 deben estar entre 1 y 5."
+};
+
+// Byo-yomi: periods 1..N; Canadian: moves 1..M; other methods have nothing
+// to adjust and accept anything. Changes nothing.
+OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, const OvertimeAdjustmentTexts &texts);
+
+// Sets an accepted value (byo-yomi periods left, Canadian moves left). The
+// running period's time is left alone.
+void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, int left);
+
+// The minutes and seconds of "Ajustar tiempos…" are what the clock shows
+// (shownHundredths). In byo-yomi or Canadian overtime they are the running
+// period's time, 0:01 up to the period's length: checkShownTime gives the
+// refusal ("El tiempo del periodo del jugador 1 debe estar entre 0:01 y
+// 0:30.") or an empty text. Otherwise they are the main time (its range is
+// adjust.h's), and 0:00 with byo-yomi or Canadian begins the overtime.
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths);
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths);
+
+// ---------------------------------------------------------------------------
+// The configuration's fields.
+
+inline constexpr int kMaxPeriods = 99;
+inline constexpr int kMaxPeriodSeconds = 600;
+inline constexpr int kMaxStageSeconds = 49;
+
+struct TimingMethodTexts
+{
+    TimeControl stages;                     // already checked (checkTimeControl)
+    std::array<StageMode, 3> stageModes{};  // chosen from lists
+    std::array<QString, 3> stageSeconds;    // read for a stage with a mode
+    Overtime overtime = Overtime::None;     // chosen from a list
+    QString periods, periodSeconds, canadianMoves, canadianMinutes;
+};
+
+struct TimingMethodCheck
+{
+    bool accepted = false;
+    TimingMethod method; // when accepted
+    QString message;     // when refused
+};
+
+// Reads the fields the chosen method uses and refuses the first that is no
+// integer or out of range, or stages or stage modes with an overtime method.
+TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts);
+
+// ---------------------------------------------------------------------------
+// Ready-made games, to follow the existing "Controles habituales".
+
+struct MethodPreset
+{
+    QString name;
+    StartingTime time1, time2;
+    TimingMethod method;
+};
+
+const std::vector<MethodPreset> &methodPresets();
