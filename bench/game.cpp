@@ -5,7 +5,10 @@
 // most are short, 15 to 60 ms, as when both players press fast, and one in
 // ten is long, 0.1 to 3 s. For each player: the time their clock counted
 // against the time it really ran, measured with QElapsedTimer from the press
-// that started it to the press that stopped it.
+// that started it to the press that stopped it; and, beside it, what the
+// clock's tick source still kept for it when the game stopped (the interval
+// in progress and any tick due but not yet delivered), which a longer game
+// would have counted.
 //
 // The same game is then played again with the same lengths the way the
 // clock used to behave, for reference: each enabling of a tick source
@@ -16,6 +19,7 @@
 
 #include "Conf.h"
 #include "main.h"
+#include "threadedtimer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,6 +52,7 @@ struct PlayerFigures
     int moves = 0;
     qint64 trueNs = 0;
     int counted = 0; // hundredths
+    qint64 keptNs = 0; // the tick source's kept phase when the game stopped
 };
 
 // Plays one game: the starting press, then one press after each length.
@@ -93,8 +98,10 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
         press();
     });
     QApplication::exec();
-    for (int n : {1, 2})
+    for (int n : {1, 2}) {
         figures[std::size_t(n - 1)].counted = startLeft[n - 1] - hundredthsLeft(index.game()->state(), n);
+        figures[std::size_t(n - 1)].keptNs = (n == 1 ? index.timer1 : index.timer2)->keptPhase().count();
+    }
     return figures;
 }
 
@@ -105,11 +112,16 @@ QJsonObject toJson(const std::array<PlayerFigures, 2> &figures)
     for (const PlayerFigures &f : figures) {
         const double trueMs = f.trueNs / 1e6;
         const double countedMs = f.counted * 10.0;
+        const double keptMs = f.keptNs / 1e6;
         players.append(QJsonObject{
             {QStringLiteral("moves"), f.moves},
             {QStringLiteral("true_ms"), round3(trueMs)},
             {QStringLiteral("counted_ms"), countedMs},
             {QStringLiteral("error_ms"), round3(countedMs - trueMs)},
+            // What the source still owed the clock when the game stopped:
+            // the interval in progress and any tick not yet delivered.
+            {QStringLiteral("kept_at_stop_ms"), round3(keptMs)},
+            {QStringLiteral("error_with_kept_ms"), round3(countedMs + keptMs - trueMs)},
         });
         worst = std::max(worst, std::abs(countedMs - trueMs));
     }
@@ -121,9 +133,10 @@ void printRows(const char *name, const QJsonObject &game)
     const QJsonArray players = game[QStringLiteral("players")].toArray();
     for (int n = 0; n < players.size(); ++n) {
         const QJsonObject p = players[n].toObject();
-        std::printf("  %-34s %6d %5lld %12.1f %12.1f %10.1f\n", name, n + 1,
+        std::printf("  %-34s %6d %5lld %12.1f %12.1f %10.1f %10.1f %10.1f\n", name, n + 1,
                     p[QStringLiteral("moves")].toInteger(), p[QStringLiteral("true_ms")].toDouble(),
-                    p[QStringLiteral("counted_ms")].toDouble(), p[QStringLiteral("error_ms")].toDouble());
+                    p[QStringLiteral("counted_ms")].toDouble(), p[QStringLiteral("error_ms")].toDouble(),
+                    p[QStringLiteral("kept_at_stop_ms")].toDouble(), p[QStringLiteral("error_with_kept_ms")].toDouble());
     }
 }
 
@@ -151,8 +164,8 @@ int runGame(int presses, quint32 seed, const QString &out)
     std::printf("game: %d presses after the first, seed %u, %.1f s of moves each way "
                 "(load average before %s, after %s)\n",
                 presses, seed, total / 1000.0, qPrintable(loadBefore), qPrintable(loadAfter));
-    std::printf("  %-34s %6s %5s %12s %12s %10s\n", "tick sources", "player", "moves", "true ms", "counted ms",
-                "error ms");
+    std::printf("  %-34s %6s %5s %12s %12s %10s %10s %10s\n", "tick sources", "player", "moves", "true ms",
+                "counted ms", "error ms", "kept ms", "with kept");
     printRows("phase kept across presses (ours)", kept);
     printRows("restarted at each press (before)", restarted);
     std::fflush(stdout);
