@@ -208,6 +208,7 @@ void Game::setConfiguredTimes(const ConfiguredTimes &texts)
 void Game::setIncrementOn(bool on)
 {
     m_state.conIncremento = on ? 1 : 0;
+    Q_EMIT progressChanged(); // the time control in force changed
 }
 
 void Game::setInputMode(InputMode mode)

@@ -3,6 +3,7 @@
 
 #include "progress.h"
 #include "steps.h"
+#include "playerkeys.h"
 
 #include <algorithm>
 
@@ -51,11 +52,11 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
 {
     MoveResult result;
     const PressStart press = beginPress(state);
-    if (c == state.teclaJugador1 && state.turno != 2) {
+    if (isPlayersKey(state, 1, c) && state.turno != 2) {
         passTurn(state, 1, press.starting, result);
         result.newTime1 = true; // the key path sets player 1's clock afresh in any case
     }
-    if (c == state.teclaJugador2 && state.turno != 1)
+    if (isPlayersKey(state, 2, c) && state.turno != 1)
         passTurn(state, 2, press.starting, result);
     if (result.moved)
         endPress(state, press);

@@ -29,7 +29,8 @@ void addIncrement(ClockState &state, int n);
 // state alone decides who may press, so turno is not consulted.
 MoveResult completeMoveByButton(ClockState &state, int n);
 
-// A character typed on the main window. Player 1's key acts unless player 1's
+// A character typed on the main window, matched to the players' keys
+// regardless of case (playerkeys.h). Player 1's key acts unless player 1's
 // clock is not the one running (turno 2); then, in the same press, player 2's
 // key acts unless turno is 1. With the same key for both players one press
 // at the start runs both steps.

@@ -114,6 +114,7 @@ private Q_SLOTS:
             u"&Opciones > Controles habituales > Relámpago 5, Bronstein 3 s"_s,
             u"&Opciones > Controles habituales > Rápidas 25, retardo simple 5 s"_s,
             u"&Opciones > Sonido"_s,
+            u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,
             u"Acerca de.."_s,
         };
@@ -309,8 +310,9 @@ private Q_SLOTS:
         QVERIFY(assignKeys(u"a"_s, u"l"_s));
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
 
-        // A key that belongs to nobody, and a capital, do nothing.
-        QVERIFY(typeOnMainWindow(u"xA"_s));
+        // A key that belongs to nobody does nothing (a capital is the
+        // player's key: keysRegardlessOfCase).
+        QVERIFY(typeOnMainWindow(u"xX"_s));
         QCOMPARE(estado().turno, 0);
         QCOMPARE(runningClock(), u"running=none"_s);
 
@@ -392,12 +394,36 @@ private Q_SLOTS:
         QVERIFY(assignKeys(u"Ł"_s, u"ñ"_s)); // U+0141 ends in 0x41, 'A'
         QCOMPARE(estado().teclaJugador1, u'Ł');
         QCOMPARE(estado().teclaJugador2, u'ñ');
-        QVERIFY(typeOnMainWindow(u"AÑ"_s));
+        QVERIFY(typeOnMainWindow(u"An"_s));
         QCOMPARE(estado().turno, 0);
         QVERIFY(typeOnMainWindow(u"Ł"_s));
         QCOMPARE(estado().turno, 2);
         QVERIFY(typeOnMainWindow(u"ñ"_s));
         QCOMPARE(estado().turno, 1);
+    }
+
+    // Caps Lock or Shift does not stop a player's key, in the key window or
+    // in play; the key window shows the key as it was typed.
+    void keysRegardlessOfCase_data()
+    {
+        QTest::addColumn<QString>("assigned"); // player 1's and player 2's
+        QTest::addColumn<QString>("typed");    // player 1, player 2, player 1
+        QTest::newRow("assigned lower, Caps Lock in play") << u"al"_s << u"ALA"_s;
+        QTest::newRow("assigned with Caps Lock, typed lower") << u"AL"_s << u"ala"_s;
+        QTest::newRow("Spanish letters") << u"ñç"_s << u"ÑÇñ"_s;
+    }
+    void keysRegardlessOfCase()
+    {
+        QFETCH(QString, assigned);
+        QFETCH(QString, typed);
+        QVERIFY(assignKeys(assigned.left(1), assigned.mid(1, 1)));
+        QCOMPARE(keysUi().tecla1->text(), assigned.left(1));
+        QCOMPARE(keysUi().tecla2->text(), assigned.mid(1, 1));
+        const int turnoAfter[] = {2, 1, 2};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(typeOnMainWindow(typed.mid(i, 1)));
+            QCOMPARE(estado().turno, turnoAfter[i]);
+        }
     }
 
     void flagFall_data()

@@ -190,7 +190,10 @@ private:
                    && cf().ui.minutosEtapa3->isEnabled() == third,
                u"stage fields enabled"_s);
         const QString line = monkey::movesLine(control, moves);
-        const QString shownLine = ix().ui.jugadas->text();
+        // (from the move counter on: the time control in force and "En
+        // pausa" before it have tests of their own)
+        const QString wholeLine = ix().ui.jugadas->text();
+        const QString shownLine = wholeLine.mid(wholeLine.indexOf(u"Jugadas: "_s));
         if (control.mode == 2)
             expect(shownLine == line || shownLine.startsWith(line + u" · Retardo: "_s),
                    u"status line \"%1\", expected \"%2\" and maybe the delay"_s.arg(shownLine, line));
@@ -371,10 +374,12 @@ private:
         sendKey(&ix(), keyCode(c), QString(c));
 
         int turno = before.turno;
-        const bool p1 = c.unicode() == before.teclaJugador1 && turno != 2;
+        // A key answers in either case.
+        const auto isKey = [c](char16_t key) { return c.toCaseFolded() == QChar(key).toCaseFolded(); };
+        const bool p1 = isKey(before.teclaJugador1) && turno != 2;
         if (p1)
             turno = 2;
-        const bool p2 = c.unicode() == before.teclaJugador2 && turno != 1;
+        const bool p2 = isKey(before.teclaJugador2) && turno != 1;
         if (p2)
             turno = 1;
         if (p1 || p2)

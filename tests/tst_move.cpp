@@ -98,7 +98,9 @@ private Q_SLOTS:
         QTest::newRow("player 1 out of turn") << 2 << QChar(u'a') << false << 2 << false << false;
         QTest::newRow("player 2 out of turn") << 1 << QChar(u'l') << false << 1 << false << false;
         QTest::newRow("other key") << 1 << QChar(u'x') << false << 1 << false << false;
-        QTest::newRow("upper case is another key") << 1 << QChar(u'A') << false << 1 << false << false;
+        QTest::newRow("player 1 with Caps Lock or Shift") << 1 << QChar(u'A') << true << 2 << true << false;
+        QTest::newRow("player 2 with Caps Lock or Shift") << 2 << QChar(u'L') << true << 1 << false << false;
+        QTest::newRow("upper case out of turn") << 2 << QChar(u'A') << false << 2 << false << false;
     }
     void keys()
     {

@@ -2,6 +2,8 @@
 #include "formscaler.h"
 #include "windowtestfixture.h"
 
+using namespace Qt::StringLiterals;
+
 // The main window's form grows with the window so that the clocks can be
 // read from across the room.
 class TestScaling : public QObject, protected WindowTestFixture
@@ -81,6 +83,53 @@ private Q_SLOTS:
         QCOMPARE(estado().turno, 0); // no player's key was seen
         QTest::keyClick(index(), Qt::Key_F11);
         QTRY_VERIFY(!index()->isFullScreen());
+    }
+
+    // In full screen the menu bar is hidden and the clocks get its room; F11
+    // or Escape leave full screen and bring the menus back, however full
+    // screen was entered. Escape outside full screen does nothing.
+    void fullScreenWithoutTheMenus_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("F11, then F11") << false << int(Qt::Key_F11);
+        QTest::newRow("F11, then Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("menu item, then Escape") << true << int(Qt::Key_Escape);
+    }
+    void fullScreenWithoutTheMenus()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(int, leaveKey);
+        QAction *const item = mainUi().pantallaCompleta;
+        QCOMPARE(item->text(), u"Pantalla completa (F11)"_s);
+        QVERIFY(item->shortcuts().contains(QKeySequence(Qt::Key_F11)));
+        index()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index()));
+        QTest::keyClick(index(), Qt::Key_Escape);
+        QVERIFY(!index()->isFullScreen());
+        QVERIFY(mainUi().MainMenu1->isVisible());
+
+        if (byMenu)
+            item->trigger();
+        else
+            QTest::keyClick(index(), Qt::Key_F11);
+        QTRY_VERIFY(index()->isFullScreen());
+        QTRY_VERIFY(!mainUi().MainMenu1->isVisible());
+        QTRY_COMPARE(mainUi().centralwidget->geometry(), index()->rect()); // the form has the whole window
+        // keys of the menus still work without the menu bar
+        QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s));
+        index()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index()));
+        click(mainUi().start1);
+        click(mainUi().start2);
+        QCOMPARE(estado().turno, 1);
+        QTest::keyClick(index(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(estado().turno, 2);
+
+        QTest::keyClick(index(), Qt::Key(leaveKey));
+        QTRY_VERIFY(!index()->isFullScreen());
+        QTRY_VERIFY(mainUi().MainMenu1->isVisible());
+        QCOMPARE(estado().turno, 2); // no player's key was seen
     }
 };
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QVERIFY(soundsEnabled());
         // In "Opciones", after the game's items, before "Salir".
         const QList<QAction *> items = mainUi().OI1->actions();
-        QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().Salir1) - 1);
+        QVERIFY(items.indexOf(sonido) < items.indexOf(mainUi().Salir1));
         QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().controles->menuAction()) + 1);
     }
 

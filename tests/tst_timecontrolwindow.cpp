@@ -34,7 +34,14 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
         return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
                       : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
     }
-    QString status() const { return mainUi().jugadas->text(); }
+    // The status line from its move counter on; the time control in force
+    // and "En pausa" before it are checked where they matter.
+    QString status() const
+    {
+        const QString line = mainUi().jugadas->text();
+        return line.mid(line.indexOf(u"Jugadas: "_s));
+    }
+    QString statusLine() const { return mainUi().jugadas->text(); }
 
     // Player n's clock as the main window shows it, in one text.
     QString shown(int n) const
@@ -93,7 +100,7 @@ private Q_SLOTS:
 
     void statusLineUnderTheClocks()
     {
-        QCOMPARE(status(), u"Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"60+0 · Jugadas: 0 · 0"_s);
         // inside the form, below the move buttons, at the designed size and scaled
         for (const QSize size : {index()->size(), QSize(1038, 520)}) {
             index()->resize(size);
@@ -116,38 +123,39 @@ private Q_SLOTS:
         QTest::addColumn<int>("left1");
         QTest::addColumn<int>("left2");
         QTest::addColumn<QString>("statusAfter");
+        QTest::addColumn<QString>("summary");
         const QString noStages = u"sin etapas"_s;
         const QString oneEach = u"Jugadas: 1 · 1"_s;
         QTest::newRow("bullet") << u"Bala 1+0"_s
                                 << QStringList{"1:00", "1:00", "sin incremento 0", "Fischer", noStages}
-                                << 6000 - 650 << 6000 - 150 << oneEach;
+                                << 6000 - 650 << 6000 - 150 << oneEach << u"1+0"_s;
         QTest::newRow("blitz 3+2") << u"Relámpago 3+2"_s
                                    << QStringList{"3:00", "3:00", "incremento 2", "Fischer", noStages}
-                                   << 18000 + 200 - 650 + 200 << 18000 - 150 + 200 << oneEach;
+                                   << 18000 + 200 - 650 + 200 << 18000 - 150 + 200 << oneEach << u"3+2"_s;
         QTest::newRow("blitz 5+3") << u"Relámpago 5+3"_s
                                    << QStringList{"5:00", "5:00", "incremento 3", "Fischer", noStages}
-                                   << 30000 + 300 - 650 + 300 << 30000 - 150 + 300 << oneEach;
+                                   << 30000 + 300 - 650 + 300 << 30000 - 150 + 300 << oneEach << u"5+3"_s;
         QTest::newRow("rapid 10+5") << u"Rápidas 10+5"_s
                                     << QStringList{"10:00", "10:00", "incremento 5", "Fischer", noStages}
-                                    << 60000 + 500 - 650 + 500 << 60000 - 150 + 500 << oneEach;
+                                    << 60000 + 500 - 650 + 500 << 60000 - 150 + 500 << oneEach << u"10+5"_s;
         QTest::newRow("rapid 15+10") << u"Rápidas 15+10"_s
                                      << QStringList{"15:00", "15:00", "incremento 10", "Fischer", noStages}
-                                     << 90000 + 1000 - 650 + 1000 << 90000 - 150 + 1000 << oneEach;
+                                     << 90000 + 1000 - 650 + 1000 << 90000 - 150 + 1000 << oneEach << u"15+10"_s;
         QTest::newRow("classical") << u"Clásicas 90/40 + 30, +30 s"_s
                                    << QStringList{"90:00", "90:00", "incremento 30", "Fischer", "40 jugadas, resto 30 min"}
                                    << 540000 + 3000 - 650 + 3000 << 540000 - 150 + 3000
-                                   << u"Jugadas: 1 · 1 · Etapa: 1 · 1"_s;
+                                   << u"Jugadas: 1 · 1 · Etapa: 1 · 1"_s << u"90/40 + 30, +30 s"_s;
         QTest::newRow("armageddon") << u"Armagedón 5 contra 4"_s
                                     << QStringList{"5:00", "4:00", "sin incremento 0", "Fischer", noStages}
-                                    << 30000 - 650 << 24000 - 150 << oneEach;
+                                    << 30000 - 650 << 24000 - 150 << oneEach << u"Armagedón 5 contra 4"_s;
         // Bronstein gives back the move's time, at most 3 s; nothing on the starting press.
         QTest::newRow("Bronstein") << u"Relámpago 5, Bronstein 3 s"_s
                                    << QStringList{"5:00", "5:00", "incremento 3", "Bronstein", noStages}
-                                   << 30000 - 650 + 300 << 30000 - 150 + 150 << oneEach;
+                                   << 30000 - 650 + 300 << 30000 - 150 + 150 << oneEach << u"5+3 Bronstein"_s;
         // The clock waits 5 s at the start of each move.
         QTest::newRow("simple delay") << u"Rápidas 25, retardo simple 5 s"_s
                                       << QStringList{"25:00", "25:00", "incremento 5", "Retardo simple", noStages}
-                                      << 150000 - 150 << 150000 << u"Jugadas: 1 · 1 · Retardo: 5,0 s"_s;
+                                      << 150000 - 150 << 150000 << u"Jugadas: 1 · 1 · Retardo: 5,0 s"_s << u"25 + retardo 5 s"_s;
     }
     void presets()
     {
@@ -156,6 +164,7 @@ private Q_SLOTS:
         QFETCH(int, left1);
         QFETCH(int, left2);
         QFETCH(QString, statusAfter);
+        QFETCH(QString, summary);
 
         // A game is running when the preset is chosen: it is paused.
         press(2);
@@ -172,7 +181,7 @@ private Q_SLOTS:
         const QString time1 = fields[0].rightJustified(5, u'0'), time2 = fields[1].rightJustified(5, u'0');
         QCOMPARE(mainUi().tiempo1->text(), time1);
         QCOMPARE(mainUi().tiempo2->text(), time2);
-        QCOMPARE(status(), fields[4] == u"sin etapas"_s ? u"Jugadas: 0 · 0"_s : u"Jugadas: 0 · 0 · Etapa: 1 · 1"_s);
+        QCOMPARE(statusLine(), summary + (fields[4] == u"sin etapas"_s ? u" · Jugadas: 0 · 0"_s : u" · Jugadas: 0 · 0 · Etapa: 1 · 1"_s));
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
         press(1); // the starting press
@@ -184,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(left(2), left2);
         QCOMPARE(shown(1), shownOf(left1));
         QCOMPARE(shown(2), shownOf(left2));
-        QCOMPARE(status(), statusAfter);
+        QCOMPARE(statusLine(), summary + u" · "_s + statusAfter);
         QCOMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(messages, QStringList());
     }
@@ -432,10 +441,11 @@ private Q_SLOTS:
         click(confUi().cancelar);
         QCOMPARE(left(1), 12000 - 40);
         QCOMPARE(mainUi().tiempo1->text(), u"01:59"_s);
-        QCOMPARE(status(), u"Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"En pausa · 2+0 · Jugadas: 0 · 0"_s);
         QCOMPARE(estado().incremento, 0);
         mainUi().reanudar1->trigger();
         QCOMPARE(runningClock(), u"running=1"_s);
+        QCOMPARE(statusLine(), u"2+0 · Jugadas: 0 · 0"_s);
         QCOMPARE(messages, QStringList());
     }
 };

@@ -8,9 +8,11 @@
 #include "main.h"
 #include "messagebox.h"
 #include "presets.h"
+#include "screenfit.h"
 #include "teclado.h"
 #include "timetext.h"
 
+#include <QShowEvent>
 #include <QStyle>
 
 Tconfigurar::Tconfigurar(Forms &forms)
@@ -184,6 +186,22 @@ void Tconfigurar::fillPreset(const Preset &preset)
 
 // ---------------------------------------------------------------------------
 
+void Tconfigurar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen(this);
+}
+
+void Tconfigurar::focusRefused(QLineEdit *field)
+{
+    for (int i = 0; i < ui.opciones->count(); ++i) {
+        if (ui.opciones->widget(i)->isAncestorOf(field))
+            ui.opciones->setCurrentIndex(i);
+    }
+    field->setFocus();
+    field->selectAll();
+}
+
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes.
@@ -208,9 +226,7 @@ void Tconfigurar::apply()
         throw EConvertError(check.message); // shown by the default error handling
     case ConfigurationCheck::Verdict::OutOfRange: {
         ShowErrorMessage(check.message);
-        QLineEdit *const refused = timeField(*check.field);
-        refused->setFocus();
-        refused->selectAll();
+        focusRefused(timeField(*check.field));
         return;
     }
     }
@@ -218,10 +234,8 @@ void Tconfigurar::apply()
     const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
     if (!timeControl.accepted) {
         ShowErrorMessage(timeControl.message);
-        if (QLineEdit *const refused = timeControlField(timeControl.refused)) {
-            refused->setFocus();
-            refused->selectAll();
-        }
+        if (QLineEdit *const refused = timeControlField(timeControl.refused))
+            focusRefused(refused);
         return;
     }
 

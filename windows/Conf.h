@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration window: names, starting times, the increment and the
-// input mode; below them the time control (the mode of the increment's
-// seconds, the stages) and the low-time warning. Shown beside the main
-// window, not modally.
+// input mode; beside them, in a column of tabs, the time control (the mode of
+// the increment's seconds, the stages) and the low-time warning. Shown beside
+// the main window, not modally, and kept on the screen.
 #pragma once
 
 #include "configured.h"
@@ -47,9 +47,14 @@ public:
     // of "Controles habituales"; names and the warning are left as they are.
     void fillPreset(const Preset &preset);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Game *game() const;
     void apply();
+    // Shows the tab that holds field and gives it the focus, all selected.
+    void focusRefused(QLineEdit *field);
     QLineEdit *timeField(TimeField field) const;
     QLineEdit *timeControlField(TimeControlField field) const;
     void enableStageFields();

@@ -2,6 +2,7 @@
 #include "formscaler.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,11 +13,22 @@ FormScaler::FormScaler(QWidget *form, QSize designSize)
     , m_designSize(designSize)
 {
     for (QWidget *child : form->findChildren<QWidget *>()) {
-        if (!child->objectName().isEmpty())
+        if (isDesigned(child))
             m_designs.append({child, child->geometry(), child->font()});
     }
     form->setMinimumSize(m_designSize);
     form->installEventFilter(this);
+}
+
+// A control of the form's design has a name of its own and is placed by the
+// form; the parts Qt builds inside a control (named "qt_...") and the pages
+// of a tab or stacked widget are placed by their control, which is scaled.
+bool FormScaler::isDesigned(const QWidget *widget)
+{
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    const QWidget *parent = widget->parentWidget();
+    return !parent || !parent->layout();
 }
 
 bool FormScaler::eventFilter(QObject *watched, QEvent *event)

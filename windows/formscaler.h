@@ -38,6 +38,7 @@ private:
     };
 
     void apply();
+    static bool isDesigned(const QWidget *widget);
 
     QWidget *m_form;
     QSize m_designSize;

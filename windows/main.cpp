@@ -4,13 +4,16 @@
 #include "Conf.h"
 #include "ajustar.h"
 #include "beep.h"
+#include "controlsummary.h"
 #include "formscaler.h"
 #include "framepacer.h"
 #include "progress.h"
+#include "fullscreen.h"
 #include "labelpictures.h"
 #include "labeltextfit.h"
 #include "forms.h"
 #include "messagebox.h"
+#include "movebuttons.h"
 #include "plata.h"
 #include "presets.h"
 #include "registro.h"
@@ -43,12 +46,8 @@ TIndex::TIndex(Forms &forms)
     // The form is designed for the window's size less its menu bar.
     m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
 
-    auto *fullScreen = new QAction(this);
-    fullScreen->setObjectName(QStringLiteral("pantallaCompleta"));
-    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
-    fullScreen->setShortcutContext(Qt::WindowShortcut);
-    connect(fullScreen, &QAction::triggered, this, &TIndex::toggleFullScreen);
-    addAction(fullScreen);
+    // "Pantalla completa (F11)": without the menu bar, left by F11 or Escape.
+    m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
 
     const auto makeTimer = [this](const char *name) {
         auto *source = new TThreadedTimer(this);
@@ -63,6 +62,8 @@ TIndex::TIndex(Forms &forms)
     connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
     connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
 
+    // The buttons show whether they take a press; the hands press them.
+    new MoveButtons(ui.Image1, ui.start1, ui.Image2, ui.start2, this);
     connect(ui.start1, &QPushButton::clicked, this, &TIndex::Button2Click);
     connect(ui.start2, &QPushButton::clicked, this, &TIndex::start2Click);
     connect(ui.Configuracin1, &QAction::triggered, this, &TIndex::Configuracin1Click);
@@ -98,6 +99,7 @@ TIndex::TIndex(Forms &forms)
     fit->add(ui.tiempo2);
     connectGame();
     FormCreate();
+    showGameProgress();
 }
 
 TIndex::~TIndex() = default;
@@ -123,6 +125,7 @@ void TIndex::connectGame()
     connect(m_game, &Game::notice, this, [](const QString &text) { ShowMessage(text); });
     connect(m_game, &Game::recordChanged, this, &TIndex::refreshRecord);
     connect(m_game, &Game::runStateChanged, this, &TIndex::showCommands);
+    connect(m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
     connect(m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
 }
 
@@ -288,7 +291,7 @@ void TIndex::keyPressEvent(QKeyEvent *event)
 
 void TIndex::toggleFullScreen()
 {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_fullScreen->toggle();
 }
 
 void TIndex::Configuracin1Click()
@@ -333,9 +336,11 @@ void TIndex::creditosClick()
 
 // --- time control ------------------------------------------------------------
 
+// The time control in force, "En pausa" while the game is paused, the moves.
 void TIndex::showGameProgress()
 {
-    const QString text = statusText(m_game->state());
+    const QString text = statusLine(controlSummary(m_game->state()), statusText(m_game->state()),
+                                    m_game->runState() == Game::RunState::Paused);
     if (ui.jugadas->text() != text)
         ui.jugadas->setText(text);
 }

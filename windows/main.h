@@ -12,6 +12,7 @@
 class FormScaler;
 class Forms;
 class FramePacer;
+class FullScreen;
 class TThreadedTimer;
 struct Preset;
 
@@ -67,7 +68,8 @@ public:
     // "Configuración" and opens the configuration filled with the preset.
     void controlHabitualClick(const Preset &preset);
 
-    // Full screen on and off (F11); the form scales with the window.
+    // Full screen on and off (F11, Escape leaves; fullscreen.h); the form
+    // scales with the window.
     void toggleFullScreen();
     FormScaler *scaler() const { return m_scaler; }
 
@@ -100,6 +102,7 @@ private:
     Forms &m_forms;
     Game *m_game = nullptr;
     FormScaler *m_scaler = nullptr;
+    FullScreen *m_fullScreen = nullptr;
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
     struct ShownClock

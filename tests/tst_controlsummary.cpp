@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The time control in force, in short, as the line under the clocks shows it.
+#include "controlsummary.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(DelayMode)
+
+class TestControlSummary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void summary_data()
+    {
+        QTest::addColumn<int>("minutes1");
+        QTest::addColumn<int>("seconds1");
+        QTest::addColumn<int>("minutes2");
+        QTest::addColumn<int>("seconds2");
+        QTest::addColumn<int>("increment");
+        QTest::addColumn<bool>("incrementOn");
+        QTest::addColumn<DelayMode>("mode");
+        QTest::addColumn<QList<int>>("stages"); // count, stage 1 moves, stage 2 minutes, stage 2 moves, stage 3 minutes
+        QTest::addColumn<QString>("expected");
+        const auto F = DelayMode::Fischer, B = DelayMode::Bronstein, D = DelayMode::SimpleDelay;
+        const QList<int> none{1, 0, 0, 0, 0};
+        QTest::newRow("start-up: 60 minutes, no increment") << 60 << 0 << 60 << 0 << 0 << false << F << none << u"60+0"_s;
+        QTest::newRow("blitz 5+3") << 5 << 0 << 5 << 0 << 3 << true << F << none << u"5+3"_s;
+        QTest::newRow("increment typed but switched off") << 5 << 0 << 5 << 0 << 3 << false << F << none << u"5+0"_s;
+        QTest::newRow("Bronstein") << 3 << 0 << 3 << 0 << 2 << true << B << none << u"3+2 Bronstein"_s;
+        QTest::newRow("simple delay") << 25 << 0 << 25 << 0 << 5 << true << D << none << u"25 + retardo 5 s"_s;
+        QTest::newRow("delay switched off") << 25 << 0 << 25 << 0 << 5 << false << D << none << u"25+0"_s;
+        QTest::newRow("Bronstein of 0 s") << 3 << 0 << 3 << 0 << 0 << true << B << none << u"3+0"_s;
+        QTest::newRow("seconds shown when not 0") << 1 << 30 << 1 << 30 << 1 << true << F << none << u"1:30+1"_s;
+        QTest::newRow("under a minute") << 0 << 5 << 0 << 5 << 0 << false << F << none << u"0:05+0"_s;
+        QTest::newRow("negative increment") << 5 << 0 << 5 << 0 << -2 << true << F << none << u"5-2"_s;
+        QTest::newRow("armageddon") << 5 << 0 << 4 << 0 << 0 << false << F << none << u"Armagedón 5 contra 4"_s;
+        QTest::newRow("armageddon with increment") << 5 << 0 << 4 << 0 << 2 << true << F << none
+                                                   << u"Armagedón 5 contra 4, +2 s"_s;
+        QTest::newRow("classical 90/40 + 30, +30 s") << 90 << 0 << 90 << 0 << 30 << true << F << QList<int>{2, 40, 30, 0, 0}
+                                                     << u"90/40 + 30, +30 s"_s;
+        QTest::newRow("two stages, no increment") << 90 << 0 << 90 << 0 << 30 << false << F << QList<int>{2, 40, 30, 0, 0}
+                                                  << u"90/40 + 30"_s;
+        QTest::newRow("three stages, Bronstein") << 120 << 0 << 120 << 0 << 5 << true << B << QList<int>{3, 40, 60, 20, 15}
+                                                 << u"120/40 + 60/20 + 15, Bronstein 5 s"_s;
+        QTest::newRow("two stages, delay") << 100 << 0 << 100 << 0 << 10 << true << D << QList<int>{2, 40, 50, 0, 0}
+                                           << u"100/40 + 50, retardo 10 s"_s;
+        QTest::newRow("stage fields ignored without stages") << 10 << 0 << 10 << 0 << 5 << true << F << QList<int>{1, 40, 30, 20, 15}
+                                                             << u"10+5"_s;
+    }
+    void summary()
+    {
+        QFETCH(int, minutes1);
+        QFETCH(int, seconds1);
+        QFETCH(int, minutes2);
+        QFETCH(int, seconds2);
+        QFETCH(int, increment);
+        QFETCH(bool, incrementOn);
+        QFETCH(DelayMode, mode);
+        QFETCH(QList<int>, stages);
+        QFETCH(QString, expected);
+        TimeControl control;
+        control.delayMode = mode;
+        control.stageCount = stages[0];
+        control.stage1Moves = stages[1];
+        control.stage2Minutes = stages[2];
+        control.stage2Moves = stages[3];
+        control.stage3Minutes = stages[4];
+        const StartingTime t1{std::uint8_t(minutes1), std::int8_t(seconds1)};
+        const StartingTime t2{std::uint8_t(minutes2), std::int8_t(seconds2)};
+        QCOMPARE(controlSummary(t1, t2, increment, incrementOn, control), expected);
+
+        // the same read from a clock state
+        ClockState state;
+        state.aplicado1 = t1;
+        state.aplicado2 = t2;
+        state.incremento = std::int8_t(increment);
+        state.conIncremento = incrementOn ? 1 : 0;
+        state.control = control;
+        QCOMPARE(controlSummary(state), expected);
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("playing") << false << u"5+3 · Jugadas: 4 · 3"_s;
+        QTest::newRow("paused") << true << u"En pausa · 5+3 · Jugadas: 4 · 3"_s;
+    }
+    void statusLine()
+    {
+        QFETCH(bool, paused);
+        QFETCH(QString, expected);
+        QCOMPARE(::statusLine(u"5+3"_s, u"Jugadas: 4 · 3"_s, paused), expected);
+    }
+};
+
+QTEST_MAIN(TestControlSummary)
+#include "tst_controlsummary.moc"
