@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <cstdint>
@@ -10,6 +11,12 @@
 // timekeeping.cpp: a clock runs for `seconds` on its real tick source, beside
 // the naive design (sleep after each handler), with `load` busy processes.
 int runTimekeeping(int seconds, int load, const QString &out);
+
+// game.cpp: a game of `presses` random-length moves (seeded) through the
+// real tick sources and press handlers; each player's counted time against
+// the time their clock really ran, beside the same game with the schedule
+// restarted at each press.
+int runGame(int presses, quint32 seed, const QString &out);
 
 // cost.cpp: the program as a child process on the current platform: time to
 // show its window, CPU and memory while a clock runs, "Salir" to exit.

@@ -5,6 +5,8 @@
 //
 //   timekeeping [--seconds S] [--load N]   a clock's counted time and tick
 //                                          lateness against the monotonic clock
+//   game [--presses N] [--seed S]         a game of N random moves: each
+//                                          player's counted against true time
 //   cost [--seconds S]                     the program's CPU, memory, start
 //                                          and exit on the current platform
 //   display [--seconds S] [--rounds R]     a running clock on Xvfb against a
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
     }
     // The commands that run the windows in this process need a QApplication.
     const bool windows = std::strcmp(command, "timekeeping") == 0 || std::strcmp(command, "soak") == 0
+        || std::strcmp(command, "game") == 0
         || std::strcmp(command, "serial") == 0;
     std::unique_ptr<QCoreApplication> app;
     if (windows)
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Measures the Tavorin chess clock."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"timekeeping, cost, display, leaving, soak, serial or report"_s);
+    parser.addPositionalArgument(u"command"_s, u"timekeeping, game, cost, display, leaving, soak, serial or report"_s);
     parser.addPositionalArgument(u"files"_s, u"report: the result files to merge"_s, u"[FILE...]"_s);
     const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds (timekeeping 60, cost 20, display 10)."_s, u"S"_s);
     const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s);
@@ -59,9 +62,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100)."_s, u"N"_s);
     const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s);
     const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s);
-    const QCommandLineOption pressesOption(u"presses"_s, u"serial: presses of each run (1000)."_s, u"N"_s);
+    const QCommandLineOption presses(u"presses"_s, u"game: presses after the first (400); serial: presses of each run (1000)."_s, u"N"_s);
+    const QCommandLineOption seed(u"seed"_s, u"game: seed of the moves' lengths (1)."_s, u"S"_s);
     const QCommandLineOption out(u"out"_s, u"Write the figures to FILE (standard output otherwise)."_s, u"FILE"_s);
-    parser.addOptions({seconds, load, rounds, runs, hours, interval, pressesOption, out});
+    parser.addOptions({seconds, load, rounds, runs, hours, interval, presses, seed, out});
     parser.process(*app);
 
     const QStringList positional = parser.positionalArguments();
@@ -83,6 +87,8 @@ int main(int argc, char *argv[])
     };
     if (name == u"timekeeping")
         return runTimekeeping(int(number(seconds, 60)), int(number(load, 0)), outFile);
+    if (name == u"game")
+        return runGame(int(number(presses, 400)), quint32(number(seed, 1)), outFile);
     if (name == u"cost")
         return runCost(int(number(seconds, 20)), outFile);
     if (name == u"display")
@@ -92,7 +98,7 @@ int main(int argc, char *argv[])
     if (name == u"soak")
         return runSoak(number(hours, 10), int(number(interval, 1)), outFile);
     if (name == u"serial")
-        return runSerial(int(number(pressesOption, 1000)), outFile);
+        return runSerial(int(number(presses, 1000)), outFile);
     if (name == u"report")
         return runReport(positional.mid(1), outFile);
     parser.showHelp(2);

@@ -55,6 +55,8 @@ int runReport(const QStringList &files, const QString &out)
         add(u"counted time error, %1"_s.arg(label), run + u".threaded_timer.error_ms"_s, u"ms"_s, 10.0001, true, u"|e| <= 10"_s);
         add(u"counted time error, naive design, %1"_s.arg(label), run + u".naive_sleep_after_handler.error_ms"_s, u"ms"_s, 1e300, true, u"(reference)"_s);
     }
+    add(u"game of 400 presses: worst player's error"_s, u"game.phase_kept.worst_error_ms"_s, u"ms"_s, 10.0001, true, u"|e| <= 10"_s);
+    add(u"the same, schedule restarted at each press"_s, u"game.restarted_at_each_press.worst_error_ms"_s, u"ms"_s, 1e300, true, u"(reference)"_s);
     add(u"tick lateness p99, idle"_s, u"timekeeping_idle.threaded_timer.lateness_ms.p99"_s, u"ms"_s, 3, false, u"< 3"_s);
     // What a running clock costs is only a figure offscreen, where nothing
     // reaches a screen; on a display it is held against a bare 60 Hz label

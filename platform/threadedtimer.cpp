@@ -38,9 +38,35 @@ void TThreadedTimer::setEnabled(bool enabled)
         if (m_enabled == enabled)
             return;
         m_enabled = enabled;
+        if (enabled) {
+            restartScheduleLocked(m_carried);
+            m_carried = {};
+        } else {
+            // Measured from the last tick delivered, not the last one due: a
+            // tick on its way is dropped, but its time is not lost.
+            m_carried = Clock::now() - (m_start + m_delivered * m_interval);
+            restartScheduleLocked();
+        }
+    }
+    m_wake.notify_all();
+}
+
+void TThreadedTimer::forgetPhase()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_carried = {};
+        if (!m_enabled)
+            return;
         restartScheduleLocked();
     }
     m_wake.notify_all();
+}
+
+std::chrono::nanoseconds TThreadedTimer::keptPhase() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_carried;
 }
 
 int TThreadedTimer::interval() const
@@ -54,6 +80,7 @@ void TThreadedTimer::setInterval(int milliseconds)
     {
         std::lock_guard lock(m_mutex);
         m_interval = std::chrono::milliseconds(qMax(1, milliseconds));
+        m_carried = {};
         restartScheduleLocked();
     }
     m_wake.notify_all();
@@ -74,11 +101,14 @@ void TThreadedTimer::setThreadPriority(QThread::Priority priority)
     m_thread->setPriority(priority);
 }
 
-void TThreadedTimer::restartScheduleLocked()
+// The new schedule starts `carried` before now: its first tick is due after
+// only the rest of the interval.
+void TThreadedTimer::restartScheduleLocked(Clock::duration carried)
 {
     ++m_generation;
-    m_start = Clock::now();
+    m_start = Clock::now() - carried;
     m_nextTick = 1;
+    m_delivered = 0;
 }
 
 void TThreadedTimer::run()
@@ -142,6 +172,8 @@ void TThreadedTimer::deliver()
     {
         std::lock_guard lock(m_mutex);
         current = m_enabled && m_generation == m_handedOver;
+        if (current)
+            ++m_delivered;
     }
     if (current)
         Q_EMIT OnTimer();

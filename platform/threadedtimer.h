@@ -9,10 +9,21 @@
 //   is free, so the number of ticks always matches the time that passed.
 // - Ticks never overlap: the thread waits until the handler has returned
 //   (including any modal dialog it opens) before it hands over the next one.
-// - Enabling restarts the schedule: the first tick comes one full interval
-//   later. Setting Enabled to the value it already has does nothing.
+// - The schedule keeps its phase across a stop and a start: disabling
+//   remembers how long ago the last tick was due (the part of the current
+//   interval that has passed, and any tick that had fallen due but had not
+//   been delivered yet); enabling again continues from there, so the first
+//   tick comes after only the rest of that interval (at once, followed by
+//   the others, for ticks still owed). Over any number of stops and starts
+//   the ticks delivered match the time the source was enabled, less at most
+//   the interval in progress and the ticks on their way.
+// - forgetPhase() starts afresh: the next enabling waits one full interval
+//   (while enabled, the next tick comes one full interval later). A new
+//   source and a change of interval start afresh as well.
+// - Setting Enabled to the value it already has does nothing.
 // - Disabling stops the ticks; a tick that reaches the receiving thread after
-//   its source was disabled (or disabled and enabled again) is dropped.
+//   its source was disabled (or disabled and enabled again) is dropped (the
+//   time it stood for is kept, as above).
 // - Destroying the source stops and joins its thread promptly, also while a
 //   tick is on its way.
 #pragma once
@@ -40,8 +51,16 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
 
-    // Milliseconds between ticks (default 1000). Changing it while enabled
-    // restarts the schedule.
+    // Forgets the phase kept by disabling: the next enabling waits one full
+    // interval. While enabled it restarts the schedule.
+    void forgetPhase();
+
+    // The time since the last tick was due, kept by the last disabling for
+    // the next enabling; zero after forgetPhase() and while enabled.
+    std::chrono::nanoseconds keptPhase() const;
+
+    // Milliseconds between ticks (default 1000). Changing it restarts the
+    // schedule and forgets the phase.
     int interval() const;
     void setInterval(int milliseconds);
 
@@ -59,7 +78,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
-    void restartScheduleLocked();
+    void restartScheduleLocked(Clock::duration carried = {});
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -71,6 +90,8 @@ private:
     std::uint64_t m_handedOver = 0; // the generation of the tick on its way
     Clock::time_point m_start;
     std::int64_t m_nextTick = 1;
+    std::int64_t m_delivered = 0;   // ticks emitted since m_start
+    Clock::duration m_carried{};    // since the last tick was due, kept while disabled
     std::chrono::milliseconds m_interval{1000};
     QThread::Priority m_priority = QThread::NormalPriority;
     std::unique_ptr<QThread> m_thread;

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench) and measures the clock:
 # timekeeping of a running clock, idle and with every core kept busy; the
+# counted time of a game of 400 random-length presses against true time; the
 # CPU time, memory and start-up time of the program while a clock runs; what
 # a running clock costs on an X server against a bare 60 Hz label; and the
 # time the program takes to leave; the time from an external button's byte on
@@ -9,8 +10,9 @@
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
-#   scripts/bench.sh --quick         10 s timekeeping runs, 5 s cost runs,
-#                                    3 display rounds of 5 s, 20 leaves
+#   scripts/bench.sh --quick         10 s timekeeping runs, a game of 100
+#                                    presses, 5 s cost runs, 3 display
+#                                    rounds of 5 s, 20 leaves
 #   scripts/bench.sh --long          10 minute timekeeping runs
 #   scripts/bench.sh --seconds N     N s timekeeping runs
 #   scripts/bench.sh --runs N        N leaves of each kind (100 by default)
@@ -28,16 +30,17 @@ cost_seconds=20
 display_seconds=10
 rounds=5
 runs=100
-presses=1000
+game_presses=400
+serial_presses=1000
 soak=
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; presses=200; shift ;;
+        --quick) seconds=10; cost_seconds=5; display_seconds=5; rounds=3; runs=20; game_presses=100; serial_presses=200; shift ;;
         --long) seconds=600; shift ;;
         --seconds) seconds=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --rounds) rounds=$2; shift 2 ;;
-        --presses) presses=$2; shift 2 ;;
+        --presses) serial_presses=$2; shift 2 ;;
         --soak)
             soak=10
             if [ $# -gt 1 ] && [[ $2 =~ ^[0-9.]+$ ]]; then soak=$2; shift; fi
@@ -85,6 +88,8 @@ echo
 echo
 "$bench" timekeeping --seconds "$seconds" --load "$(nproc)" --out "$work/timekeeping_loaded.json"
 echo
+"$bench" game --presses "$game_presses" --seed 1 --out "$work/game.json"
+echo
 "$bench" cost --seconds "$cost_seconds" --out "$work/cost.json"
 echo
 # Starts an Xvfb of its own, to read the X server's CPU time too.
@@ -93,7 +98,7 @@ echo
 "$bench" leaving --runs "$runs" --out "$work/leaving.json"
 echo
 # Starts socat for a pair of virtual serial ports of its own.
-"$bench" serial --presses "$presses" --out "$work/serial.json"
+"$bench" serial --presses "$serial_presses" --out "$work/serial.json"
 # The last soak, when there is one, goes into the report too.
 [ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 

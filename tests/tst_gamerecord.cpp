@@ -4,6 +4,7 @@
 #include "gamerecord.h"
 #include "undo.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -91,20 +92,105 @@ private Q_SLOTS:
         QCOMPARE(fields(s.record.back()), (QList<int>{1, 1, 250, 6000 - 250 + 100 + 12000, 100}));
     }
 
+    void clockTimeTexts_data()
+    {
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << u"0:00,00"_s;
+        QTest::newRow("five seconds and seven hundredths") << 507 << u"0:05,07"_s;
+        QTest::newRow("3:55") << (3 * 60 + 55) * 100 << u"3:55,00"_s;
+        QTest::newRow("a whole minute") << 6000 << u"1:00,00"_s;
+        QTest::newRow("two hours") << 120 * 60 * 100 << u"120:00,00"_s;
+        QTest::newRow("largest clock") << (255 * 60 + 59) * 100 + 99 << u"255:59,99"_s;
+        QTest::newRow("negative") << -7 << u"-0:00,07"_s;
+    }
+    void clockTimeTexts()
+    {
+        QFETCH(int, hundredths);
+        QTEST(clockTimeText(hundredths), "text");
+    }
+
+    // The same rows written for a locale with a decimal point and one with
+    // a decimal comma; names that need quoting. Each expected text is
+    // written out here in full.
+    void csvAndClipboardTexts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("clipboard");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale es(QLocale::Spanish, QLocale::Spain);
+        QTest::newRow("en_US, plain names") << us << u"Ana"_s << u"Luis Pérez"_s
+            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
+               u"1,Luis Pérez,1.50,298.50,1.50\r\n"
+               u"1,Ana,5.00,298.00,3.00\r\n"
+               u"2,Luis Pérez,1234.56,289.16,0.00\r\n"_s
+            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
+               u"1\tLuis Pérez\t1.50\t298.50\t1.50\n"
+               u"1\tAna\t5.00\t298.00\t3.00\n"
+               u"2\tLuis Pérez\t1234.56\t289.16\t0.00\n"_s;
+        QTest::newRow("es_ES, plain names") << es << u"Ana"_s << u"Luis Pérez"_s
+            << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"
+               u"1;Luis Pérez;1,50;298,50;1,50\r\n"
+               u"1;Ana;5,00;298,00;3,00\r\n"
+               u"2;Luis Pérez;1234,56;289,16;0,00\r\n"_s
+            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
+               u"1\tLuis Pérez\t1,50\t298,50\t1,50\n"
+               u"1\tAna\t5,00\t298,00\t3,00\n"
+               u"2\tLuis Pérez\t1234,56\t289,16\t0,00\n"_s;
+        QTest::newRow("en_US, comma and quotes") << us << u"Pérez, Ana"_s << u"Luis \"el Rápido\""_s
+            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
+               u"1,\"Luis \"\"el Rápido\"\"\",1.50,298.50,1.50\r\n"
+               u"1,\"Pérez, Ana\",5.00,298.00,3.00\r\n"
+               u"2,\"Luis \"\"el Rápido\"\"\",1234.56,289.16,0.00\r\n"_s
+            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
+               u"1\t\"Luis \"\"el Rápido\"\"\"\t1.50\t298.50\t1.50\n"
+               u"1\tPérez, Ana\t5.00\t298.00\t3.00\n"
+               u"2\t\"Luis \"\"el Rápido\"\"\"\t1234.56\t289.16\t0.00\n"_s;
+        QTest::newRow("es_ES, separator, comma and line break") << es << u"Ana; Bea"_s << u"Luis,\nPérez"_s
+            << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"
+               u"1;\"Luis,\nPérez\";1,50;298,50;1,50\r\n"
+               u"1;\"Ana; Bea\";5,00;298,00;3,00\r\n"
+               u"2;\"Luis,\nPérez\";1234,56;289,16;0,00\r\n"_s
+            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
+               u"1\t\"Luis,\nPérez\"\t1,50\t298,50\t1,50\n"
+               u"1\tAna; Bea\t5,00\t298,00\t3,00\n"
+               u"2\t\"Luis,\nPérez\"\t1234,56\t289,16\t0,00\n"_s;
+        QTest::newRow("en_US, semicolon and tab") << us << u"Ana;Bea"_s << u"Luis\tPérez"_s
+            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
+               u"1,Luis\tPérez,1.50,298.50,1.50\r\n"
+               u"1,\"Ana;Bea\",5.00,298.00,3.00\r\n"
+               u"2,Luis\tPérez,1234.56,289.16,0.00\r\n"_s
+            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
+               u"1\t\"Luis\tPérez\"\t1.50\t298.50\t1.50\n"
+               u"1\tAna;Bea\t5.00\t298.00\t3.00\n"
+               u"2\t\"Luis\tPérez\"\t1234.56\t289.16\t0.00\n"_s;
+    }
     void csvAndClipboardTexts()
     {
-        const std::vector<MoveRecord> rows{{1, 2, 150, 29850, 150}, {1, 1, 500, 29800, 300}, {2, 2, 1234, 28916, 0}};
-        QCOMPARE(recordCsv(rows),
-                 u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
-                 u"1,2,1.50,298.50,1.50\r\n"
-                 u"1,1,5.00,298.00,3.00\r\n"
-                 u"2,2,12.34,289.16,0.00\r\n"_s);
-        QCOMPARE(recordPlainText(rows),
-                 u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-                 u"1\t2\t1.50\t298.50\t1.50\n"
-                 u"1\t1\t5.00\t298.00\t3.00\n"
-                 u"2\t2\t12.34\t289.16\t0.00\n"_s);
-        QCOMPARE(recordCsv({}), u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"_s);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, name1);
+        QFETCH(QString, name2);
+        const std::vector<MoveRecord> rows{{1, 2, 150, 29850, 150}, {1, 1, 500, 29800, 300}, {2, 2, 123456, 28916, 0}};
+        QTEST(recordCsv(rows, {name1, name2}, locale), "csv");
+        QTEST(recordPlainText(rows, {name1, name2}, locale), "clipboard");
+    }
+
+    void emptyRecordIsTheHeader_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"_s;
+        QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain)
+                               << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"_s;
+    }
+    void emptyRecordIsTheHeader()
+    {
+        QFETCH(QLocale, locale);
+        QTEST(recordCsv({}, {u"Ana"_s, u"Luis"_s}, locale), "csv");
     }
 };
 

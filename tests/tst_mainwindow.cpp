@@ -583,6 +583,38 @@ private Q_SLOTS:
         QCOMPARE(estado().turno, side);
         QCOMPARE(edit->text(), text); // the field keeps what was typed
     }
+
+    // A press stops a clock's tick source in the middle of an interval; the
+    // source keeps that part for the clock's next run. A new game (the
+    // configuration applied, a flag fall) starts both sources afresh;
+    // "Configuración" left with Cancel keeps what they hold.
+    void newGameStartsTheTickSourcesAfresh()
+    {
+        QVERIFY(applyTimes(u"0"_s, u"1"_s, u"0"_s, u"1"_s));
+        const auto kept = [this](int side) {
+            return (side == 1 ? index()->timer1 : index()->timer2)->keptPhase().count() > 0;
+        };
+        QVERIFY(!kept(1) && !kept(2));
+        click(start(2));
+        QTest::qWait(2);
+        click(start(1));
+        QTest::qWait(2);
+        click(start(2));
+        QVERIFY(kept(1) == false && kept(2)); // player 1's runs again: what it kept goes on
+        QVERIFY(openConfiguration());
+        click(confUi().cancelar);
+        QVERIFY(kept(1) && kept(2));
+        QVERIFY(applyTimes(u"0"_s, u"1"_s, u"0"_s, u"1"_s));
+        QVERIFY(!kept(1) && !kept(2));
+
+        click(start(2));
+        QTest::qWait(2);
+        click(start(1));
+        QVERIFY(kept(1));
+        tickN(2, 100); // player 2's flag falls
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!kept(1) && !kept(2));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

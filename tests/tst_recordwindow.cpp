@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Registro de la partida…": the window lists every completed move and
-// follows the game (presses, undo, a new game); "Exportar…" writes the CSV
-// to the file picked, and a file that cannot be written is reported by name
-// and reason with nothing written; "Copiar" puts the table on the clipboard.
+// "Registro de la partida…": the window lists every completed move, with the
+// players' names and the times as the clock shows them, charts the time of
+// each move, and follows the game (presses, undo, a new game); "Exportar…"
+// writes the CSV in the user's locale to the file picked, and a file that
+// cannot be written is reported by name and reason with nothing written;
+// "Copiar" puts the table on the clipboard.
 #include "windowtestfixture.h"
 
 #include <QClipboard>
@@ -10,14 +12,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include "movechart.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kHeader = u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)"_s;
+const QString kHeaderEs = u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)"_s;
 
 } // namespace
 
@@ -25,19 +33,32 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
-    QTableWidget *table() const { return recordWindow()->ui.tabla; }
+    QTableView *table() const { return recordWindow()->ui.tabla; }
+    MoveChart *chart() const { return recordWindow()->ui.grafico; }
 
-    // The table as shown, one "a,b,c,d,e" line a row.
+    // The table as shown, one "a|b|c|d|e" line a row.
     QStringList rows() const
     {
+        const QAbstractItemModel *model = table()->model();
         QStringList lines;
-        for (int r = 0; r < table()->rowCount(); ++r) {
+        for (int r = 0; r < model->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < table()->columnCount(); ++c)
-                cells << (table()->item(r, c) ? table()->item(r, c)->text() : u"?"_s);
-            lines << cells.join(u',');
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            lines << cells.join(u'|');
         }
         return lines;
+    }
+
+    // The configuration's names typed and applied, with 1:00 each.
+    [[nodiscard]] bool applyNames(const QString &name1, const QString &name2)
+    {
+        if (!openConfiguration())
+            return false;
+        confUi().nombre1->setText(name1);
+        confUi().nombre2->setText(name2);
+        click(confUi().aplicar);
+        return !configuration()->isVisible();
     }
 
     // 1:00 each, 2 s increment. P2 starts (+2 s), P1 moves after 0.60 s,
@@ -53,7 +74,12 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
         tickN(1, 30);
         click(mainUi().start1);
     }
-    const QStringList threeMoves{u"1,1,0.60,61.40,2.00"_s, u"1,2,1.20,62.80,2.00"_s, u"2,1,0.30,63.10,2.00"_s};
+    // As the window shows them (the configuration's names), and as the CSV and the clipboard have them
+    // with a decimal point.
+    const QStringList threeMoves{u"1|Jugador 1|0:00,60|1:01,40|0:02,00"_s, u"1|Jugador 2|0:01,20|1:02,80|0:02,00"_s,
+                                 u"2|Jugador 1|0:00,30|1:03,10|0:02,00"_s};
+    const QStringList threeMovesCsv{u"1,Jugador 1,0.60,61.40,2.00"_s, u"1,Jugador 2,1.20,62.80,2.00"_s,
+                                    u"2,Jugador 1,0.30,63.10,2.00"_s};
 
     [[nodiscard]] bool openRecord()
     {
@@ -76,10 +102,15 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
 private Q_SLOTS:
     void init()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
     }
-    void cleanup() { tearDownWindows(); }
+    void cleanup()
+    {
+        tearDownWindows();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void itemAndWindow()
     {
@@ -92,10 +123,22 @@ private Q_SLOTS:
         QCOMPARE(recordWindow()->ui.exportar->text(), u"Exportar…"_s);
         QCOMPARE(recordWindow()->ui.copiar->text(), u"Copiar"_s);
         QStringList header;
-        for (int c = 0; c < table()->columnCount(); ++c)
-            header << table()->horizontalHeaderItem(c)->text();
-        QCOMPARE(header.join(u','), kHeader);
-        QCOMPARE(table()->rowCount(), 0);
+        for (int c = 0; c < table()->model()->columnCount(); ++c)
+            header << table()->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(header.join(u','), u"Jugada,Jugador,Tiempo de la jugada,Tiempo restante,Incremento o retardo"_s);
+        QCOMPARE(table()->model()->rowCount(), 0);
+        // The names on the main window, without the blanks around them.
+        QCOMPARE(mainUi().nombre1->text(), u" JUGADOR 1 "_s);
+        QCOMPARE(recordWindow()->playerNames(), (PlayerNames{u"JUGADOR 1"_s, u"JUGADOR 2"_s}));
+        QVERIFY(!chart()->accessibleName().isEmpty());
+        QVERIFY(!chart()->accessibleDescription().isEmpty());
+        // Under the table, above the buttons, and the whole window fits a
+        // 1280x720 screen.
+        QVERIFY(chart()->geometry().top() >= table()->geometry().bottom());
+        QVERIFY(chart()->geometry().bottom() <= recordWindow()->ui.copiar->geometry().top());
+        QVERIFY(chart()->height() >= 100);
+        QVERIFY(recordWindow()->frameGeometry().width() <= 1280);
+        QVERIFY(recordWindow()->frameGeometry().height() <= 720);
     }
 
     // The window open from the start follows every press, an undo and a
@@ -109,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(rows(), threeMoves.mid(0, 2));
         tickN(1, 45);
         click(mainUi().start1); // 0.30 s charged on undo, 0.45 s since: 0.75 s
-        QCOMPARE(rows(), (QStringList{threeMoves[0], threeMoves[1], u"2,1,0.75,62.65,2.00"_s}));
+        QCOMPARE(rows(), (QStringList{threeMoves[0], threeMoves[1], u"2|Jugador 1|0:00,75|1:02,65|0:02,00"_s}));
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s));
         QCOMPARE(rows(), QStringList{});
         QVERIFY(recordWindow()->isVisible());
@@ -138,7 +181,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        const QByteArray expected = (QStringList{kHeader} + threeMoves).join(u"\r\n"_s).toUtf8() + "\r\n";
+        const QByteArray expected = (QStringList{kHeader} + threeMovesCsv).join(u"\r\n"_s).toUtf8() + "\r\n";
         QCOMPARE(written, expected);
         file.close();
         // Only that file was written.
@@ -199,11 +242,79 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         click(recordWindow()->ui.copiar);
         QString expected = kHeader + u'\n';
-        for (const QString &row : threeMoves)
-            expected += QString(row).replace(u',', u'\t') + u'\n';
+        for (const QString &row : threeMovesCsv)
+            expected += row + u'\n';
         expected.replace(u',', u'\t');
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         QVERIFY(messages.isEmpty());
+    }
+
+    // With a decimal comma the CSV separates its fields by semicolons, and
+    // the clipboard has decimal commas too.
+    void exportFollowsTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        playThreeMoves();
+        QVERIFY(openRecord());
+        QCOMPARE(rows(), threeMoves); // the window shows the clock's times in any locale
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"partida.csv"_s);
+        exportTo(path);
+        QVERIFY(messages.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), (kHeaderEs + u"\r\n"
+                                  u"1;Jugador 1;0,60;61,40;2,00\r\n"
+                                  u"1;Jugador 2;1,20;62,80;2,00\r\n"
+                                  u"2;Jugador 1;0,30;63,10;2,00\r\n"_s).toUtf8());
+        QGuiApplication::clipboard()->clear();
+        click(recordWindow()->ui.copiar);
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 1, 1), u"1\tJugador 1\t0,60\t61,40\t2,00"_s);
+    }
+
+    // The names of the configuration, without their blanks, in the window,
+    // the chart's legend and the CSV, quoted there when they hold a comma or
+    // a quote.
+    void showsTheNames()
+    {
+        QVERIFY(applyNames(u"  Pérez, Ana "_s, u"Luis \"el Rápido\""_s));
+        QVERIFY(openRecord());
+        click(mainUi().start2);
+        tickN(1, 505);
+        click(mainUi().start1);
+        QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|0:05,05|59:54,95|0:00,00"_s}); // 60:00 each
+        QCOMPARE(recordWindow()->playerNames()[1], u"Luis \"el Rápido\""_s);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"partida.csv"_s);
+        exportTo(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QCOMPARE(written.section(u"\r\n"_s, 1), u"1,\"Pérez, Ana\",5.05,3594.95,0.00\r\n"_s);
+        // Blank names are the players' numbers.
+        QVERIFY(applyNames(u"   "_s, u"Luis"_s));
+        QCOMPARE(recordWindow()->playerNames()[0], u"Jugador 1"_s);
+    }
+
+    // The chart has one point per completed move of each player, and grows
+    // as the game goes on; an undo takes the point back.
+    void chartGrowsWithTheGame()
+    {
+        QVERIFY(openRecord());
+        QCOMPARE(chart()->pointCount(1), 0);
+        QCOMPARE(chart()->pointCount(2), 0);
+        playThreeMoves();
+        QCOMPARE(chart()->pointCount(1), 2);
+        QCOMPARE(chart()->pointCount(2), 1);
+        click(mainUi().start2);
+        QCOMPARE(chart()->pointCount(2), 2);
+        mainUi().deshacer->trigger();
+        QCOMPARE(chart()->pointCount(2), 1);
+        QVERIFY(!chart()->grab().isNull());
+        QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s));
+        QCOMPARE(chart()->pointCount(1), 0);
     }
 };
 

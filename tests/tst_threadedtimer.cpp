@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -194,18 +195,105 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(counted).arg(elapsed)));
     }
 
-    void restartAfterDisableDropsStaleTick()
+    // A tick on its way when its source is disabled is dropped, but the time
+    // it stood for is not lost: enabling again hands over the ticks owed at
+    // once, before a source enabled at the same moment (a fresh schedule)
+    // gives its first tick.
+    void staleTickDroppedButItsTimeKept()
     {
-        TThreadedTimer timer;
-        timer.setInterval(10);
-        QSignalSpy ticks(&timer, &TThreadedTimer::OnTimer);
+        constexpr int interval = 100;
+        TThreadedTimer timer, fresh;
+        timer.setInterval(interval);
+        fresh.setInterval(interval);
+        QStringList order;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { order << QStringLiteral("kept"); });
+        connect(&fresh, &TThreadedTimer::OnTimer, this, [&] { order << QStringLiteral("fresh"); });
         timer.setEnabled(true);
-        QThread::msleep(25); // a tick is waiting to be delivered
+        QThread::msleep(2 * interval + interval / 2); // two ticks fall due, none is delivered
         timer.setEnabled(false);
-        timer.setEnabled(true); // a new schedule: the old tick must not count
         QCoreApplication::processEvents();
-        QCOMPARE(ticks.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 5000);
+        QCOMPARE(order, QStringList());
+        timer.setEnabled(true);
+        fresh.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("fresh")), 10000);
+        timer.setEnabled(false);
+        fresh.setEnabled(false);
+        // The two owed come before the fresh schedule's first tick (so may
+        // the next one, due half an interval after the enabling).
+        QCOMPARE(order.mid(0, 2), (QStringList{QStringLiteral("kept"), QStringLiteral("kept")}));
+        QVERIFY(order.indexOf(QStringLiteral("fresh")) >= 2);
+    }
+
+    // Many short runs, each shorter than an interval: the phase kept across
+    // the stops makes the ticks add up to the time the source was enabled,
+    // as one long run would. Restarting the schedule at each enabling would
+    // give next to none.
+    void phaseKeptAcrossStops()
+    {
+        constexpr int interval = 10;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        int ticks = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++ticks; });
+        QElapsedTimer clock;
+        qint64 enabledNs = 0;
+        for (int run = 0; run < 60; ++run) {
+            clock.start();
+            timer.setEnabled(true);
+            QTest::qWait(4);
+            timer.setEnabled(false);
+            enabledNs += clock.nsecsElapsed();
+            QTest::qWait(3); // stopped: this time is not the source's
+        }
+        // Model: one tick per whole interval enabled. Never more; fewer only
+        // by the interval in progress at the end and a tick on its way.
+        const qint64 owed = enabledNs / (interval * 1000000LL);
+        QVERIFY2(owed >= 20, qPrintable(QStringLiteral("%1 ms enabled").arg(enabledNs / 1000000)));
+        QVERIFY2(ticks <= owed && ticks >= owed - 2,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms enabled").arg(ticks).arg(enabledNs / 1000000.0)));
+    }
+
+    // forgetPhase() (disabled or enabled) and a change of interval start a
+    // fresh schedule: the phase does not add up across them. Each run may
+    // hold at most as many ticks as it holds whole intervals.
+    void freshScheduleForgetsThePhase_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("forgetPhase() while disabled") << QStringLiteral("forget");
+        QTest::newRow("interval set while disabled") << QStringLiteral("interval");
+        QTest::newRow("forgetPhase() while enabled") << QStringLiteral("forget enabled");
+    }
+    void freshScheduleForgetsThePhase()
+    {
+        QFETCH(QString, how);
+        constexpr int interval = 10;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        int ticks = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++ticks; });
+        const bool staysEnabled = how == QStringLiteral("forget enabled");
+        if (staysEnabled)
+            timer.setEnabled(true);
+        QElapsedTimer clock;
+        qint64 model = 0;
+        for (int run = 0; run < 40; ++run) {
+            const int before = ticks;
+            clock.start();
+            if (how == QStringLiteral("interval"))
+                timer.setInterval(interval);
+            else
+                timer.forgetPhase();
+            timer.setEnabled(true);
+            QTest::qWait(6);
+            if (!staysEnabled)
+                timer.setEnabled(false);
+            const qint64 runNs = clock.nsecsElapsed();
+            model += runNs / (interval * 1000000LL);
+            QVERIFY2(ticks - before <= runNs / (interval * 1000000LL),
+                     qPrintable(QStringLiteral("run %1: %2 ticks in %3 ms").arg(run).arg(ticks - before).arg(runNs / 1000000.0)));
+        }
+        timer.setEnabled(false);
+        QVERIFY(ticks <= model);
     }
 
     void destroyWhileTickPending()

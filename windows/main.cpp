@@ -10,6 +10,7 @@
 #include "progress.h"
 #include "fullscreen.h"
 #include "labelpictures.h"
+#include "labeltextfit.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "movebuttons.h"
@@ -97,6 +98,10 @@ TIndex::TIndex(Forms &forms)
     auto *pictures = new LabelPictures(this);
     pictures->add(ui.centesimas1);
     pictures->add(ui.centesimas2);
+    // A clock of 100 minutes or more ("120:00") is wider than its label.
+    auto *fit = new LabelTextFit(this);
+    fit->add(ui.tiempo1);
+    fit->add(ui.tiempo2);
     connectGame();
     FormCreate();
     showGameProgress();
@@ -115,6 +120,7 @@ void TIndex::connectGame()
 {
     connect(m_game, &Game::clockChanged, this, &TIndex::showClock);
     connect(m_game, &Game::gameSetUp, this, &TIndex::showStart);
+    connect(m_game, &Game::gameSetUp, this, &TIndex::newSchedule);
     connect(m_game, &Game::runningChanged, this, &TIndex::showRunning);
     connect(m_game, &Game::turnChanged, this, &TIndex::showFlags);
     connect(m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
@@ -249,6 +255,12 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2)
     ui.centesimas2->setText(QStringLiteral("00"));
     showClockColour(1);
     showClockColour(2);
+}
+
+void TIndex::newSchedule()
+{
+    timer1->forgetPhase();
+    timer2->forgetPhase();
 }
 
 void TIndex::showNames(const QString &nombre1, const QString &nombre2)

@@ -59,6 +59,10 @@ public:
     // The players' names, as the configuration's OK sets them.
     void showNames(const QString &nombre1, const QString &nombre2);
 
+    // A new game is set up: both tick sources forget the phase kept across
+    // stops, so that the first tick of the new game waits a full interval.
+    void newSchedule();
+
     // --- time control ------------------------------------------------------
     // An item of "Controles habituales": pauses the game like
     // "Configuración" and opens the configuration filled with the preset.

@@ -5,6 +5,7 @@
 #include "gamerecord.h"
 #include "main.h"
 #include "messagebox.h"
+#include "recordmodel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace {
@@ -42,8 +44,11 @@ Tregistro::Tregistro(Forms &forms)
     , m_forms(forms)
 {
     ui.setupUi(this);
-    ui.tabla->setHorizontalHeaderLabels(recordHeader());
+    m_model = new RecordModel(this);
+    ui.tabla->setModel(m_model);
     ui.tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.tabla->horizontalHeader()->setStretchLastSection(true);
+    ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
     chooseFile = [](QWidget *parent, const QString &proposed) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar el registro"), proposed,
                                             QStringLiteral("CSV (*.csv)"));
@@ -63,25 +68,26 @@ void Tregistro::refresh()
     if (!isVisible())
         return;
     const std::vector<MoveRecord> &record = m_forms.Index->game()->state().record;
-    QTableWidget *const table = ui.tabla;
-    const int rows = int(record.size());
-    const bool grew = rows > table->rowCount();
-    table->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QStringList cells = recordCells(record[std::size_t(row)]);
-        for (int column = 0; column < cells.size(); ++column) {
-            QTableWidgetItem *item = table->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                table->setItem(row, column, item);
-            }
-            if (item->text() != cells[column])
-                item->setText(cells[column]);
-        }
-    }
+    const PlayerNames names = playerNames();
+    const bool grew = int(record.size()) > m_model->rowCount();
+    m_model->setNames(names);
+    m_model->setRecord(record);
+    ui.grafico->setNames(names);
+    ui.grafico->setRecord(record);
     if (grew)
-        table->scrollToBottom();
+        ui.tabla->scrollToBottom();
+}
+
+PlayerNames Tregistro::playerNames() const
+{
+    const QLabel *const labels[] = {m_forms.Index->ui.nombre1, m_forms.Index->ui.nombre2};
+    PlayerNames names;
+    for (int n = 0; n < 2; ++n) {
+        names[std::size_t(n)] = labels[n]->text().trimmed();
+        if (names[std::size_t(n)].isEmpty())
+            names[std::size_t(n)] = tr("Jugador %1").arg(n + 1);
+    }
+    return names;
 }
 
 void Tregistro::exportarClick()
@@ -90,7 +96,7 @@ void Tregistro::exportarClick()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = recordCsv(m_forms.Index->game()->state().record).toUtf8();
+    const QByteArray text = recordCsv(m_forms.Index->game()->state().record, playerNames(), QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
                              .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
@@ -99,5 +105,5 @@ void Tregistro::exportarClick()
 
 void Tregistro::copiarClick()
 {
-    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record));
+    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record, playerNames(), QLocale()));
 }

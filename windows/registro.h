@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Registro de la partida…": every completed move of the game in a table
-// (gamerecord.h), kept up to date while the window is open. "Exportar…"
-// writes the record as CSV to a file the user picks, the only file the
-// program ever writes; a file that cannot be written is reported, naming it
-// and the reason, and nothing else changes. "Copiar" puts the same table on
-// the clipboard.
+// (recordmodel.h: the players' names, times as "M:SS,cc") and, under it, a
+// chart of the time each move took (movechart.h), kept up to date while the
+// window is open. "Exportar…" writes the record as CSV (gamerecord.h, in the
+// user's locale) to a file the user picks, the only file the program ever
+// writes; a file that cannot be written is reported, naming it and the
+// reason, and nothing else changes. "Copiar" puts the same table on the
+// clipboard.
 #pragma once
 
+#include "gamerecord.h"
 #include "ui_registro.h"
 
 #include <QDialog>
@@ -15,6 +18,7 @@
 #include <functional>
 
 class Forms;
+class RecordModel;
 
 class Tregistro : public QDialog
 {
@@ -36,9 +40,16 @@ public:
     using FileChooser = std::function<QString(QWidget *parent, const QString &proposed)>;
     FileChooser chooseFile;
 
+    // The players' names as the record shows them: the main window's name
+    // labels without their surrounding blanks ("Jugador 1" for a blank one).
+    PlayerNames playerNames() const;
+
+    RecordModel *model() const { return m_model; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     Forms &m_forms;
+    RecordModel *m_model = nullptr;
 };
