@@ -22,6 +22,10 @@
 //   winner, waiting in its message box), then both clocks are loaded from
 //   the configured times (setConfiguredTimes) and gameSetUp() shows them.
 //   After an undo that runs a clock out the same happens.
+// - A timing method (methodrun.h): the hourglass shows both clocks on each
+//   tick, byo-yomi and Canadian say progressChanged() on each tick (the
+//   status line shows the period), the rules' warning is wentLow(), and
+//   count-up at 255:59.99 pauses the game and says notice() (no flag).
 #pragma once
 
 #include "adjust.h"
@@ -32,6 +36,7 @@
 #include <QString>
 
 struct MoveResult;
+enum class TickResult;
 
 // What the configuration's apply sets up.
 struct GameSetup
@@ -42,6 +47,9 @@ struct GameSetup
     int incremento = 0;
     TimeControl control;
     LowTimeWarning warning;
+    // A stage mode or an overtime method (timingmethod.h); its stages are
+    // those of control.
+    TimingMethod method;
 };
 
 // How the players end their moves.
@@ -129,6 +137,8 @@ private:
     void showWholeGame(bool clocksToo);
     void handleFlagFall(int n);
     void announceRunState();
+    void showMethodTick(int n, TickResult result);
+    void showMethodStart();
 
     ClockState m_state;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
