@@ -186,10 +186,10 @@ private Q_SLOTS:
             << u"Jugadas: 1 · 0 · Etapa: 2 · 1"_s;
         QTest::newRow("stage modes: the delay of stage 2")
             << delayLater << 10 << u"p2 t1:100 p1 p2 t1:600 p1"_s << 6800 << 7000 << 0 << 0 << 0 << 500
-            << u"Jugadas: 2 · 1 · Etapa: 2 · 2"_s;
+            << u"Jugadas: 2 · 1 · Etapa: 2 · 2 · Retardo: 5,0 s"_s;
         QTest::newRow("stage modes: the delay shown while waited")
             << delayLater << 10 << u"p2 t1:100 p1 p2 t1:260"_s << 6900 << 7000 << 0 << 0 << 0 << 0
-            << u"Jugadas: 1 · 1 · Etapa: 2 · 1 · Retardo: 2,4 s"_s;
+            << u"Jugadas: 1 · 1 · Etapa: 2 · 2 · Retardo: 2,4 s"_s;
         // 90 minutes for 40 moves, then 30, with 30 s from move 1.
         const TimingMethod fromOne = staged(1, 1, {StageMode::Fischer, 30}, {StageMode::Fischer, 30});
         QTest::newRow("stage modes: Fischer from the starting press")
