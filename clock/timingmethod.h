@@ -180,11 +180,18 @@ struct TimingMethodTexts
     QString periods, periodSeconds, canadianMoves, canadianMinutes;
 };
 
+// The field a refusal names (Overtime: the method chosen with stages or a
+// stage mode).
+enum class MethodField : std::uint8_t {
+    None, Overtime, StageSeconds1, StageSeconds2, StageSeconds3, Periods, PeriodSeconds, CanadianMoves, CanadianMinutes
+};
+
 struct TimingMethodCheck
 {
     bool accepted = false;
     TimingMethod method; // when accepted
     QString message;     // when refused
+    MethodField refused = MethodField::None;
 };
 
 // Reads the fields the chosen method uses and refuses the first that is no

@@ -7,6 +7,7 @@
 
 #include "configured.h"
 #include "timecontrol.h"
+#include "timingmethod.h"
 #include "ui_Conf.h"
 
 #include <QDialog>
@@ -47,6 +48,12 @@ public:
     // of "Controles habituales"; names and the warning are left as they are.
     void fillPreset(const Preset &preset);
 
+    // --- timing methods: the stage grid's mode and seconds, "Tiempo extra" --
+    // The fields as they stand, for checkTimingMethod, on checked stages.
+    TimingMethodTexts timingMethodTexts(const TimeControl &stages) const;
+    // Fills the stage modes and the overtime method (a preset).
+    void fillMethod(const TimingMethod &method);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -58,6 +65,10 @@ private:
     QLineEdit *timeField(TimeField field) const;
     QLineEdit *timeControlField(TimeControlField field) const;
     void enableStageFields();
+    void setUpMethodFields();
+    void enableMethodFields();
+    // Shows the refused field of the timing method, focused and selected.
+    void focusRefusedMethod(MethodField field);
 
     Forms &m_forms;
 };
