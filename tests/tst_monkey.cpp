@@ -17,6 +17,7 @@
 //   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
 
 #include "progress.h"
+#include "timingmethod.h"
 #include "monkeyharness.h"
 #include "windowtestfixture.h"
 
@@ -686,7 +687,10 @@ private:
 
     void choosePreset()
     {
-        const QList<QAction *> items = ix().ui.controles->actions();
+        // The timing methods' presets (the last ones) are outside this model;
+        // tst_gamemethods and tst_methodswindow play them.
+        const QList<QAction *> items = ix().ui.controles->actions().mid(
+            0, ix().ui.controles->actions().size() - qsizetype(methodPresets().size()));
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();
