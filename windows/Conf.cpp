@@ -2,6 +2,7 @@
 #include "Conf.h"
 
 #include "econverterror.h"
+#include "fieldrefusal.h"
 #include "forms.h"
 #include "game.h"
 #include "handleexception.h"
@@ -12,6 +13,7 @@
 #include "teclado.h"
 #include "timetext.h"
 
+#include <QButtonGroup>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -26,15 +28,22 @@ Tconfigurar::Tconfigurar(Forms &forms)
     ui.aplicar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui.cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    const auto whenSelected = [this](QRadioButton *button, void (Tconfigurar::*handler)()) {
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (checked)
-                (this->*handler)();
-        });
-    };
-    whenSelected(ui.mouse, &Tconfigurar::mouseClick);
-    whenSelected(ui.tecladoss, &Tconfigurar::tecladossClick);
-    whenSelected(ui.puerto, &Tconfigurar::puertoClick);
+    // The input choices: a choice's handler runs when it becomes the selected one.
+    using Handler = void (Tconfigurar::*)();
+    static constexpr Handler kChoices[] = {&Tconfigurar::mouseClick, &Tconfigurar::tecladossClick,
+                                           &Tconfigurar::puertoClick};
+    auto *inputChoices = new QButtonGroup(this);
+    inputChoices->addButton(ui.mouse, 0);
+    inputChoices->addButton(ui.tecladoss, 1);
+    inputChoices->addButton(ui.puerto, 2);
+    connect(inputChoices, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            (this->*kChoices[id])();
+    });
+
+    // The delay modes, each item holding its DelayMode.
+    for (const DelayMode mode : {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay})
+        ui.modo->setItemData(static_cast<int>(mode), QVariant::fromValue(mode));
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
     connect(ui.cancelar, &QPushButton::clicked, this, &Tconfigurar::cancelarClick);
     connect(ui.aplicar, &QPushButton::clicked, this, &Tconfigurar::aplicarClick);
@@ -138,8 +147,7 @@ void Tconfigurar::enableStageFields()
 TimeControlTexts Tconfigurar::timeControlTexts() const
 {
     TimeControlTexts texts;
-    // The list holds the modes in DelayMode's order.
-    texts.delayMode = static_cast<DelayMode>(ui.modo->currentIndex());
+    texts.delayMode = ui.modo->currentData().value<DelayMode>();
     texts.stageCount = !ui.usaretapas->isChecked() ? 1 : ui.resto2->isChecked() ? 2 : 3;
     texts.stage1Moves = ui.jugadas1->text();
     texts.stage2Moves = ui.jugadas2->text();
@@ -173,7 +181,7 @@ void Tconfigurar::fillPreset(const Preset &preset)
     ui.segundos2->setText(twoDigitText(preset.time2.segundos));
     ui.usarinc->setChecked(preset.incrementSeconds > 0);
     ui.valor->setText(QString::number(preset.incrementSeconds));
-    ui.modo->setCurrentIndex(static_cast<int>(preset.control.delayMode));
+    ui.modo->setCurrentIndex(ui.modo->findData(QVariant::fromValue(preset.control.delayMode)));
     const TimeControl &c = preset.control;
     ui.usaretapas->setChecked(c.stageCount > 1);
     if (c.stageCount > 1) {
@@ -194,16 +202,6 @@ void Tconfigurar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     keepOnScreen(this);
-}
-
-void Tconfigurar::focusRefused(QLineEdit *field)
-{
-    for (int i = 0; i < ui.opciones->count(); ++i) {
-        if (ui.opciones->widget(i)->isAncestorOf(field))
-            ui.opciones->setCurrentIndex(i);
-    }
-    field->setFocus();
-    field->selectAll();
 }
 
 void Tconfigurar::apply()
@@ -229,17 +227,17 @@ void Tconfigurar::apply()
     case ConfigurationCheck::Verdict::Unreadable:
         throw EConvertError(check.message); // shown by the default error handling
     case ConfigurationCheck::Verdict::OutOfRange: {
-        ShowErrorMessage(check.message);
-        focusRefused(timeField(*check.field));
+        refuseField(timeField(*check.field), check.message);
         return;
     }
     }
     // The time control and the warning are checked once the times are.
     const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
     if (!timeControl.accepted) {
-        ShowErrorMessage(timeControl.message);
         if (QLineEdit *const refused = timeControlField(timeControl.refused))
-            focusRefused(refused);
+            refuseField(refused, timeControl.message);
+        else
+            ShowErrorMessage(timeControl.message);
         return;
     }
     const TimingMethodCheck method = checkTimingMethod(timingMethodTexts(timeControl.control));

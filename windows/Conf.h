@@ -60,8 +60,6 @@ protected:
 private:
     Game *game() const;
     void apply();
-    // Shows the tab that holds field and gives it the focus, all selected.
-    void focusRefused(QLineEdit *field);
     QLineEdit *timeField(TimeField field) const;
     QLineEdit *timeControlField(TimeControlField field) const;
     void enableStageFields();

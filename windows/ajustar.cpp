@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ajustar.h"
 
+#include "fieldrefusal.h"
 #include "forms.h"
 #include "progress.h"
 #include "timingmethod.h"
@@ -63,10 +64,7 @@ void Tajustar::aceptarClick()
     const AdjustmentCheck check = checkAdjustment({ui.minutos1->text(), ui.segundos1->text(), ui.jugadas1->text(),
                                                    ui.minutos2->text(), ui.segundos2->text(), ui.jugadas2->text()});
     if (!check.accepted) {
-        ShowErrorMessage(check.message);
-        QLineEdit *const refused = field(check.refused);
-        refused->setFocus();
-        refused->selectAll();
+        refuseField(field(check.refused), check.message);
         return;
     }
     Adjustment value = check.value;

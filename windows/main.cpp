@@ -46,6 +46,8 @@ TIndex::TIndex(Forms &forms)
     m_scaler = new FormScaler(ui.centralwidget, size() - QSize(0, ui.MainMenu1->sizeHint().height()));
 
     // "Pantalla completa (F11)": without the menu bar, left by F11 or Escape.
+    ui.deshacer->setShortcuts(QKeySequence::Undo);
+    ui.Salir1->setShortcuts(QKeySequence::Quit);
     m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
 
     const auto makeTimer = [this](const char *name) {

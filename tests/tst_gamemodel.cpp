@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game alone, driven at random: presses by button and by key, ticks,
+// "Pausa", "reanudar", stops, undo, adjustments, increments switched on and
+// off and new set-ups, each checked against a model of the rules written
+// here, without the program's own code. Seeded, so a failure repeats.
+#include "game.h"
+#include "progress.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxWhole = (255 * 60 + 59) * 100; // 255:59.00
+
+// The rules as the players know them, in hundredths.
+struct Model
+{
+    struct Kept
+    {
+        std::array<int, 3> time{};
+        int turno = 0;
+        bool started = false;
+        std::array<int, 3> moves{};
+        int records = 0;
+        long ticksSincePress = 0;
+    };
+
+    std::array<int, 3> time{0, 6000 * 60, 6000 * 60};
+    std::array<int, 3> configured{0, 6000 * 60, 6000 * 60};
+    int turno = 0;
+    int running = 0;
+    bool started = false;
+    bool fallen = false;
+    std::array<bool, 3> button{false, true, true};
+    std::array<int, 3> moves{};
+    int records = 0;
+    long ticksSincePress = 0;
+    std::vector<Kept> presses;
+    int increment = 0; // seconds
+    bool incrementOn = false;
+    bool keys = false; // key mode: the buttons stay off
+    char16_t key[3] = {0, u'a', u'l'};
+
+    // The increment: whole seconds up to 255:59, the hundredths kept.
+    void addIncrement(int n)
+    {
+        const int hundredths = time[n] % 100;
+        const int whole = std::clamp(time[n] - hundredths + increment * 100, 0, kMaxWhole);
+        time[n] = whole + hundredths;
+    }
+
+    void step(int n, bool starting)
+    {
+        if (incrementOn)
+            addIncrement(n);
+        if (!starting) {
+            ++moves[n];
+            ++records;
+        }
+        turno = 3 - n;
+    }
+
+    Kept kept() const { return {time, turno, started, moves, records, ticksSincePress}; }
+
+    void endPress(const Kept &before)
+    {
+        presses.push_back(before);
+        started = true;
+        ticksSincePress = 0;
+        running = turno;
+    }
+
+    void pressButton(int n)
+    {
+        if (!button[n])
+            return;
+        const Kept before = kept();
+        step(n, !started);
+        button = {false, n == 2, n == 1};
+        endPress(before);
+    }
+
+    void typeKey(char16_t c)
+    {
+        const Kept before = kept();
+        const bool starting = !started;
+        bool moved = false;
+        if (c == key[1] && turno != 2) {
+            step(1, starting);
+            moved = true;
+        }
+        if (c == key[2] && turno != 1) {
+            step(2, starting);
+            moved = true;
+        }
+        if (moved)
+            endPress(before);
+    }
+
+    // A tick of side n; true when its flag fell.
+    bool countTick(int n)
+    {
+        ++ticksSincePress;
+        if (time[n] <= 1) {
+            time[n] = 0;
+            return true;
+        }
+        --time[n];
+        return false;
+    }
+
+    void flagFall()
+    {
+        running = 0;
+        time = configured;
+        started = false;
+        presses.clear();
+        moves = {};
+        records = 0;
+        ticksSincePress = 0;
+    }
+
+    // True when the flag fell.
+    bool tick(int n)
+    {
+        const bool fell = countTick(n);
+        if (fell)
+            flagFall();
+        return fell;
+    }
+
+    // True when the time charged back ran the clock out.
+    bool undo()
+    {
+        if (presses.empty())
+            return false;
+        const bool paused = started && running == 0;
+        const bool buttonsPaused = paused && !button[1] && !button[2];
+        const long charge = ticksSincePress;
+        const Kept k = presses.back();
+        presses.pop_back();
+        time = k.time;
+        turno = k.turno;
+        started = k.started;
+        moves = k.moves;
+        records = k.records;
+        ticksSincePress = k.ticksSincePress;
+        const int side = started ? turno : 0;
+        bool fell = false;
+        for (long t = 0; t < charge && side != 0 && !fell; ++t)
+            fell = countTick(side);
+        running = side != 0 && !paused && !fell ? side : 0;
+        if (!keys && !(buttonsPaused && side != 0))
+            button = {false, side != 2, side != 1};
+        if (fell)
+            flagFall();
+        return fell;
+    }
+
+    void pause()
+    {
+        running = 0;
+        button = {false, false, false};
+    }
+
+    void resume()
+    {
+        if (turno == 0)
+            return;
+        running = turno;
+        button = {false, true, true};
+    }
+
+    void setUp(int seconds1, int seconds2, int newIncrement)
+    {
+        configured = {0, seconds1 * 100, seconds2 * 100};
+        time = configured;
+        increment = newIncrement;
+        started = false;
+        presses.clear();
+        moves = {};
+        records = 0;
+        ticksSincePress = 0;
+        button = {false, !keys, !keys};
+    }
+
+    void adjust(int seconds1, int seconds2, int moves1, int moves2)
+    {
+        time = {0, seconds1 * 100, seconds2 * 100};
+        moves = {0, moves1, moves2};
+        presses.clear();
+    }
+
+    Game::RunState runState() const
+    {
+        if (running != 0)
+            return Game::RunState::Running;
+        return started ? Game::RunState::Paused : Game::RunState::NotStarted;
+    }
+};
+
+int left(const ClockState &s, int n)
+{
+    return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
+                  : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
+}
+
+} // namespace
+
+class TestGameModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomGames_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {1u, 7u, 20241215u, 4242u, 99u, 31337u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void randomGames()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        Game game;
+        Model model;
+        game.setKey(1, u'a');
+        game.setKey(2, u'l');
+        // The signals the windows follow must say what the queries say.
+        int shownRunning = 0;
+        bool shownUndo = false;
+        connect(&game, &Game::runningChanged, this, [&](int side) { shownRunning = side; });
+        connect(&game, &Game::canUndoChanged, this, [&](bool can) { shownUndo = can; });
+        int flagFalls = 0;
+        connect(&game, &Game::flagFell, this, [&] { ++flagFalls; });
+        int modelFlagFalls = 0;
+
+        for (int step = 0; step < 4000; ++step) {
+            QString action;
+            const int kind = random.bounded(100);
+            if (kind < 25) {
+                const int n = 1 + random.bounded(2);
+                action = QStringLiteral("button %1").arg(n);
+                game.pressButton(n);
+                model.pressButton(n);
+            } else if (kind < 35) {
+                const char16_t c = u"alx"[random.bounded(3)];
+                action = QStringLiteral("key %1").arg(QChar(c));
+                game.typeKey(c);
+                model.typeKey(c);
+            } else if (kind < 70) {
+                const int count = 1 + random.bounded(random.bounded(10) == 0 ? 3000 : 150);
+                action = QStringLiteral("%1 ticks").arg(count);
+                for (int t = 0; t < count && model.running != 0; ++t) {
+                    const int n = model.running;
+                    modelFlagFalls += model.tick(n) ? 1 : 0;
+                    game.tick(n);
+                }
+            } else if (kind < 75) {
+                action = QStringLiteral("Pausa");
+                game.pause();
+                model.pause();
+            } else if (kind < 80) {
+                action = QStringLiteral("reanudar");
+                game.resume();
+                model.resume();
+            } else if (kind < 83) {
+                action = QStringLiteral("stop");
+                game.stopClocks();
+                model.running = 0;
+            } else if (kind < 91) {
+                action = QStringLiteral("undo");
+                game.undo();
+                modelFlagFalls += model.undo() ? 1 : 0;
+            } else if (kind < 94) {
+                const int s1 = random.bounded(200), s2 = random.bounded(200);
+                const int m1 = random.bounded(50), m2 = random.bounded(50);
+                action = QStringLiteral("adjust %1 s, %2 s").arg(s1).arg(s2);
+                Adjustment a;
+                a.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
+                a.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
+                a.moves1 = m1;
+                a.moves2 = m2;
+                game.adjust(a);
+                model.adjust(s1, s2, m1, m2);
+            } else if (kind < 97) {
+                const bool on = random.bounded(2) == 0;
+                action = QStringLiteral("increment %1").arg(on ? u"on" : u"off");
+                game.setIncrementOn(on);
+                model.incrementOn = on;
+            } else {
+                const int s1 = 1 + random.bounded(120), s2 = 1 + random.bounded(120);
+                const int increment = random.bounded(20);
+                action = QStringLiteral("set-up %1 s, %2 s, +%3").arg(s1).arg(s2).arg(increment);
+                GameSetup setup;
+                setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
+                setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
+                setup.incremento = increment;
+                game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),
+                                         QString::number(s2 / 60), QString::number(s2 % 60)});
+                game.applyConfiguration(setup);
+                model.setUp(s1, s2, increment);
+            }
+
+            const QByteArray where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action).toUtf8();
+            const ClockState &s = game.state();
+            QVERIFY2(left(s, 1) == model.time[1] && left(s, 2) == model.time[2],
+                     where + QByteArray(" clocks ") + QByteArray::number(left(s, 1)) + ' ' + QByteArray::number(left(s, 2))
+                         + " model " + QByteArray::number(model.time[1]) + ' ' + QByteArray::number(model.time[2]));
+            QVERIFY2(s.turno == model.turno, where + " turno");
+            QVERIFY2(game.runningSide() == model.running, where + " running side");
+            QVERIFY2(shownRunning == model.running, where + " runningChanged");
+            QVERIFY2(game.runState() == model.runState(), where + " run state");
+            QVERIFY2(game.moveButtonEnabled(1) == model.button[1] && game.moveButtonEnabled(2) == model.button[2],
+                     where + " move buttons");
+            QVERIFY2(movesDone(s, 1) == model.moves[1] && movesDone(s, 2) == model.moves[2], where + " moves");
+            QVERIFY2(int(s.record.size()) == model.records, where + " record");
+            QVERIFY2(game.canUndo() == !model.presses.empty() && shownUndo == game.canUndo(), where + " undo");
+            QVERIFY2(flagFalls == modelFlagFalls, where + " flag falls");
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameModel)
+#include "tst_gamemodel.moc"
