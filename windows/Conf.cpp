@@ -242,8 +242,7 @@ void Tconfigurar::apply()
     }
     const TimingMethodCheck method = checkTimingMethod(timingMethodTexts(timeControl.control));
     if (!method.accepted) {
-        ShowErrorMessage(method.message);
-        focusRefusedMethod(method.refused);
+        refuseMethodField(method.refused, method.message);
         return;
     }
 
@@ -337,7 +336,7 @@ void Tconfigurar::fillMethod(const TimingMethod &method)
     enableMethodFields();
 }
 
-void Tconfigurar::focusRefusedMethod(MethodField field)
+void Tconfigurar::refuseMethodField(MethodField field, const QString &message)
 {
     QLineEdit *refused = nullptr;
     switch (field) {
@@ -349,10 +348,11 @@ void Tconfigurar::focusRefusedMethod(MethodField field)
     case MethodField::CanadianMoves: refused = ui.jugadasPeriodo; break;
     case MethodField::CanadianMinutes: refused = ui.minutosPeriodo; break;
     case MethodField::Overtime:
+    case MethodField::None:
+        ShowErrorMessage(message);
         ui.opciones->setCurrentWidget(ui.tiempoExtra);
         ui.metodo->setFocus();
         return;
-    case MethodField::None: return;
     }
-    focusRefused(refused);
+    refuseField(refused, message);
 }

@@ -65,8 +65,9 @@ private:
     void enableStageFields();
     void setUpMethodFields();
     void enableMethodFields();
-    // Shows the refused field of the timing method, focused and selected.
-    void focusRefusedMethod(MethodField field);
+    // Refuses a field of the timing method (refuseField; the list of
+    // "Tiempo extra" when the method does not go with the stages).
+    void refuseMethodField(MethodField field, const QString &message);
 
     Forms &m_forms;
 };

@@ -108,9 +108,7 @@ bool Tajustar::checkOvertime(Adjustment &value)
     const ClockState &state = m_forms.Index->game()->state();
     const TimingMethod &method = state.method;
     const auto refuse = [](const QString &message, QLineEdit *field) {
-        ShowErrorMessage(message);
-        field->setFocus();
-        field->selectAll();
+        refuseField(field, message);
         return false;
     };
     for (int n : {1, 2}) {
