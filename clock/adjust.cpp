@@ -2,6 +2,7 @@
 #include "adjust.h"
 
 #include "fieldcheck.h"
+#include "methodrun.h"
 #include "progress.h"
 
 #include <utility>
@@ -63,5 +64,7 @@ void applyAdjustment(ClockState &state, const Adjustment &adjustment)
     g.moves = {adjustment.moves1, adjustment.moves2};
     g.lowWarned = {isLow(state, 1), isLow(state, 2)};
     g.wentLowSide = 0;
+    if (usesTimingMethod(state))
+        adjustTiming(state, adjustment.overtimeLeft1, adjustment.overtimeLeft2);
     state.presses.clear();
 }

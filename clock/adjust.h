@@ -35,6 +35,9 @@ struct Adjustment
 {
     StartingTime time1, time2;
     int moves1 = 0, moves2 = 0;
+    // With a byo-yomi or Canadian overtime: periods or moves of the period
+    // left (timingmethod.h's checkOvertimeAdjustment); 0 = as they are.
+    int overtimeLeft1 = 0, overtimeLeft2 = 0;
 };
 
 struct AdjustmentCheck

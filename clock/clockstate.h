@@ -63,6 +63,9 @@ struct ClockState : ClockCounters
     // The time control and the low-time warning, as configured.
     TimeControl control;
     LowTimeWarning warning;
+    // The timing method as configured (methodrun.h); all "none" = the clock
+    // as it always was.
+    TimingMethod method;
 
     // The game being played (see game.h), each press since its set-up for
     // undo, and its record of completed moves.

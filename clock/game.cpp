@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include "methodrun.h"
 #include "move.h"
 #include "progress.h"
 #include "tick.h"
+#include "timingmethod.h"
 #include "undo.h"
 
 Game::Game(QObject *parent)
@@ -125,6 +127,10 @@ void Game::tick(int n)
         handleFlagFall(n);
         return;
     }
+    if (usesTimingMethod(m_state))
+        showMethodTick(n, result);
+    if (result == TickResult::CountUpStopped)
+        return;
     if (result == TickResult::Counted && tickWentLow(m_state, n))
         Q_EMIT wentLow(n);
     // The status line shows a simple delay while it is waited, and once more
@@ -149,6 +155,7 @@ void Game::handleFlagFall(int n)
     const FlagFallReset reset = resetAfterFlagFall(m_state, n, m_configured);
     m_delayWasShown = false;
     Q_EMIT gameSetUp(reset.tiempo1, reset.tiempo2);
+    showMethodStart();
     showWholeGame(false);
     if (reset.fellBack)
         Q_EMIT notice(unreadableTimesMessage(m_state));
@@ -238,9 +245,12 @@ void Game::applyConfiguration(const GameSetup &setup)
     m_state.setTime(2, setup.time2);
     m_state.incremento = static_cast<std::int8_t>(setup.incremento);
     m_state.conIncremento = setup.incrementOn ? 1 : 0;
+    m_state.method = setup.method;
+    m_state.method.stages = setup.control;
     startNewGame(m_state);
     m_delayWasShown = false;
     Q_EMIT gameSetUp(setup.shown1, setup.shown2);
+    showMethodStart();
     showWholeGame(false);
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
     setMoveButtons(mouse, mouse);
@@ -267,4 +277,31 @@ void Game::setInputMode(InputMode mode)
 void Game::setKey(int n, char16_t key)
 {
     (n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2) = key;
+}
+
+// --- timing methods (methodrun.h) ---------------------------------------------
+
+void Game::showMethodTick(int n, TickResult result)
+{
+    const Overtime overtime = m_state.method.overtime;
+    if (overtime == Overtime::Hourglass)
+        Q_EMIT clockChanged(3 - n);
+    if (overtime == Overtime::ByoYomi || overtime == Overtime::Canadian)
+        Q_EMIT progressChanged();
+    if (result == TickResult::CountUpStopped) {
+        pause();
+        Q_EMIT progressChanged();
+        Q_EMIT notice(countUpStoppedMessage(n));
+    }
+}
+
+// Count-up starts at 0:00, and a clock set to 0:00 with byo-yomi or Canadian
+// starts in its first period: the clocks show that rather than the texts.
+void Game::showMethodStart()
+{
+    const TimingMethod &m = m_state.method;
+    if (m.overtime == Overtime::CountUp || m_state.game.timing[0].inOvertime || m_state.game.timing[1].inOvertime) {
+        Q_EMIT clockChanged(1);
+        Q_EMIT clockChanged(2);
+    }
 }

@@ -27,6 +27,10 @@
 // - A press by the player whose clock does not run is no move and does
 //   nothing, by button or by key; "reanudar" acts only on a paused game, and
 //   "Pausa" before the first press leaves the move buttons on.
+// - A timing method (methodrun.h): the hourglass shows both clocks on each
+//   tick, byo-yomi and Canadian say progressChanged() on each tick (the
+//   status line shows the period), the rules' warning is wentLow(), and
+//   count-up at 255:59.99 pauses the game and says notice() (no flag).
 #pragma once
 
 #include "adjust.h"
@@ -37,6 +41,7 @@
 #include <QString>
 
 struct MoveResult;
+enum class TickResult;
 
 // What the configuration's apply sets up.
 struct GameSetup
@@ -49,6 +54,9 @@ struct GameSetup
     bool incrementOn = false;
     TimeControl control;
     LowTimeWarning warning;
+    // A stage mode or an overtime method (timingmethod.h); its stages are
+    // those of control.
+    TimingMethod method;
 };
 
 // How the players end their moves.
@@ -154,6 +162,8 @@ private:
     void showWholeGame(bool clocksToo);
     void handleFlagFall(int n);
     void announceRunState();
+    void showMethodTick(int n, TickResult result);
+    void showMethodStart();
 
     ClockState m_state;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),

@@ -46,6 +46,38 @@ struct TimeControl
     FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 
+// The timing methods (timingmethod.h holds their rules).
+enum class Overtime : std::uint8_t { None, ByoYomi, Canadian, Hourglass, CountUp };
+enum class StageMode : std::uint8_t { None, Fischer, Bronstein, SimpleDelay };
+
+struct StageTiming
+{
+    StageMode mode = StageMode::None;
+    int seconds = 0;
+};
+
+struct TimingMethod
+{
+    TimeControl stages;                       // stage count, moves and minutes
+    std::array<StageTiming, 3> stageTiming{}; // the mode of stage 1, 2 and 3
+    Overtime overtime = Overtime::None;
+    int periods = 0;         // byo-yomi: number of periods
+    int periodSeconds = 0;   // byo-yomi: seconds of each period
+    int canadianMoves = 0;   // Canadian: moves to make in each period
+    int canadianMinutes = 0; // Canadian: minutes of each period
+};
+
+// One player's clock under a timing method, in hundredths.
+struct PlayerTiming
+{
+    int main = 0;            // main time left (count-up: time counted up)
+    bool inOvertime = false; // main time is over; the periods run
+    int periodsLeft = 0;     // byo-yomi: periods left, the running one included
+    int periodLeft = 0;      // byo-yomi and Canadian: what is left of the running period
+    int movesLeft = 0;       // Canadian: moves still to make in the (next) period
+    int delayLeft = 0;       // simple delay still to wait in the current move
+};
+
 // The low-time warning threshold of each player in seconds; 0 = no warning,
 // kAutomaticWarning = a tenth of the player's starting time, 10 s to 60 s.
 inline constexpr int kAutomaticWarning = -1;
@@ -67,6 +99,7 @@ struct GameProgress
     std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
     int wentLowSide = 0;              // the side whose last tick crossed its threshold, else 0
     int fallenSide = 0;               // a flag fell and the clocks were stopped: that side, else 0
+    std::array<PlayerTiming, 2> timing{}; // each player's clock under a timing method (methodrun.h)
 };
 
 // One completed move of the game's record, in hundredths.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presets.h"
 
+#include "timingmethod.h"
+
 namespace {
 
 Preset sameTime(const char16_t *name, int minutes, int increment, DelayMode mode = DelayMode::Fischer)
@@ -38,6 +40,16 @@ std::vector<Preset> makePresets()
 
     list.push_back(sameTime(u"Relámpago 5, Bronstein 3 s", 5, 3, DelayMode::Bronstein));
     list.push_back(sameTime(u"Rápidas 25, retardo simple 5 s", 25, 5, DelayMode::SimpleDelay));
+
+    // The timing methods' games follow.
+    for (const MethodPreset &m : methodPresets()) {
+        Preset p;
+        p.name = m.name;
+        p.time1 = m.time1;
+        p.time2 = m.time2;
+        p.method = m.method;
+        list.push_back(p);
+    }
     return list;
 }
 

@@ -6,7 +6,8 @@
 // incremento" unchecked) and the time control (delay mode and stages); the
 // low-time warning is left as configured. Choosing one only fills the
 // configuration window; its OK applies it like any typed set-up, so every
-// preset passes the configuration's checks.
+// preset passes the configuration's checks. The timing methods' presets
+// (timingmethod.h's methodPresets) follow the others.
 #pragma once
 
 #include "gamedata.h"
@@ -22,6 +23,9 @@ struct Preset
     StartingTime time1, time2;
     int incrementSeconds = 0;
     TimeControl control;
+    // A stage mode or an overtime method (timingmethod.h); none for the
+    // presets that use "Usar incremento".
+    TimingMethod method;
 };
 
 const std::vector<Preset> &presets();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress.h"
 
+#include "methodrun.h"
 #include "move.h"
 #include "steps.h"
 #include "timecontrol.h"
@@ -50,6 +51,8 @@ void startNewGame(ClockState &state)
     g.lowThreshold[1] = lowTimeThreshold(state.warning.seconds2, hundredthsLeft(state, 2));
     g.lowWarned[0] = isLow(state, 1);
     g.lowWarned[1] = isLow(state, 2);
+    if (usesTimingMethod(state))
+        setUpTiming(state);
 }
 
 bool gameStarted(const ClockState &state)
@@ -83,6 +86,8 @@ QString statusText(const ClockState &state)
         const int tenths = (delayLeft(state, n) + 9) / 10;
         text += QStringLiteral(" · Retardo: %1,%2 s").arg(tenths / 10).arg(tenths % 10);
     }
+    if (const QString overtime = overtimeStatus(state); !overtime.isEmpty())
+        text += QStringLiteral(" · ") + overtime;
     return text;
 }
 
@@ -163,11 +168,15 @@ StepStart beginStep(const ClockState &state, int n, bool starting)
 
 bool usesFischerIncrement(const ClockState &state)
 {
-    return state.control.delayMode == DelayMode::Fischer;
+    return state.control.delayMode == DelayMode::Fischer && !usesTimingMethod(state);
 }
 
 void finishStep(ClockState &state, const StepStart &step, MoveResult &result)
 {
+    if (usesTimingMethod(state)) {
+        finishMethodStep(state, step, result);
+        return;
+    }
     GameProgress &g = state.game;
     const int n = step.n;
     const int mover = n - 1;

@@ -59,7 +59,9 @@ QString movesText(const ClockState &state);
 
 // The status line under the clocks: movesText and, while the simple delay of
 // the running clock (turno) is being waited, " · Retardo: 2,4 s" with the
-// delay still to wait in tenths of a second, rounded up.
+// delay still to wait in tenths of a second, rounded up; with an overtime
+// method then " · " and the overtime line of the running player
+// (methodrun.h's overtimeStatus: "Byo-yomi: 3 × 0:30").
 QString statusText(const ClockState &state);
 
 // The simple delay of player n's current move: whether the clock is still

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tick.h"
 
+#include "methodrun.h"
 #include "progress.h"
 #include "steps.h"
 #include "timetext.h"
 
 TickResult tick(ClockState &state, int n)
 {
+    if (usesTimingMethod(state))
+        return methodTick(state, n);
     if (tickTakenByDelay(state, n))
         return TickResult::Delayed;
     PlayerClock p = state.player(n);

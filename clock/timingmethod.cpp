@@ -322,30 +322,32 @@ void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundre
 
 namespace {
 
-struct MethodField
+struct FieldRead
 {
     const QString TimingMethodTexts::*text;
     int TimingMethod::*value;
     int low, high;
     const char16_t *message;
+    MethodField field;
 };
 
-const MethodField kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
-                           u"Los periodos del byo-yomi deben estar entre 1 y %1."};
-const MethodField kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
-                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1."};
-const MethodField kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
-                                 u"Las jugadas de cada periodo deben estar entre 1 y %1."};
-const MethodField kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
-                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1."};
+const FieldRead kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
+                           u"Los periodos del byo-yomi deben estar entre 1 y %1.", MethodField::Periods};
+const FieldRead kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
+                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1.", MethodField::PeriodSeconds};
+const FieldRead kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
+                                 u"Las jugadas de cada periodo deben estar entre 1 y %1.", MethodField::CanadianMoves};
+const FieldRead kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
+                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1.", MethodField::CanadianMinutes};
 
-bool read(const TimingMethodTexts &texts, const MethodField &field, TimingMethodCheck &check)
+bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
 {
     if (const std::optional<int> v = integerIn(texts.*field.text, field.low, field.high)) {
         check.method.*field.value = *v;
         return true;
     }
     check.message = QString::fromUtf16(field.message).arg(field.high);
+    check.refused = field.field;
     return false;
 }
 
@@ -366,6 +368,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         if (!plain) {
             check.message = QStringLiteral("El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
                                            "arriba se juegan sin etapas ni incremento.");
+            check.refused = MethodField::Overtime;
             return check;
         }
     }
@@ -377,6 +380,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
             check.message = QStringLiteral("Los segundos de la etapa %1 deben estar entre 0 y %2.")
                                 .arg(i + 1)
                                 .arg(kMaxStageSeconds);
+            check.refused = static_cast<MethodField>(int(MethodField::StageSeconds1) + i);
             return check;
         }
         m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};

@@ -64,36 +64,8 @@
 #include <cstdint>
 #include <vector>
 
-enum class Overtime : std::uint8_t { None, ByoYomi, Canadian, Hourglass, CountUp };
-enum class StageMode : std::uint8_t { None, Fischer, Bronstein, SimpleDelay };
-
-struct StageTiming
-{
-    StageMode mode = StageMode::None;
-    int seconds = 0;
-};
-
-struct TimingMethod
-{
-    TimeControl stages;                       // stage count, moves and minutes
-    std::array<StageTiming, 3> stageTiming{}; // the mode of stage 1, 2 and 3
-    Overtime overtime = Overtime::None;
-    int periods = 0;         // byo-yomi: number of periods
-    int periodSeconds = 0;   // byo-yomi: seconds of each period
-    int canadianMoves = 0;   // Canadian: moves to make in each period
-    int canadianMinutes = 0; // Canadian: minutes of each period
-};
-
-// One player's clock under a timing method, in hundredths.
-struct PlayerTiming
-{
-    int main = 0;            // main time left (count-up: time counted up)
-    bool inOvertime = false; // main time is over; the periods run
-    int periodsLeft = 0;     // byo-yomi: periods left, the running one included
-    int periodLeft = 0;      // byo-yomi and Canadian: what is left of the running period
-    int movesLeft = 0;       // Canadian: moves still to make in the (next) period
-    int delayLeft = 0;       // simple delay still to wait in the current move
-};
+// Overtime, StageMode, StageTiming, TimingMethod and PlayerTiming are plain
+// data in gamedata.h: the clock state carries them.
 
 bool operator==(const PlayerTiming &a, const PlayerTiming &b);
 inline bool operator!=(const PlayerTiming &a, const PlayerTiming &b) { return !(a == b); }
@@ -208,11 +180,18 @@ struct TimingMethodTexts
     QString periods, periodSeconds, canadianMoves, canadianMinutes;
 };
 
+// The field a refusal names (Overtime: the method chosen with stages or a
+// stage mode).
+enum class MethodField : std::uint8_t {
+    None, Overtime, StageSeconds1, StageSeconds2, StageSeconds3, Periods, PeriodSeconds, CanadianMoves, CanadianMinutes
+};
+
 struct TimingMethodCheck
 {
     bool accepted = false;
     TimingMethod method; // when accepted
     QString message;     // when refused
+    MethodField refused = MethodField::None;
 };
 
 // Reads the fields the chosen method uses and refuses the first that is no

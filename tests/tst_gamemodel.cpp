@@ -2,9 +2,12 @@
 // The game alone, driven at random: presses by button and by key, ticks,
 // "Pausa", "reanudar", stops, undo, adjustments, increments switched on and
 // off and new set-ups, each checked against a model of the rules written
-// here, without the program's own code. Seeded, so a failure repeats.
+// here, without the program's own code. Seeded, so a failure repeats. The
+// set-ups draw a timing method too: byo-yomi, Canadian, hourglass, count-up
+// or two stages with a mode each (none, Fischer, Bronstein, simple delay).
 #include "game.h"
 #include "progress.h"
+#include "timingmethod.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -17,6 +20,21 @@
 namespace {
 
 constexpr int kMaxWhole = (255 * 60 + 59) * 100; // 255:59.00
+constexpr int kMaxTime = kMaxWhole + 99;           // 255:59.99
+
+// The timing method of a set-up, as the model reads it.
+enum Method { Classic, ByoYomi, Canadian, Hourglass, CountUp, Staged };
+enum Mode { NoMode, Fischer, Bronstein, Delay };
+
+// One player's clock under a method, in hundredths.
+struct Clock
+{
+    int main = 0;
+    bool overtime = false;
+    int periodsLeft = 0, periodLeft = 0, movesLeft = 0;
+    int delay = 0; // simple delay still to wait
+    int used = 0;  // ticks of this move
+};
 
 // The rules as the players know them, in hundredths.
 struct Model
@@ -29,7 +47,133 @@ struct Model
         std::array<int, 3> moves{};
         int records = 0;
         long ticksSincePress = 0;
+        std::array<Clock, 3> clock{};
     };
+
+    // The method of the last set-up.
+    Method method = Classic;
+    int periods = 0, periodSeconds = 0, canadianMoves = 0, canadianMinutes = 0;
+    int stage1Moves = 0, stage2Minutes = 0;
+    std::array<Mode, 3> mode{};    // of stage 1 and 2 (index 1, 2)
+    std::array<int, 3> seconds{}; // of stage 1 and 2
+    std::array<Clock, 3> clock{};
+    int stopped = 0; // count-up stops
+
+    int periodLength() const
+    {
+        return method == ByoYomi ? periodSeconds * 100 : method == Canadian ? canadianMinutes * 6000 : 0;
+    }
+    bool periodic() const { return method == ByoYomi || method == Canadian; }
+    int stageOf(int movesDone) const { return movesDone < stage1Moves ? 1 : 2; }
+    void show()
+    {
+        if (method == Classic)
+            return;
+        for (int n : {1, 2})
+            time[n] = clock[n].overtime ? clock[n].periodLeft : clock[n].main;
+    }
+    static int plusSeconds(int hundredths, int s)
+    {
+        return std::min(hundredths / 100 + s, kMaxWhole / 100) * 100 + hundredths % 100;
+    }
+    void enterOvertime(Clock &c) const
+    {
+        c.main = 0;
+        c.overtime = true;
+        c.periodLeft = periodLength();
+    }
+    void setUpClocks()
+    {
+        for (int n : {1, 2}) {
+            Clock &c = clock[n];
+            c = Clock{};
+            c.main = method == CountUp ? 0 : time[n];
+            c.periodsLeft = method == ByoYomi ? periods : 0;
+            c.movesLeft = method == Canadian ? canadianMoves : 0;
+            if (periodic() && c.main == 0)
+                enterOvertime(c);
+        }
+        show();
+    }
+
+    // A tick of side n under a method: 1 = the flag, 2 = count-up stands.
+    int methodTick(int n)
+    {
+        Clock &c = clock[n];
+        Clock &other = clock[3 - n];
+        ++c.used;
+        if (c.delay > 0) {
+            --c.delay;
+            return 0;
+        }
+        int result = 0;
+        if (method == CountUp) {
+            c.main = std::min(c.main + 1, kMaxTime);
+            result = c.main == kMaxTime ? 2 : 0;
+        } else if (periodic() && (c.overtime || c.main <= 1)) {
+            if (!c.overtime) {
+                const bool taken = c.main == 1;
+                enterOvertime(c);
+                if (taken) {
+                    show();
+                    return 0;
+                }
+            }
+            if (c.periodLeft > 1) {
+                --c.periodLeft;
+            } else if (method == ByoYomi && c.periodsLeft > 1) {
+                --c.periodsLeft;
+                c.periodLeft = periodLength();
+            } else {
+                c.periodLeft = 0;
+                c.periodsLeft = 0;
+                result = 1;
+            }
+        } else {
+            if (method == Hourglass && c.main > 0)
+                other.main = std::min(other.main + 1, kMaxTime);
+            if (c.main <= 1) {
+                c.main = 0;
+                result = 1;
+            } else {
+                --c.main;
+            }
+        }
+        show();
+        return result;
+    }
+
+    // Player n's move number `number` (0 = the starting press) is over.
+    void methodStep(int n, bool starting)
+    {
+        Clock &c = clock[n];
+        const int number = starting ? 0 : moves[n] + 1;
+        if (method == ByoYomi && c.overtime && number > 0)
+            c.periodLeft = periodLength();
+        if (method == Canadian && c.overtime && number > 0 && --c.movesLeft <= 0) {
+            c.periodLeft = periodLength();
+            c.movesLeft = canadianMoves;
+        }
+        if (method == Staged) {
+            const int stage = stageOf(std::max(0, number - 1));
+            if (mode[stage] == Fischer)
+                c.main = plusSeconds(c.main, seconds[stage]);
+            else if (mode[stage] == Bronstein && number > 0)
+                c.main = std::min(c.main + std::min(c.used, seconds[stage] * 100), kMaxTime);
+            if (number > 0 && stageOf(number) != stageOf(number - 1))
+                c.main = plusSeconds(c.main, stage2Minutes * 60);
+        }
+        c.delay = 0;
+        c.used = 0;
+        const int o = 3 - n;
+        const bool opponentRunning = started && turno == o;
+        if (!opponentRunning) {
+            clock[o].used = 0;
+            const int stage = stageOf(moves[o]);
+            clock[o].delay = method == Staged && mode[stage] == Delay ? seconds[stage] * 100 : 0;
+        }
+        show();
+    }
 
     std::array<int, 3> time{0, 6000 * 60, 6000 * 60};
     std::array<int, 3> configured{0, 6000 * 60, 6000 * 60};
@@ -60,7 +204,9 @@ struct Model
 
     void step(int n, bool starting)
     {
-        if (incrementOn && (!starting || firstPressIncrement))
+        if (method != Classic)
+            methodStep(n, starting);
+        else if (incrementOn && (!starting || firstPressIncrement))
             addIncrement(n);
         if (!starting) {
             ++moves[n];
@@ -76,7 +222,7 @@ struct Model
             records = 0;
             finishedRecord = false;
         }
-        return {time, turno, started, moves, records, ticksSincePress};
+        return {time, turno, started, moves, records, ticksSincePress, clock};
     }
 
     void endPress(const Kept &before)
@@ -121,6 +267,18 @@ struct Model
     bool countTick(int n)
     {
         ++ticksSincePress;
+        if (method != Classic) {
+            const int result = methodTick(n);
+            if (result == 2) {
+                ++stopped;
+                pause();
+            }
+            return result == 1;
+        }
+        return countTickClassic(n);
+    }
+    bool countTickClassic(int n)
+    {
         if (time[n] <= 1) {
             time[n] = 0;
             return true;
@@ -142,6 +300,7 @@ struct Model
         started = false;
         moves = {};
         ticksSincePress = 0;
+        setUpClocks();
     }
 
     // True when the flag fell.
@@ -171,10 +330,13 @@ struct Model
         moves = k.moves;
         records = k.records;
         ticksSincePress = k.ticksSincePress;
+        clock = k.clock;
         const int side = started ? turno : 0;
         bool fell = false;
-        for (long t = 0; t < charge && side != 0 && !fell; ++t)
-            fell = countTick(side);
+        for (long t = 0; t < charge && side != 0 && !fell; ++t) {
+            ++ticksSincePress;
+            fell = method != Classic ? methodTick(side) == 1 : countTickClassic(side);
+        }
         running = side != 0 && !paused && !fell ? side : 0;
         if (!keys && !(buttonsPaused && side != 0))
             button = {false, side != 2, side != 1};
@@ -211,10 +373,11 @@ struct Model
             records = 0;
         ticksSincePress = 0;
         button = {false, !keys, !keys};
+        setUpClocks();
     }
 
     // A clock given the minutes and seconds it shows keeps its hundredths.
-    void adjust(int seconds1, int seconds2, int moves1, int moves2)
+    void adjust(int seconds1, int seconds2, int moves1, int moves2, int left1 = 0, int left2 = 0)
     {
         for (const auto &[n, seconds] : {std::pair{1, seconds1}, std::pair{2, seconds2}}) {
             if (time[n] / 100 != seconds)
@@ -222,6 +385,24 @@ struct Model
         }
         moves = {0, moves1, moves2};
         presses.clear();
+        if (method == Classic)
+            return;
+        const int left[3] = {0, left1, left2};
+        for (int n : {1, 2}) {
+            Clock &c = clock[n];
+            if (c.overtime) {
+                c.periodLeft = std::clamp(time[n], 1, periodLength());
+            } else {
+                c.main = time[n];
+                if (periodic() && c.main == 0)
+                    enterOvertime(c);
+            }
+            if (left[n] > 0 && method == ByoYomi)
+                c.periodsLeft = std::clamp(left[n], 1, periods);
+            if (left[n] > 0 && method == Canadian)
+                c.movesLeft = std::clamp(left[n], 1, canadianMoves);
+        }
+        show();
     }
 
     Game::RunState runState() const
@@ -245,6 +426,45 @@ int left(const ClockState &s, int n)
 class TestGameModel : public QObject
 {
     Q_OBJECT
+
+    // A timing method for a set-up, small enough that its periods and stages
+    // come into play; the model takes the same.
+    static void drawMethod(QRandomGenerator &random, GameSetup &setup, Model &model)
+    {
+        TimingMethod &m = setup.method;
+        model.method = static_cast<Method>(random.bounded(6));
+        switch (model.method) {
+        case Classic: break;
+        case ByoYomi:
+            m.overtime = Overtime::ByoYomi;
+            m.periods = model.periods = 1 + random.bounded(3);
+            m.periodSeconds = model.periodSeconds = 1 + random.bounded(5);
+            break;
+        case Canadian:
+            m.overtime = Overtime::Canadian;
+            m.canadianMoves = model.canadianMoves = 1 + random.bounded(3);
+            m.canadianMinutes = model.canadianMinutes = 1;
+            break;
+        case Hourglass: m.overtime = Overtime::Hourglass; break;
+        case CountUp: m.overtime = Overtime::CountUp; break;
+        case Staged:
+            setup.control.stageCount = 2;
+            setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
+            setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
+            for (int stage : {1, 2}) {
+                model.mode[std::size_t(stage)] = static_cast<Mode>(random.bounded(4));
+                model.seconds[std::size_t(stage)] = random.bounded(6);
+                m.stageTiming[std::size_t(stage - 1)] = {static_cast<StageMode>(model.mode[std::size_t(stage)]),
+                                                         model.seconds[std::size_t(stage)]};
+            }
+            // a mode in at least one stage, or it is the clock as it always was
+            if (model.mode[1] == NoMode && model.mode[2] == NoMode) {
+                model.mode[2] = Fischer;
+                m.stageTiming[1].mode = StageMode::Fischer;
+            }
+            break;
+        }
+    }
 
 private Q_SLOTS:
     void randomGames_data()
@@ -270,6 +490,8 @@ private Q_SLOTS:
         int flagFalls = 0;
         connect(&game, &Game::flagFell, this, [&] { ++flagFalls; });
         int modelFlagFalls = 0;
+        int notices = 0;
+        connect(&game, &Game::notice, this, [&] { ++notices; });
 
         for (int step = 0; step < 4000; ++step) {
             QString action;
@@ -311,14 +533,17 @@ private Q_SLOTS:
             } else if (kind < 94) {
                 const int s1 = random.bounded(200), s2 = random.bounded(200);
                 const int m1 = random.bounded(50), m2 = random.bounded(50);
-                action = QStringLiteral("adjust %1 s, %2 s").arg(s1).arg(s2);
+                const int l1 = random.bounded(4), l2 = random.bounded(4); // periods or moves left, 0 = kept
+                action = QStringLiteral("adjust %1 s, %2 s, left %3 %4").arg(s1).arg(s2).arg(l1).arg(l2);
                 Adjustment a;
                 a.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
                 a.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
                 a.moves1 = m1;
                 a.moves2 = m2;
+                a.overtimeLeft1 = l1;
+                a.overtimeLeft2 = l2;
                 game.adjust(a);
-                model.adjust(s1, s2, m1, m2);
+                model.adjust(s1, s2, m1, m2, l1, l2);
             } else if (kind < 97) {
                 const bool on = random.bounded(2) == 0;
                 action = QStringLiteral("increment %1").arg(on ? u"on" : u"off");
@@ -338,6 +563,8 @@ private Q_SLOTS:
                 setup.incrementOn = on;
                 setup.control.firstPressIncrement = firstPress;
                 setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
+                drawMethod(random, setup, model);
+                action += QStringLiteral(", method %1").arg(int(model.method));
                 game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),
                                          QString::number(s2 / 60), QString::number(s2 % 60)});
                 game.applyConfiguration(setup);
@@ -362,6 +589,7 @@ private Q_SLOTS:
             QVERIFY2(int(s.record.size()) == model.records, where + " record");
             QVERIFY2(game.canUndo() == (!model.presses.empty() && !model.fallen) && shownUndo == game.canUndo(), where + " undo");
             QVERIFY2(flagFalls == modelFlagFalls, where + " flag falls");
+            QVERIFY2(notices == model.stopped, where + " count-up stops");
         }
     }
 };

@@ -17,6 +17,7 @@
 //   TAVORIN_MONKEY_STEPS=<n>  number of actions (20000 by default)
 
 #include "progress.h"
+#include "timingmethod.h"
 #include "monkeyharness.h"
 #include "presets.h"
 #include "windowtestfixture.h"
@@ -724,9 +725,12 @@ private:
 
     void choosePreset()
     {
-        // The ready-made ones (the players' own and the commands that save
-        // and delete them follow, with tests of their own).
-        const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(presets().size()));
+        // The ready-made ones without the timing methods' (the last of them,
+        // outside this model: tst_gamemethods and tst_methodswindow play
+        // them); the players' own and the commands that save and delete them
+        // follow, with tests of their own.
+        const QList<QAction *> items
+            = ix().ui.controles->actions().mid(0, qsizetype(presets().size() - methodPresets().size()));
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();

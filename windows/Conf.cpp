@@ -17,6 +17,8 @@
 #include <QButtonGroup>
 #include <QSignalBlocker>
 #include <QShowEvent>
+
+#include <algorithm>
 #include <QStyle>
 
 Tconfigurar::Tconfigurar(Forms &forms)
@@ -54,6 +56,7 @@ Tconfigurar::Tconfigurar(Forms &forms)
     connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::usaretapasClick);
     connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::resto2Click);
     enableStageFields();
+    setUpMethodFields();
 
     // A flag fall reads the time fields as they stand, applied or not.
     for (QLineEdit *field : {ui.minutos1, ui.segundos1, ui.minutos2, ui.segundos2})
@@ -254,6 +257,7 @@ void Tconfigurar::fillPreset(const Preset &preset)
             ui.minutosEtapa3->setText(QString::number(c.stage3Minutes));
         }
     }
+    fillMethod(preset.method);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,6 +304,11 @@ void Tconfigurar::apply()
             ShowErrorMessage(timeControl.message);
         return;
     }
+    const TimingMethodCheck method = checkTimingMethod(timingMethodTexts(timeControl.control));
+    if (!method.accepted) {
+        refuseMethodField(method.refused, method.message);
+        return;
+    }
 
     TIndex &index = *m_forms.Index;
     GameSetup setup;
@@ -311,9 +320,105 @@ void Tconfigurar::apply()
     setup.incrementOn = ui.usarinc->isChecked();
     setup.control = timeControl.control;
     setup.warning = timeControl.warning;
+    setup.method = method.method;
     index.showNames(ui.nombre1->text(), ui.nombre2->text());
     game()->applyConfiguration(setup);
     m_beforePreset.reset();
     hide();
     index.show();
+}
+
+// --- timing methods --------------------------------------------------------
+
+namespace {
+// The lists hold the modes and methods in StageMode's and Overtime's order.
+template<typename Enum>
+Enum chosen(const QComboBox *list)
+{
+    return static_cast<Enum>(std::max(0, list->currentIndex()));
+}
+} // namespace
+
+void Tconfigurar::setUpMethodFields()
+{
+    for (QComboBox *list : {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3, ui.metodo})
+        connect(list, &QComboBox::currentIndexChanged, this, &Tconfigurar::enableMethodFields);
+    connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::enableMethodFields);
+    connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::enableMethodFields);
+    enableMethodFields();
+}
+
+// A stage's mode with the stage; its seconds with a mode; the overtime's
+// fields with their method.
+void Tconfigurar::enableMethodFields()
+{
+    const bool stages = ui.usaretapas->isChecked();
+    const bool third = stages && !ui.resto2->isChecked();
+    ui.modoEtapa2->setEnabled(stages);
+    ui.modoEtapa3->setEnabled(third);
+    QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
+    QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
+    for (int i = 0; i < 3; ++i)
+        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<StageMode>(modes[i]) != StageMode::None);
+    const Overtime overtime = chosen<Overtime>(ui.metodo);
+    ui.periodos->setEnabled(overtime == Overtime::ByoYomi);
+    ui.segundosPeriodo->setEnabled(overtime == Overtime::ByoYomi);
+    ui.jugadasPeriodo->setEnabled(overtime == Overtime::Canadian);
+    ui.minutosPeriodo->setEnabled(overtime == Overtime::Canadian);
+}
+
+TimingMethodTexts Tconfigurar::timingMethodTexts(const TimeControl &stages) const
+{
+    TimingMethodTexts texts;
+    texts.stages = stages;
+    texts.stageModes = {chosen<StageMode>(ui.modoEtapa1), chosen<StageMode>(ui.modoEtapa2),
+                        chosen<StageMode>(ui.modoEtapa3)};
+    texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
+    texts.overtime = chosen<Overtime>(ui.metodo);
+    texts.periods = ui.periodos->text();
+    texts.periodSeconds = ui.segundosPeriodo->text();
+    texts.canadianMoves = ui.jugadasPeriodo->text();
+    texts.canadianMinutes = ui.minutosPeriodo->text();
+    return texts;
+}
+
+void Tconfigurar::fillMethod(const TimingMethod &method)
+{
+    QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
+    QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        modes[i]->setCurrentIndex(static_cast<int>(method.stageTiming[i].mode));
+        seconds[i]->setText(QString::number(method.stageTiming[i].seconds));
+    }
+    ui.metodo->setCurrentIndex(static_cast<int>(method.overtime));
+    if (method.overtime == Overtime::ByoYomi) {
+        ui.periodos->setText(QString::number(method.periods));
+        ui.segundosPeriodo->setText(QString::number(method.periodSeconds));
+    }
+    if (method.overtime == Overtime::Canadian) {
+        ui.jugadasPeriodo->setText(QString::number(method.canadianMoves));
+        ui.minutosPeriodo->setText(QString::number(method.canadianMinutes));
+    }
+    enableMethodFields();
+}
+
+void Tconfigurar::refuseMethodField(MethodField field, const QString &message)
+{
+    QLineEdit *refused = nullptr;
+    switch (field) {
+    case MethodField::StageSeconds1: refused = ui.segundosEtapa1; break;
+    case MethodField::StageSeconds2: refused = ui.segundosEtapa2; break;
+    case MethodField::StageSeconds3: refused = ui.segundosEtapa3; break;
+    case MethodField::Periods: refused = ui.periodos; break;
+    case MethodField::PeriodSeconds: refused = ui.segundosPeriodo; break;
+    case MethodField::CanadianMoves: refused = ui.jugadasPeriodo; break;
+    case MethodField::CanadianMinutes: refused = ui.minutosPeriodo; break;
+    case MethodField::Overtime:
+    case MethodField::None:
+        ShowErrorMessage(message);
+        ui.opciones->setCurrentWidget(ui.tiempoExtra);
+        ui.metodo->setFocus();
+        return;
+    }
+    refuseField(refused, message);
 }

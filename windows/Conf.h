@@ -7,6 +7,7 @@
 
 #include "configured.h"
 #include "timecontrol.h"
+#include "timingmethod.h"
 #include "ui_Conf.h"
 
 #include <QDialog>
@@ -50,6 +51,12 @@ public:
     // of "Controles habituales"; names and the warning are left as they are.
     void fillPreset(const Preset &preset);
 
+    // --- timing methods: the stage grid's mode and seconds, "Tiempo extra" --
+    // The fields as they stand, for checkTimingMethod, on checked stages.
+    TimingMethodTexts timingMethodTexts(const TimeControl &stages) const;
+    // Fills the stage modes and the overtime method (a preset).
+    void fillMethod(const TimingMethod &method);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -63,6 +70,11 @@ private:
     QLineEdit *timeField(TimeField field) const;
     QLineEdit *timeControlField(TimeControlField field) const;
     void enableStageFields();
+    void setUpMethodFields();
+    void enableMethodFields();
+    // Refuses a field of the timing method (refuseField; the list of
+    // "Tiempo extra" when the method does not go with the stages).
+    void refuseMethodField(MethodField field, const QString &message);
 
     Forms &m_forms;
     // The fields as they were before a preset filled them, until OK or Cancel.

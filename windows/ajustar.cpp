@@ -4,6 +4,7 @@
 #include "fieldrefusal.h"
 #include "forms.h"
 #include "progress.h"
+#include "timingmethod.h"
 #include "main.h"
 #include "messagebox.h"
 
@@ -36,6 +37,7 @@ void Tajustar::showFor(const ClockState &state)
         field(n == 1 ? AdjustmentField::Segundos1 : AdjustmentField::Segundos2)->setText(twoDigits(left / 100 % 60));
         field(n == 1 ? AdjustmentField::Jugadas1 : AdjustmentField::Jugadas2)->setText(QString::number(movesDone(state, n)));
     }
+    showOvertimeFor(state);
     ui.minutos1->setFocus();
     ui.minutos1->selectAll();
     show();
@@ -65,7 +67,10 @@ void Tajustar::aceptarClick()
         refuseField(field(check.refused), check.message);
         return;
     }
-    m_forms.Index->game()->adjust(check.value);
+    Adjustment value = check.value;
+    if (!checkOvertime(value))
+        return;
+    m_forms.Index->game()->adjust(value);
     hide();
 }
 
@@ -77,4 +82,46 @@ void Tajustar::cancelarClick()
 void Tajustar::reject()
 {
     cancelarClick();
+}
+
+// --- timing methods ----------------------------------------------------------
+
+void Tajustar::showOvertimeFor(const ClockState &state)
+{
+    const Overtime overtime = state.method.overtime;
+    const bool byoYomi = overtime == Overtime::ByoYomi;
+    const bool used = byoYomi || overtime == Overtime::Canadian;
+    ui.etiquetaRestantes->setText(byoYomi ? QStringLiteral("Periodos restantes") : QStringLiteral("Jugadas del periodo"));
+    for (int n : {1, 2}) {
+        QLineEdit *left = n == 1 ? ui.restantes1 : ui.restantes2;
+        const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
+        left->setEnabled(used);
+        left->setText(used ? QString::number(byoYomi ? timing.periodsLeft : timing.movesLeft) : QString());
+        left->setAccessibleName((byoYomi ? QStringLiteral("Periodos restantes del jugador %1")
+                                         : QStringLiteral("Jugadas del periodo del jugador %1"))
+                                    .arg(n));
+    }
+}
+
+bool Tajustar::checkOvertime(Adjustment &value)
+{
+    const ClockState &state = m_forms.Index->game()->state();
+    const TimingMethod &method = state.method;
+    const auto refuse = [](const QString &message, QLineEdit *field) {
+        refuseField(field, message);
+        return false;
+    };
+    for (int n : {1, 2}) {
+        const StartingTime time = n == 1 ? value.time1 : value.time2;
+        const int shown = time.minutos * 6000 + time.segundos * 100;
+        const QString message = checkShownTime(method, state.game.timing[std::size_t(n - 1)], n, shown);
+        if (!message.isEmpty())
+            return refuse(message, n == 1 ? ui.minutos1 : ui.minutos2);
+    }
+    const OvertimeAdjustmentCheck left = checkOvertimeAdjustment(method, {ui.restantes1->text(), ui.restantes2->text()});
+    if (!left.accepted)
+        return refuse(left.message, left.refusedPlayer == 1 ? ui.restantes1 : ui.restantes2);
+    value.overtimeLeft1 = left.left1;
+    value.overtimeLeft2 = left.left2;
+    return true;
 }

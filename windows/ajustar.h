@@ -6,7 +6,10 @@
 // field is reported in an error box, focused and selected, and the window
 // stays open; accepted values are applied and the main window shows them,
 // the game still paused. Cancel, Escape and the window manager's close
-// change nothing (the game stays paused).
+// change nothing (the game stays paused). Beside them, "Tiempo extra" holds
+// each player's byo-yomi periods or Canadian moves left in the period,
+// enabled only with those methods; in their overtime the minutes and seconds
+// are the running period's (timingmethod.h).
 #pragma once
 
 #include "adjust.h"
@@ -37,6 +40,9 @@ public:
 
 private:
     QLineEdit *field(AdjustmentField which) const;
+    void showOvertimeFor(const ClockState &state);
+    // The timing method's checks of the accepted values; false when refused.
+    bool checkOvertime(Adjustment &value);
 
     Forms &m_forms;
 };

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The timing methods played through the Game: byo-yomi, Canadian byo-yomi,
+// the hourglass, count-up and a mode per stage, with the presses, ticks,
+// undo and adjustment the windows would make. Each row's expected figures
+// are worked out by hand from the rules.
+#include "game.h"
+#include "gamerecord.h"
+#include "progress.h"
+#include "timingmethod.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TimingMethod)
+
+namespace {
+
+int left(const ClockState &s, int n)
+{
+    return n == 1 ? s.minuto1 * 6000 + s.segundo1 * 100 + s.centesima1
+                  : s.minuto2 * 6000 + s.segundo2 * 100 + s.centesima2;
+}
+
+TimingMethod byoYomi(int periods, int seconds)
+{
+    TimingMethod m;
+    m.overtime = Overtime::ByoYomi;
+    m.periods = periods;
+    m.periodSeconds = seconds;
+    return m;
+}
+
+TimingMethod canadian(int moves, int minutes)
+{
+    TimingMethod m;
+    m.overtime = Overtime::Canadian;
+    m.canadianMoves = moves;
+    m.canadianMinutes = minutes;
+    return m;
+}
+
+TimingMethod only(Overtime overtime)
+{
+    TimingMethod m;
+    m.overtime = overtime;
+    return m;
+}
+
+// Two stages, stage 1 of `moves` moves, stage 2 of `minutes`.
+TimingMethod staged(int moves, int minutes, StageTiming first, StageTiming second)
+{
+    TimingMethod m;
+    m.stages.stageCount = 2;
+    m.stages.stage1Moves = moves;
+    m.stages.stage2Minutes = minutes;
+    m.stageTiming = {first, second, StageTiming{}};
+    return m;
+}
+
+} // namespace
+
+class TestGameMethods : public QObject
+{
+    Q_OBJECT
+
+    // Sets up a game of `seconds` on both clocks (player 2's: seconds2, when
+    // not negative) with the method.
+    static void setUp(Game &game, const TimingMethod &method, int seconds, int seconds2 = -1)
+    {
+        if (seconds2 < 0)
+            seconds2 = seconds;
+        GameSetup setup;
+        setup.time1 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.time2 = {std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)};
+        setup.control = method.stages;
+        setup.method = method;
+        setup.warning = {0, 0}; // no low-time threshold: only the methods' own warnings
+        game.applyConfiguration(setup);
+    }
+
+    struct Played
+    {
+        int flagSide = 0, flagTick = 0; // the flag that fell, on which tick of its step
+    };
+
+    // The script: "p1" player 1 presses, "t2:300" 300 ticks of clock 2,
+    // "u" undo, "a:M:S:L:M:S:L" "Ajustar tiempos…" (minutes, seconds,
+    // periods or moves left of each player; the move counters kept).
+    static Played play(Game &game, const QString &script)
+    {
+        Played played;
+        QSignalSpy flags(&game, &Game::flagFell);
+        for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith(u'p')) {
+                game.pressButton(step.mid(1).toInt());
+            } else if (step.startsWith(u't')) {
+                const int n = step.mid(1, 1).toInt();
+                const int ticks = step.mid(3).toInt();
+                for (int t = 1; t <= ticks; ++t) {
+                    game.tick(n);
+                    if (!flags.isEmpty())
+                        return {flags.first().first().toInt(), t};
+                }
+            } else if (step == u"u") {
+                game.undo();
+            } else if (step.startsWith(u"a:")) {
+                const QStringList v = step.mid(2).split(u':');
+                Adjustment a;
+                a.time1 = {std::uint8_t(v[0].toInt()), std::int8_t(v[1].toInt())};
+                a.overtimeLeft1 = v[2].toInt();
+                a.time2 = {std::uint8_t(v[3].toInt()), std::int8_t(v[4].toInt())};
+                a.overtimeLeft2 = v[5].toInt();
+                a.moves1 = movesDone(game.state(), 1);
+                a.moves2 = movesDone(game.state(), 2);
+                game.adjust(a);
+            }
+        }
+        return played;
+    }
+
+private Q_SLOTS:
+    void methods_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("left1");
+        QTest::addColumn<int>("left2");
+        QTest::addColumn<int>("flagSide");
+        QTest::addColumn<int>("flagTick"); // of the step it fell in
+        QTest::addColumn<int>("warnings"); // wentLow
+        QTest::addColumn<int>("credit");   // of the record's last row; -1 = no row
+        QTest::addColumn<QString>("status");
+
+        const TimingMethod byo = byoYomi(2, 10);
+        // 1 s of main time; the 100th tick begins the overtime, a full period.
+        QTest::newRow("byo-yomi: overtime begins")
+            << byo << 1 << u"p2 t1:100"_s << 1000 << 100 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s;
+        QTest::newRow("byo-yomi: a move a hundredth before the end keeps the period")
+            << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 999
+            << u"Jugadas: 1 · 0 · Byo-yomi: 2 × 0:10"_s;
+        QTest::newRow("byo-yomi: a period used up warns, the next starts full")
+            << byo << 1 << u"p2 t1:100 t1:1000"_s << 1000 << 100 << 0 << 0 << 1 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 1 × 0:10"_s;
+        QTest::newRow("byo-yomi: the last period's end is the flag")
+            << byo << 1 << u"p2 t1:2100"_s << 0 << 0 << 1 << 2100 << 1 << -1 << QString();
+        QTest::newRow("byo-yomi: set to 0:00, in overtime at once")
+            << byo << 0 << u"p2 t1:10"_s << 990 << 1000 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s;
+
+        const TimingMethod can = canadian(2, 1);
+        QTest::newRow("canadian: moves in main time do not count")
+            << can << 1 << u"p2 t1:50 p1 p2"_s << 50 << 100 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 1 · Canadiense: 2 jugadas en 1:00"_s;
+        QTest::newRow("canadian: one move of two, the period runs on")
+            << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50"_s << 5900 << 100 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 1 · Canadiense: 1 jugada en 0:59"_s;
+        QTest::newRow("canadian: the second move starts a fresh period")
+            << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50 p1"_s << 6000 << 100 << 0 << 0 << 0 << 100
+            << u"Jugadas: 2 · 1 · Canadiense: 2 jugadas en 1:00"_s;
+        QTest::newRow("canadian: the last 10 s warn")
+            << can << 1 << u"p2 t1:100 t1:5000"_s << 1000 << 100 << 0 << 0 << 1 << -1
+            << u"Jugadas: 0 · 0 · Canadiense: 2 jugadas en 0:10"_s;
+        QTest::newRow("canadian: the period's end is the flag")
+            << can << 1 << u"p2 t1:100 t1:6000"_s << 0 << 0 << 1 << 6000 << 1 << -1 << QString();
+
+        const TimingMethod sand = only(Overtime::Hourglass);
+        QTest::newRow("hourglass: the running clock's time goes to the other")
+            << sand << 60 << u"p2 t1:500 p1 t2:200"_s << 5700 << 6300 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 0 · Reloj de arena"_s;
+        QTest::newRow("hourglass: the flag as without overtime")
+            << sand << 60 << u"p2 t1:6000"_s << 0 << 0 << 1 << 6000 << 0 << -1 << QString();
+
+        const TimingMethod up = only(Overtime::CountUp);
+        QTest::newRow("count-up: from 0:00 whatever the starting time")
+            << up << 60 << u"p2 t1:300 p1 t2:20"_s << 300 << 20 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 0 · Cuenta hacia arriba"_s;
+
+        // 40 moves, then 60 minutes with a 5 s delay (1 move and 1 minute here).
+        const TimingMethod delayLater = staged(1, 1, {}, {StageMode::SimpleDelay, 5});
+        QTest::newRow("stage modes: none in stage 1, the stage's minutes")
+            << delayLater << 10 << u"p2 t1:100 p1"_s << 6900 << 1000 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 0 · Etapa: 2 · 1"_s;
+        QTest::newRow("stage modes: the delay of stage 2")
+            << delayLater << 10 << u"p2 t1:100 p1 p2 t1:600 p1"_s << 6800 << 7000 << 0 << 0 << 0 << 500
+            << u"Jugadas: 2 · 1 · Etapa: 2 · 2 · Retardo: 5,0 s"_s;
+        QTest::newRow("stage modes: the delay shown while waited")
+            << delayLater << 10 << u"p2 t1:100 p1 p2 t1:260"_s << 6900 << 7000 << 0 << 0 << 0 << 0
+            << u"Jugadas: 1 · 1 · Etapa: 2 · 2 · Retardo: 2,4 s"_s;
+        // 90 minutes for 40 moves, then 30, with 30 s from move 1.
+        const TimingMethod fromOne = staged(1, 1, {StageMode::Fischer, 30}, {StageMode::Fischer, 30});
+        QTest::newRow("stage modes: Fischer from the starting press")
+            << fromOne << 10 << u"p2 t1:100 p1"_s << 900 + 3000 + 6000 << 4000 << 0 << 0 << 0 << 3000
+            << u"Jugadas: 1 · 0 · Etapa: 2 · 1"_s;
+        // Armageddon with 2 s from move 61 (move 2 here).
+        const TimingMethod armageddon = staged(1, 0, {}, {StageMode::Fischer, 2});
+        QTest::newRow("stage modes: Fischer from a later move")
+            << armageddon << 10 << u"p2 t1:100 p1 p2 t1:100 p1"_s << 1000 << 1000 << 0 << 0 << 0 << 200
+            << u"Jugadas: 2 · 1 · Etapa: 2 · 2"_s;
+
+        // Undo keeps every method's state.
+        QTest::newRow("undo: a byo-yomi move")
+            << byo << 1 << u"p2 t1:100 t1:950 p1 u"_s << 50 << 100 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s;
+        QTest::newRow("undo: a used-up period stays used after a move")
+            << byo << 1 << u"p2 t1:100 t1:1050 p1 u"_s << 950 << 100 << 0 << 0 << 1 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 1 × 0:10"_s;
+        QTest::newRow("undo: a Canadian move")
+            << can << 1 << u"p2 t1:100 t1:10 p1 u"_s << 5990 << 100 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Canadiense: 2 jugadas en 0:59"_s;
+        QTest::newRow("undo: an hourglass move")
+            << sand << 60 << u"p2 t1:500 p1 t2:100 u"_s << 5400 << 6600 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Reloj de arena"_s;
+
+        // "Ajustar tiempos…".
+        QTest::newRow("adjust: byo-yomi period time and periods left")
+            << byo << 1 << u"p2 t1:100 t1:10 a:0:05:1:0:01:2"_s << 500 << 100 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Byo-yomi: 1 × 0:10"_s;
+        QTest::newRow("adjust: one period left, its end is the flag")
+            << byo << 1 << u"p2 t1:100 a:0:05:1:0:01:2 t1:500"_s << 0 << 0 << 1 << 500 << 0 << -1 << QString();
+        QTest::newRow("adjust: Canadian moves left")
+            << can << 1 << u"p2 t1:100 a:0:30:1:0:01:0 p1"_s << 6000 << 100 << 0 << 0 << 0 << 3000
+            << u"Jugadas: 1 · 0 · Canadiense: 2 jugadas en 1:00"_s;
+        QTest::newRow("adjust: main time 0:00 begins the overtime")
+            << can << 10 << u"p2 t1:100 a:0:00:0:0:10:0"_s << 6000 << 1000 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Canadiense: 2 jugadas en 1:00"_s;
+        QTest::newRow("adjust: count-up")
+            << up << 0 << u"p2 t1:100 a:1:00:0:0:00:0 t1:1"_s << 6001 << 0 << 0 << 0 << 0 << -1
+            << u"Jugadas: 0 · 0 · Cuenta hacia arriba"_s;
+    }
+
+    void methods()
+    {
+        QFETCH(TimingMethod, method);
+        QFETCH(int, seconds);
+        QFETCH(QString, script);
+        QFETCH(int, left1);
+        QFETCH(int, left2);
+        QFETCH(int, flagSide);
+        QFETCH(int, flagTick);
+        QFETCH(int, warnings);
+        QFETCH(int, credit);
+        QFETCH(QString, status);
+
+        Game game;
+        setUp(game, method, seconds);
+        QSignalSpy low(&game, &Game::wentLow);
+        QSignalSpy notices(&game, &Game::notice);
+        const Played played = play(game, script);
+        QCOMPARE(played.flagSide, flagSide);
+        QCOMPARE(played.flagTick, flagTick);
+        QCOMPARE(low.size(), warnings);
+        QCOMPARE(notices.size(), 0);
+        if (flagSide != 0)
+            return; // the clocks were set up again
+        QCOMPARE(left(game.state(), 1), left1);
+        QCOMPARE(left(game.state(), 2), left2);
+        const std::vector<MoveRecord> &record = game.state().record;
+        QCOMPARE(record.empty() ? -1 : record.back().credit, credit);
+        QCOMPARE(statusText(game.state()), status);
+    }
+
+    // Count-up stands at 255:59.99: the game pauses and says so; no flag.
+    void countUpStops()
+    {
+        Game game;
+        setUp(game, only(Overtime::CountUp), 0);
+        QSignalSpy notices(&game, &Game::notice);
+        QSignalSpy flags(&game, &Game::flagFell);
+        play(game, u"p1 t2:10 a:0:00:0:255:59:0 t2:98"_s);
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(game.runState(), Game::RunState::Running);
+        game.tick(2);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), u"El reloj del jugador 2 ha llegado a 255:59 y se detiene."_s);
+        QCOMPARE(game.runState(), Game::RunState::Paused);
+        QCOMPARE(left(game.state(), 2), ((255 * 60 + 59) * 100 + 99));
+        QVERIFY(!game.moveButtonEnabled(1) && !game.moveButtonEnabled(2));
+        QCOMPARE(flags.size(), 0);
+    }
+
+    // The flag fall sets up a new game of the method on the configured times.
+    void flagFallSetsUpTheMethodAgain()
+    {
+        Game game;
+        setUp(game, byoYomi(2, 10), 1);
+        game.setConfiguredTimes({u"0"_s, u"1"_s, u"0"_s, u"0"_s});
+        QCOMPARE(play(game, u"p2 t1:2100"_s).flagSide, 1);
+        QCOMPARE(left(game.state(), 1), 100);
+        QCOMPARE(left(game.state(), 2), 1000); // 0:00 begins the overtime
+        QCOMPARE(statusText(game.state()), u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameMethods)
+#include "tst_gamemethods.moc"
