@@ -224,7 +224,7 @@ Game::UndoPreview Game::undoPreview() const
 
 void Game::runAgain(int side)
 {
-    if (side == m_state.turno && runState() == RunState::Paused)
+    if (side != 0 && side == m_state.turno && runState() == RunState::Paused)
         setRunning(side);
     announceRunState();
 }

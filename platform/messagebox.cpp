@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -17,6 +18,21 @@ MessagePresenter &presenter()
     return current;
 }
 
+QuestionPresenter &questionPresenter()
+{
+    static QuestionPresenter current;
+    return current;
+}
+
+void centre(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText); // the texts carry what users typed, exactly as typed
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+}
+
 void showBox(MessageKind kind, const QString &text)
 {
     if (presenter()) {
@@ -25,15 +41,29 @@ void showBox(MessageKind kind, const QString &text)
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     applicationTitle(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // the texts carry what users typed, exactly as typed
-    box.setWindowModality(Qt::ApplicationModal);
-    box.adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    centre(box);
     box.exec();
 }
 
 } // namespace
+
+bool AskQuestion(const QString &text)
+{
+    if (questionPresenter())
+        return questionPresenter()(text);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    centre(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QuestionPresenter setQuestionPresenter(QuestionPresenter newPresenter)
+{
+    return std::exchange(questionPresenter(), std::move(newPresenter));
+}
 
 void ShowMessage(const QString &text)
 {

@@ -21,3 +21,12 @@ void ShowErrorMessage(const QString &text);
 // Returns the previous presenter.
 using MessagePresenter = std::function<void(MessageKind, const QString &)>;
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
+
+// A question with the buttons "Sí" and "No", modal, captioned like the
+// messages; true for "Sí". Escape and closing the box answer "No".
+bool AskQuestion(const QString &text);
+
+// Replaces the question box by a function that answers it (tests); an
+// empty function restores the box. Returns the previous one.
+using QuestionPresenter = std::function<bool(const QString &)>;
+QuestionPresenter setQuestionPresenter(QuestionPresenter presenter);

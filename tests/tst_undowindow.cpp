@@ -75,6 +75,47 @@ private Q_SLOTS:
         setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
     }
+
+    // Before it takes anything back, undo stops the clocks and asks, naming
+    // the player whose press it takes back and what their clock will show:
+    // 5+0, Ana moves after 5 s, Luis thinks 60 s and asks for the undo.
+    void asksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Sí") << true;
+        QTest::newRow("No") << false;
+    }
+    void asksFirst()
+    {
+        QFETCH(bool, yes);
+        QVERIFY(openConfiguration());
+        QVERIFY(retype(confUi().nombre1, u"Ana"_s));
+        QVERIFY(retype(confUi().nombre2, u"Luis"_s));
+        QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s));
+        click(mainUi().start2); // Luis starts Ana's clock
+        tickN(1, 500);
+        click(mainUi().start1); // Ana moves after 5 s
+        tickN(2, 6000);
+        QCOMPARE(times(), u"4:55.00 4:00.00"_s);
+        answer = yes;
+        bool stoppedWhileAsked = false;
+        setQuestionPresenter([&](const QString &text) {
+            questions.append(text);
+            stoppedWhileAsked = runningClock() == u"running=none"_s;
+            return yes;
+        });
+        undo();
+        QCOMPARE(questions, QStringList{u"¿Deshacer la jugada de Ana? Su reloj volverá a 3:55,00."_s});
+        QVERIFY(stoppedWhileAsked);
+        if (yes) {
+            QCOMPARE(times(), u"3:55.00 5:00.00"_s);
+            QCOMPARE(runningClock(), u"running=1"_s);
+        } else {
+            QCOMPARE(times(), u"4:55.00 4:00.00"_s);
+            QCOMPARE(runningClock(), u"running=2"_s); // Luis's clock runs on
+            QCOMPARE(estado().record.size(), std::size_t(1));
+        }
+    }
     void cleanup()
     {
         setSoundObserver({});

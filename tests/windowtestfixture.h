@@ -57,6 +57,12 @@ protected:
             if (onMessage)
                 onMessage(entry);
         });
+        questions.clear();
+        answer = true;
+        m_previousQuestions = setQuestionPresenter([this](const QString &text) {
+            questions.append(text);
+            return answer;
+        });
         m_forms = std::make_unique<Forms>();
         QObject::disconnect(index()->timer1, &TThreadedTimer::OnTimer, index(), nullptr);
         QObject::disconnect(index()->timer2, &TThreadedTimer::OnTimer, index(), nullptr);
@@ -67,6 +73,7 @@ protected:
     {
         m_forms.reset();
         setMessagePresenter(std::move(m_previousPresenter));
+        setQuestionPresenter(std::move(m_previousQuestions));
         onMessage = nullptr;
     }
 
@@ -89,6 +96,9 @@ protected:
 
     // Every message shown, in order, as "info: <text>" or "error: <text>".
     QStringList messages;
+    // Every question asked, in order, and the answer each one gets ("Sí").
+    QStringList questions;
+    bool answer = true;
     // Runs inside the recorder, at the moment the box would be open.
     std::function<void(const QString &entry)> onMessage;
 
@@ -257,4 +267,5 @@ private:
 
     std::unique_ptr<Forms> m_forms;
     MessagePresenter m_previousPresenter;
+    QuestionPresenter m_previousQuestions;
 };

@@ -7,6 +7,7 @@
 #include "controlsummary.h"
 #include "formscaler.h"
 #include "framepacer.h"
+#include "gamerecord.h"
 #include "progress.h"
 #include "fullscreen.h"
 #include "labelpictures.h"
@@ -385,9 +386,21 @@ void TIndex::refreshRecord()
         m_forms.registro->refresh();
 }
 
+// The clocks stop while the players are asked; "No" lets the clock that ran
+// run on.
 void TIndex::deshacerClick()
 {
-    m_game->undo();
+    const Game::UndoPreview preview = m_game->undoPreview();
+    if (preview.player == 0)
+        return;
+    const int running = m_game->runningSide();
+    m_game->stopClocks();
+    const QString name = (preview.player == 1 ? ui.nombre1 : ui.nombre2)->text().trimmed();
+    const bool yes = AskQuestion(tr("¿Deshacer la jugada de %1? Su reloj volverá a %2.")
+                                     .arg(name, clockTimeText(preview.hundredths)));
+    m_game->runAgain(running);
+    if (yes)
+        m_game->undo();
 }
 
 void TIndex::ajustarClick()
