@@ -35,7 +35,7 @@ QString controlSummary(StartingTime time1, StartingTime time2, int incrementSeco
                        const TimeControl &control)
 {
     const bool same = time1.minutos == time2.minutos && time1.segundos == time2.segundos;
-    const QString times = same ? timeText(time1)
+    QString times = same ? timeText(time1)
                                : QStringLiteral("Armagedón %1 contra %2").arg(timeText(time1), timeText(time2));
     const int seconds = incrementOn ? incrementSeconds : 0;
     if (control.stageCount > 1 || !same) {

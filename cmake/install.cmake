@@ -62,7 +62,8 @@ runs out.")
 # Recommended: libcanberra's PulseAudio driver (PulseAudio and PipeWire
 # desktops) and the Wayland platform plugin, so the clock runs natively there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
+# qt6-translations-l10n: Qt's own dialogs and menus in Spanish.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
 if(TAVORIN_SOUND_SERVER)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", sound-theme-freedesktop")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")

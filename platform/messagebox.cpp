@@ -41,6 +41,7 @@ void showBox(MessageKind kind, const QString &text)
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     applicationTitle(), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // the clock's own caption, in any language
     centre(box);
     box.exec();
 }

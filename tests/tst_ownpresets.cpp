@@ -50,7 +50,7 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
 
     // Answers the next input dialog the way a player would.
-    static void answerDialog(std::function<void(QInputDialog *)> answer)
+    static void answerDialog(const std::function<void(QInputDialog *)> &answer)
     {
         auto *poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {

@@ -40,7 +40,7 @@ FullScreen::FullScreen(QMainWindow *window, QAction *toggle)
 
 QList<QKeySequence> FullScreen::keys()
 {
-    const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::FullScreen);
     if (platform.contains(QKeySequence(Qt::Key_F11)))
         return platform;
     return {QKeySequence(Qt::Key_F11)};

@@ -201,8 +201,9 @@ void TIndex::showClock(int n)
     QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
     ShownClock &shown = m_shownClock[n - 1];
     const ClockState &state = m_game->state();
-    const int minuto = n == 1 ? state.minuto1 : state.minuto2;
-    const int segundo = n == 1 ? state.segundo1 : state.segundo2;
+    const PlayerClockValues counters = state.player(n);
+    const int minuto = counters.minuto;
+    const int segundo = static_cast<std::uint8_t>(counters.segundo); // 0..59
     if (minuto != shown.minuto || segundo != shown.segundo || clock->text() != shown.text) {
         shown = {minuto, segundo, clockText(state, n)};
         clock->setText(shown.text);

@@ -7,3 +7,6 @@
 
 // Needs the QApplication to exist already.
 void setUpApplication();
+
+// Qt's own texts in Spanish (part of setUpApplication).
+void installQtTranslations();
