@@ -11,7 +11,7 @@
 #include "commands.h"
 #include "common.h"
 
-#include "main.h"
+#include "Index.h"
 #include "startup.h"
 #include "threadedtimer.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common.h"
 
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "startup.h"
 #include "terminationsignals.h"

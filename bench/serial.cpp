@@ -12,7 +12,7 @@
 #include "common.h"
 
 #include "botonexterno.h"
-#include "main.h"
+#include "Index.h"
 #include "serialbuttons.h"
 #include "threadedtimer.h"
 

@@ -11,7 +11,7 @@
 #include "common.h"
 
 #include "Conf.h"
-#include "main.h"
+#include "Index.h"
 #include "threadedtimer.h"
 
 #include <QApplication>

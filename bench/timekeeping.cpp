@@ -9,7 +9,7 @@
 #include "common.h"
 
 #include "Conf.h"
-#include "main.h"
+#include "Index.h"
 #include "threadedtimer.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "application.h"
 #include "fonts.h"
 #include "forms.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "threadedtimer.h"
 #include "tick.h"

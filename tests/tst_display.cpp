@@ -6,7 +6,7 @@
 #include "forms.h"
 #include "framepacer.h"
 #include "labelpictures.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "threadedtimer.h"
 

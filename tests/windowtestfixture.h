@@ -10,14 +10,14 @@
 #pragma once
 
 #include "Conf.h"
-#include "ajustar.h"
+#include "adjustwindow.h"
 #include "botonexterno.h"
 #include "fonts.h"
 #include "forms.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "plata.h"
-#include "registro.h"
+#include "gamerecordwindow.h"
 #include "teclado.h"
 #include "threadedtimer.h"
 

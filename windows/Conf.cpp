@@ -7,7 +7,7 @@
 #include "forms.h"
 #include "game.h"
 #include "handleexception.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "presets.h"
 #include "screenfit.h"

@@ -3,7 +3,7 @@
 
 #include "forms.h"
 #include "game.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "serialbuttons.h"
 

@@ -2,11 +2,11 @@
 #include "forms.h"
 
 #include "Conf.h"
-#include "ajustar.h"
+#include "adjustwindow.h"
 #include "botonexterno.h"
-#include "main.h"
+#include "Index.h"
 #include "plata.h"
-#include "registro.h"
+#include "gamerecordwindow.h"
 #include "teclado.h"
 
 #include <QtGlobal>

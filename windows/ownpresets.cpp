@@ -2,7 +2,7 @@
 #include "ownpresets.h"
 
 #include "game.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "savedpresets.h"
 

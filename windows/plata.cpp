@@ -2,7 +2,7 @@
 #include "plata.h"
 
 #include "forms.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 
 #include <QStyle>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, its title, the four windows, the event loop.
 #include "forms.h"
-#include "main.h"
+#include "Index.h"
 #include "startup.h"
 #include "terminationsignals.h"
 

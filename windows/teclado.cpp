@@ -3,7 +3,7 @@
 
 #include "botonexterno.h"
 #include "forms.h"
-#include "main.h"
+#include "Index.h"
 
 #include <QKeyEvent>
 #include <QStyle>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main.h"
+#include "Index.h"
 
 #include "Conf.h"
-#include "ajustar.h"
+#include "adjustwindow.h"
 #include "beep.h"
 #include "controlsummary.h"
 #include "formscaler.h"
@@ -18,7 +18,7 @@
 #include "ownpresets.h"
 #include "plata.h"
 #include "presets.h"
-#include "registro.h"
+#include "gamerecordwindow.h"
 #include "sound.h"
 #include "threadedtimer.h"
 #include "tick.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "gamerecord.h"
-#include "ui_registro.h"
+#include "ui_gamerecordwindow.h"
 
 #include <QDialog>
 #include <QString>

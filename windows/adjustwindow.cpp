@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ajustar.h"
+#include "adjustwindow.h"
 
 #include "fieldrefusal.h"
 #include "forms.h"
 #include "progress.h"
 #include "timingmethod.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 
 #include <QStyle>

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "adjust.h"
-#include "ui_ajustar.h"
+#include "ui_adjustwindow.h"
 
 #include <QDialog>
 

@@ -319,4 +319,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestRecordWindow)
-#include "tst_recordwindow.moc"
+#include "tst_gamerecordwindow.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "registro.h"
+#include "gamerecordwindow.h"
 
 #include "forms.h"
 #include "gamerecord.h"
-#include "main.h"
+#include "Index.h"
 #include "messagebox.h"
 #include "recordmodel.h"
 

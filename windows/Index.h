@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game.h"
-#include "ui_main.h"
+#include "ui_Index.h"
 
 #include <QMainWindow>
 
