@@ -49,7 +49,10 @@ for sanitizer in "${sanitizers[@]}"; do
             export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
             ;;
         thread)
-            export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$TAVORIN_ROOT/tests/tsan.supp"
+            # die_after_fork=0: the external-button tests start socat with
+            # QProcess from a process that already has threads; the child
+            # only execs socat.
+            export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$TAVORIN_ROOT/tests/tsan.supp"
             ;;
         *) echo "unknown sanitizer: $sanitizer" >&2; exit 2 ;;
     esac
