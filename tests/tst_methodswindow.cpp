@@ -17,34 +17,7 @@ class TestMethodsWindow : public QObject, protected WindowTestFixture
 
     int lowTimeSounds = 0;
 
-    int left(int n) const
-    {
-        const ClockState &s = estado();
-        return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
-                      : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
-    }
-    // The status line from its move counter on.
-    QString status() const
-    {
-        const QString line = mainUi().jugadas->text();
-        return line.mid(line.indexOf(u"Jugadas: "_s));
-    }
-    void press(int n) { click(n == 1 ? mainUi().start1 : mainUi().start2); }
     Ui::Tajustar &adjUi() const { return adjustWindow()->ui; }
-
-    [[nodiscard]] bool choosePreset(const QString &name)
-    {
-        for (QAction *action : mainUi().controles->actions()) {
-            if (action->text() != name)
-                continue;
-            action->trigger();
-            if (messages != QStringList{info(u"La partida será pausada"_s)})
-                return false;
-            messages.clear();
-            return configuration()->isVisible();
-        }
-        return false;
-    }
 
     // Chooses a preset, applies it, and starts the game: player 2's clock runs.
     [[nodiscard]] bool startPreset(const QString &name)

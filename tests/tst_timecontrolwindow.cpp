@@ -28,19 +28,6 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
-    int left(int n) const
-    {
-        const ClockState &s = estado();
-        return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
-                      : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
-    }
-    // The status line from its move counter on; the time control in force
-    // and "En pausa" before it are checked where they matter.
-    QString status() const
-    {
-        const QString line = mainUi().jugadas->text();
-        return line.mid(line.indexOf(u"Jugadas: "_s));
-    }
     QString statusLine() const { return mainUi().jugadas->text(); }
 
     // Player n's clock as the main window shows it, in one text.
@@ -52,26 +39,9 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
     static QString shownOf(int hundredths) { return clockOf(hundredths) + u'.' + hundredthsOf(hundredths); }
 
     // Player n presses the button under their clock.
-    void press(int n) { click(n == 1 ? mainUi().start1 : mainUi().start2); }
 
     // The item of "Controles habituales"; true when it paused the game with
     // the message of "Configuración" and opened the configuration window.
-    [[nodiscard]] bool choosePreset(const QString &name)
-    {
-        QAction *item = nullptr;
-        for (QAction *action : mainUi().controles->actions()) {
-            if (action->text() == name)
-                item = action;
-        }
-        if (!item)
-            return false;
-        const qsizetype before = messages.size();
-        item->trigger();
-        if (messages.size() != before + 1 || messages.last() != info(u"La partida será pausada"_s))
-            return false;
-        messages.removeLast();
-        return configuration()->isVisible();
-    }
 
     // The configuration's fields in one text each.
     QStringList confFields() const

@@ -22,6 +22,7 @@
 #include "threadedtimer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QLineEdit>
@@ -195,6 +196,44 @@ protected:
     {
         click(mainUi().start2);
         mainUi().Pausa2->trigger();
+    }
+
+    // Player n's time in hundredths, read from the counters.
+    int left(int n) const
+    {
+        const ClockState &s = estado();
+        return n == 1 ? (s.minuto1 * 60 + s.segundo1) * 100 + s.centesima1
+                      : (s.minuto2 * 60 + s.segundo2) * 100 + s.centesima2;
+    }
+
+    // The status line from its move counter on; the time control in force
+    // and "En pausa" before it are checked where they matter.
+    QString status() const
+    {
+        const QString line = mainUi().jugadas->text();
+        return line.mid(line.indexOf(QStringLiteral("Jugadas: ")));
+    }
+
+    // Player n ends a move with the button under their clock.
+    void press(int n) { click(n == 1 ? mainUi().start1 : mainUi().start2); }
+
+    // An item of "Controles habituales"; true when it paused the game with
+    // its message and opened the configuration window. Forgets the message.
+    [[nodiscard]] bool choosePreset(const QString &name)
+    {
+        QAction *item = nullptr;
+        for (QAction *action : mainUi().controles->actions()) {
+            if (action->text() == name)
+                item = action;
+        }
+        if (!item)
+            return false;
+        const qsizetype before = messages.size();
+        item->trigger();
+        if (messages.size() != before + 1 || messages.last() != info(QStringLiteral("La partida será pausada")))
+            return false;
+        messages.removeLast();
+        return configuration()->isVisible();
     }
 
     // "Configuración" from the menu; true when it paused the game with its
