@@ -52,6 +52,32 @@ inline void press(ClockState &s, int n)
     completeMoveByButton(s, n);
 }
 
+// Timing methods with their fields set.
+inline TimingMethod byoYomi(int periods, int seconds)
+{
+    TimingMethod m;
+    m.overtime = Overtime::ByoYomi;
+    m.periods = periods;
+    m.periodSeconds = seconds;
+    return m;
+}
+
+inline TimingMethod canadian(int moves, int minutes)
+{
+    TimingMethod m;
+    m.overtime = Overtime::Canadian;
+    m.canadianMoves = moves;
+    m.canadianMinutes = minutes;
+    return m;
+}
+
+inline TimingMethod only(Overtime overtime)
+{
+    TimingMethod m;
+    m.overtime = overtime;
+    return m;
+}
+
 } // namespace kit
 
 Q_DECLARE_METATYPE(DelayMode)

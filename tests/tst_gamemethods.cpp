@@ -3,6 +3,7 @@
 // the hourglass, count-up and a mode per stage, with the presses, ticks,
 // undo and adjustment the windows would make. Each row's expected figures
 // are worked out by hand from the rules.
+#include "clocktestkit.h"
 #include "game.h"
 #include "gamerecord.h"
 #include "progress.h"
@@ -23,30 +24,9 @@ int left(const ClockState &s, int n)
                   : s.minuto2 * 6000 + s.segundo2 * 100 + s.centesima2;
 }
 
-TimingMethod byoYomi(int periods, int seconds)
-{
-    TimingMethod m;
-    m.overtime = Overtime::ByoYomi;
-    m.periods = periods;
-    m.periodSeconds = seconds;
-    return m;
-}
-
-TimingMethod canadian(int moves, int minutes)
-{
-    TimingMethod m;
-    m.overtime = Overtime::Canadian;
-    m.canadianMoves = moves;
-    m.canadianMinutes = minutes;
-    return m;
-}
-
-TimingMethod only(Overtime overtime)
-{
-    TimingMethod m;
-    m.overtime = overtime;
-    return m;
-}
+using kit::byoYomi;
+using kit::canadian;
+using kit::only;
 
 // Two stages, stage 1 of `moves` moves, stage 2 of `minutes`.
 TimingMethod staged(int moves, int minutes, StageTiming first, StageTiming second)

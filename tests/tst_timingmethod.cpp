@@ -13,30 +13,9 @@ namespace {
 
 constexpr int kMax = (255 * 60 + 59) * 100 + 99; // 255:59.99
 
-TimingMethod byoYomi(int periods, int seconds)
-{
-    TimingMethod m;
-    m.overtime = Overtime::ByoYomi;
-    m.periods = periods;
-    m.periodSeconds = seconds;
-    return m;
-}
-
-TimingMethod canadian(int moves, int minutes)
-{
-    TimingMethod m;
-    m.overtime = Overtime::Canadian;
-    m.canadianMoves = moves;
-    m.canadianMinutes = minutes;
-    return m;
-}
-
-TimingMethod only(Overtime overtime)
-{
-    TimingMethod m;
-    m.overtime = overtime;
-    return m;
-}
+using kit::byoYomi;
+using kit::canadian;
+using kit::only;
 
 // What one player's run of ticks did: the tick (counted from 1 over the
 // whole run) on which the flag fell or the count-up stopped, and how many
