@@ -23,9 +23,11 @@ Game::RunState Game::runState() const
     return gameStarted(m_state) ? RunState::Paused : RunState::NotStarted;
 }
 
+// Only a paused game: the arbiter stops the clocks first, so that no time
+// runs on anybody's clock while a press is taken back.
 bool Game::canUndo() const
 {
-    return ::canUndo(m_state) && m_state.game.fallenSide == 0;
+    return ::canUndo(m_state) && m_state.game.fallenSide == 0 && runState() == RunState::Paused;
 }
 
 // A press by the player whose clock does not run (possible after
@@ -121,6 +123,7 @@ void Game::pressPlayerKey(int n)
 
 void Game::tick(int n)
 {
+    const int before = hundredthsLeft(m_state, n);
     const TickResult result = ::tick(m_state, n);
     Q_EMIT clockChanged(n);
     if (result == TickResult::FlagFell) {
@@ -131,8 +134,14 @@ void Game::tick(int n)
         showMethodTick(n, result);
     if (result == TickResult::CountUpStopped)
         return;
-    if (result == TickResult::Counted && tickWentLow(m_state, n))
-        Q_EMIT wentLow(n);
+    if (result == TickResult::Counted) {
+        if (tickWentLow(m_state, n))
+            Q_EMIT wentLow(n);
+        if (tickUsedUpPeriod(m_state, n))
+            Q_EMIT periodUsedUp(n);
+        else if (const int second = countdownSecond(m_state, n, before))
+            Q_EMIT countdown(n, second);
+    }
     // The status line shows a simple delay while it is waited, and once more
     // when it is over.
     const bool delayShown = result == TickResult::Delayed;
@@ -186,22 +195,20 @@ void Game::resume()
     announceRunState();
 }
 
-// The game is as before the last press: the clock that ran then runs again,
-// unless the game was paused (it stays paused), and its move button is the
-// one that takes a click; with none running both do. In key mode the buttons
-// are left as they are, and a pause by "Pausa" (both buttons off) keeps them
-// off until "reanudar".
+// The game is as before the last press and stays paused; the move button
+// that takes a click on "reanudar" is that of the clock that ran then, both
+// when the press taken back started the game. In key mode the buttons are
+// left as they are, and a pause by "Pausa" (both buttons off) keeps them off
+// until "reanudar".
 void Game::undo()
 {
     if (!canUndo())
         return;
-    const bool paused = runState() == RunState::Paused;
-    const bool buttonsPaused = paused && !m_buttons[0] && !m_buttons[1];
+    const bool buttonsPaused = !m_buttons[0] && !m_buttons[1];
     const UndoResult result = undoLastPress(m_state);
     if (!result.undone)
         return;
     const int running = result.running;
-    setRunning(running != 0 && !paused && !result.flagFell ? running : 0);
     if (m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse) && !(buttonsPaused && running != 0))
         setMoveButtons(running != 2, running != 1);
     m_delayWasShown = false;
@@ -220,13 +227,6 @@ Game::UndoPreview Game::undoPreview() const
     undoLastPress(after);
     const int presser = 3 - m_state.turno;
     return {presser, hundredthsLeft(after, presser)};
-}
-
-void Game::runAgain(int side)
-{
-    if (side != 0 && side == m_state.turno && runState() == RunState::Paused)
-        setRunning(side);
-    announceRunState();
 }
 
 void Game::adjust(const Adjustment &adjustment)

@@ -29,7 +29,9 @@
 //   "Pausa" before the first press leaves the move buttons on.
 // - A timing method (methodrun.h): the hourglass shows both clocks on each
 //   tick, byo-yomi and Canadian say progressChanged() on each tick (the
-//   status line shows the period), the rules' warning is wentLow(), and
+//   status line shows the period), a byo-yomi period used up is
+//   periodUsedUp(), the last ten seconds of a period (and of main time
+//   when the warning says so) are countdown() each second, and
 //   count-up at 255:59.99 pauses the game and says notice() (no flag).
 #pragma once
 
@@ -106,7 +108,8 @@ public:
     void stopClocks();
     // "reanudar": the clock of turno runs again and both buttons go on.
     void resume();
-    // "Deshacer jugada" (undo.h).
+    // "Deshacer jugada" (undo.h): only in a paused game (canUndo()); the game
+    // stays paused.
     void undo();
     // Whose press an undo takes back, and what that player's clock will show
     // then (player 0: nothing to undo).
@@ -116,9 +119,6 @@ public:
         int hundredths = 0;
     };
     UndoPreview undoPreview() const;
-    // A clock stopped while the players were asked something runs again, if
-    // nothing else happened meanwhile.
-    void runAgain(int side);
     // "Ajustar tiempos…" accepted (adjust.h).
     void adjust(const Adjustment &adjustment);
     // The configuration's OK: a new game on the configured times.
@@ -146,6 +146,11 @@ Q_SIGNALS:
     void progressChanged();
     // Player n's running clock went below its low-time threshold.
     void wentLow(int n);
+    // Player n's running clock counted down to `seconds` (10..1) of the last
+    // ten seconds of a period, or of main time when they are counted.
+    void countdown(int n, int seconds);
+    // Player n used up a byo-yomi period; the next one runs.
+    void periodUsedUp(int n);
     // Player n's flag fell; the reset follows when the handlers return.
     void flagFell(int n);
     // Something to tell the players (a reset that could not read the times).

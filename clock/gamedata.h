@@ -85,6 +85,9 @@ struct LowTimeWarning
 {
     int seconds1 = kAutomaticWarning;
     int seconds2 = kAutomaticWarning;
+    // The last ten seconds of main time are counted aloud, a short tick each
+    // second, as those of a byo-yomi or Canadian period always are.
+    bool countMainTime = false;
 };
 
 // The running game. Arrays are indexed by player number - 1.
@@ -98,6 +101,7 @@ struct GameProgress
     std::array<int, 2> lowThreshold{}; // below this many hundredths a clock is low; 0 = never
     std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
     int wentLowSide = 0;              // the side whose last tick crossed its threshold, else 0
+    int periodUsedUpSide = 0;         // the side whose last tick used up a byo-yomi period, else 0
     int fallenSide = 0;               // a flag fell and the clocks were stopped: that side, else 0
     std::array<PlayerTiming, 2> timing{}; // each player's clock under a timing method (methodrun.h)
 };

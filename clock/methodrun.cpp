@@ -46,6 +46,7 @@ TickResult methodTick(ClockState &state, int n)
 {
     GameProgress &g = state.game;
     g.wentLowSide = 0;
+    g.periodUsedUpSide = 0;
     ++g.moveTicks[std::size_t(n - 1)];
     ++g.ticksSincePress;
     PlayerTiming &running = timingOf(state, n);
@@ -68,12 +69,10 @@ TickResult methodTick(ClockState &state, int n)
     case TickKind::Counted:
         break;
     }
-    if (outcome.warn) {
-        g.lowWarned[std::size_t(n - 1)] = true;
-        g.wentLowSide = n;
-    } else if (lowTimeCounts(state, n)) {
+    if (outcome.periodUsedUp)
+        g.periodUsedUpSide = n;
+    else if (lowTimeCounts(state, n))
         noteCountedTick(state, n);
-    }
     return TickResult::Counted;
 }
 

@@ -13,10 +13,10 @@
 //   snapshot (undo) keeps it. After every event the clock's counters show
 //   shownHundredths (the period's time in overtime, the counted-up time in
 //   count-up), and GameProgress::delayLeft mirrors the simple delay.
-// - A tick: the rules' onTick; the move's tick counters as in steps.h. The
-//   rules' warn flag is reported like a low-time crossing (tickWentLow). The
-//   low-time threshold counts in main time only: in byo-yomi or Canadian
-//   overtime only the warn flag sounds, and count-up is never low.
+// - A tick: the rules' onTick; the move's tick counters as in steps.h. A
+//   byo-yomi period used up is noted for tickUsedUpPeriod (progress.h). The
+//   low-time crossing counts in main time only (in a period the last ten
+//   seconds are counted instead, progress.h), and count-up is never low.
 // - A press: the rules' onMoveCompleted for the mover (move 0 = the
 //   starting press), the record row with its credit and the time shown
 //   after the move, then onMoveStarted for the opponent unless its clock

@@ -108,9 +108,38 @@ int lowTimeThreshold(int seconds, int startingHundredths)
     return std::max(0, seconds) * 100;
 }
 
+namespace {
+
+bool inPeriod(const ClockState &state, int n)
+{
+    return state.game.timing[std::size_t(n - 1)].inOvertime;
+}
+
+} // namespace
+
 bool isLow(const ClockState &state, int n)
 {
-    return hundredthsLeft(state, n) < state.game.lowThreshold[n - 1];
+    const int threshold = state.game.lowThreshold[n - 1];
+    if (threshold == 0)
+        return false;
+    if (inPeriod(state, n))
+        return hundredthsLeft(state, n) <= kCountedSeconds * 100;
+    return hundredthsLeft(state, n) < threshold;
+}
+
+int countdownSecond(const ClockState &state, int n, int before)
+{
+    if (!inPeriod(state, n) && !state.warning.countMainTime)
+        return 0;
+    const int left = hundredthsLeft(state, n);
+    if (left != before - 1 || left % 100 != 0 || left <= 0 || left > kCountedSeconds * 100)
+        return 0;
+    return left / 100;
+}
+
+bool tickUsedUpPeriod(const ClockState &state, int n)
+{
+    return state.game.periodUsedUpSide == n;
 }
 
 bool tickWentLow(const ClockState &state, int n)

@@ -73,8 +73,22 @@ int delayLeft(const ClockState &state, int n);
 // with `seconds` (kAutomaticWarning, 0 = off, or seconds), in hundredths.
 int lowTimeThreshold(int seconds, int startingHundredths);
 
-// Player n's clock is below its threshold: its figures are shown red.
+// Player n's clock is below its threshold, or in the last ten seconds of a
+// byo-yomi or Canadian period (10.00 included): its figures are shown red. A
+// player configured without a warning is never low.
 bool isLow(const ClockState &state, int n);
+
+// The last ten seconds, counted aloud a tick each second as Go clocks do:
+// those of every byo-yomi or Canadian period, and those of main time when
+// the warning says so (LowTimeWarning::countMainTime). When player n's last
+// tick counted their clock down from `before` to a whole second of them
+// (10.00, 9.00 ... 1.00), that second; else 0. A period that starts afresh
+// is not counted down to, and count-up never is.
+inline constexpr int kCountedSeconds = 10;
+int countdownSecond(const ClockState &state, int n, int before);
+
+// The last tick of player n used up a byo-yomi period (the next one began).
+bool tickUsedUpPeriod(const ClockState &state, int n);
 
 // The last tick of player n took its clock below its threshold: warn once.
 bool tickWentLow(const ClockState &state, int n);

@@ -92,6 +92,7 @@ TimeControlCheck checkTimeControl(const TimeControlTexts &texts)
     if (!readWarning(texts, kWarning1, check.warning.seconds1, check)
         || !readWarning(texts, kWarning2, check.warning.seconds2, check))
         return check;
+    check.warning.countMainTime = texts.countMainTime;
     check.accepted = true;
     return check;
 }

@@ -38,6 +38,7 @@ struct TimeControlTexts
     QString stage1Moves, stage2Moves, stage2Minutes, stage3Minutes;
     // Empty (or blanks only) = the automatic threshold; 0 = no warning.
     QString warning1, warning2;
+    bool countMainTime = false; // LowTimeWarning::countMainTime
     bool firstPressIncrement = true;
     FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };

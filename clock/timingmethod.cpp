@@ -12,7 +12,6 @@ static_assert(std::is_trivially_copyable_v<PlayerTiming>, "a snapshot of a playe
 namespace {
 
 constexpr int kMaxTime = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
-constexpr int kCanadianWarning = 10 * 100;
 
 bool hasPeriods(const TimingMethod &method)
 {
@@ -53,8 +52,7 @@ TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
 {
     if (p.periodLeft > 1) {
         --p.periodLeft;
-        const bool warn = method.overtime == Overtime::Canadian && p.periodLeft == kCanadianWarning;
-        return {TickKind::Counted, warn};
+        return {TickKind::Counted, false};
     }
     p.periodLeft = 0;
     if (method.overtime == Overtime::ByoYomi && p.periodsLeft > 1) {

@@ -17,8 +17,8 @@
 //   clock at 0:00). With byo-yomi or Canadian, that tick begins the overtime
 //   instead: the first period starts full and the next tick is its first.
 // - Byo-yomi, N periods of S seconds: a period is used up on the tick that
-//   brings it to 0; the next one starts full on that same tick and the tick
-//   warns (low-time sound). The tick that brings the last period to 0 is the
+//   brings it to 0; the next one starts full on that same tick, and the tick
+//   says so (periodUsedUp). The tick that brings the last period to 0 is the
 //   flag fall. A move completed in overtime puts the period back to S
 //   seconds (the periods left stay). A press is handled after the tick
 //   before it, so a move made after S seconds less one hundredth keeps the
@@ -26,8 +26,7 @@
 // - Canadian, M moves in T minutes: moves made in main time do not count.
 //   In overtime each completed move counts; the M-th starts a new period of
 //   T minutes and M moves, and what was left of the old period is lost. The
-//   tick that brings a period to 0 is the flag fall; the tick that brings it
-//   to 10.00 s warns.
+//   tick that brings a period to 0 is the flag fall.
 // - Hourglass: tick by tick, the running clock counts down and the waiting
 //   one counts up by the same hundredth (up to 255:59.99); the flag falls as
 //   without overtime. A clock already at 0:00 gives nothing.
@@ -99,7 +98,7 @@ enum class TickKind : std::uint8_t {
 struct TickOutcome
 {
     TickKind kind = TickKind::Counted;
-    bool warn = false; // a byo-yomi period was used up, or a Canadian period's last 10 s began
+    bool periodUsedUp = false; // a byo-yomi period was used up and the next one began
 };
 
 // One tick of `running`'s clock; `waiting` is the other player (hourglass).

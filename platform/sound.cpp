@@ -58,6 +58,10 @@ EventSound eventSound(SoundEvent event)
         return {{"bell-window-system", "bell"}, "Cae la bandera"};
     case SoundEvent::LowTime:
         return {{"dialog-warning", "bell"}, "Queda poco tiempo"};
+    case SoundEvent::Countdown:
+        return {{"audio-volume-change", "bell"}, "Cuenta atrás"};
+    case SoundEvent::PeriodUsedUp:
+        return {{"complete", "bell"}, "Periodo agotado"};
     }
     return {{"bell", nullptr}, ""};
 }

@@ -26,6 +26,8 @@
 enum class SoundEvent {
     FlagFall, // a clock ran out: the desktop's bell
     LowTime,  // a clock is about to run out: a short warning
+    Countdown,    // one of the last ten seconds of a period: a short tick
+    PeriodUsedUp, // a byo-yomi period was used up: a sound of its own
 };
 
 void playSound(SoundEvent event);

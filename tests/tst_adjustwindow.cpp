@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=1"_s);
         tickN(1, 100);
         QCOMPARE(state(), u"5:29.00 7:00.00 moves 12/11"_s);
-        mainUi().deshacer->trigger();
+        undoInPause();
         QCOMPARE(state(), u"5:29.00 7:00.00 moves 12/11"_s);
         QCOMPARE(runningClock(), u"running=1"_s);
     }

@@ -268,10 +268,13 @@ private Q_SLOTS:
         QCOMPARE(int(estado().record.size()), 1);
         QCOMPARE(mainUi().jugadas->text().contains(u"0 · 1"_s), true);
 
+        mainUi().Pausa2->trigger();
         mainUi().deshacer->trigger();
-        QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(int(estado().record.size()), 0);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
+        mainUi().reanudar1->trigger();
+        QCOMPARE(runningClock(), u"running=2"_s);
     }
 
     // 10 000 bytes of noise a second, then a press: it still moves.

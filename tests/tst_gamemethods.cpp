@@ -84,7 +84,12 @@ class TestGameMethods : public QObject
                         return {flags.first().first().toInt(), t};
                 }
             } else if (step == u"u") {
+                // The arbiter's undo: pause, take back, go on.
+                const bool ran = game.runningSide() != 0;
+                game.pause();
                 game.undo();
+                if (ran)
+                    game.resume();
             } else if (step.startsWith(u"a:")) {
                 const QStringList v = step.mid(2).split(u':');
                 Adjustment a;
@@ -110,7 +115,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("left2");
         QTest::addColumn<int>("flagSide");
         QTest::addColumn<int>("flagTick"); // of the step it fell in
-        QTest::addColumn<int>("warnings"); // wentLow
+        QTest::addColumn<int>("periodsUsedUp");
         QTest::addColumn<int>("credit");   // of the record's last row; -1 = no row
         QTest::addColumn<QString>("status");
 
@@ -122,7 +127,7 @@ private Q_SLOTS:
         QTest::newRow("byo-yomi: a move a hundredth before the end keeps the period")
             << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 999
             << u"Jugadas: 1 · 0 · Byo-yomi: 2 × 0:10"_s;
-        QTest::newRow("byo-yomi: a period used up warns, the next starts full")
+        QTest::newRow("byo-yomi: a period used up is told, the next starts full")
             << byo << 1 << u"p2 t1:100 t1:1000"_s << 1000 << 100 << 0 << 0 << 1 << -1
             << u"Jugadas: 0 · 0 · Byo-yomi: 1 × 0:10"_s;
         QTest::newRow("byo-yomi: the last period's end is the flag")
@@ -141,11 +146,11 @@ private Q_SLOTS:
         QTest::newRow("canadian: the second move starts a fresh period")
             << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50 p1"_s << 6000 << 100 << 0 << 0 << 0 << 100
             << u"Jugadas: 2 · 1 · Canadiense: 2 jugadas en 1:00"_s;
-        QTest::newRow("canadian: the last 10 s warn")
-            << can << 1 << u"p2 t1:100 t1:5000"_s << 1000 << 100 << 0 << 0 << 1 << -1
+        QTest::newRow("canadian: the last 10 s")
+            << can << 1 << u"p2 t1:100 t1:5000"_s << 1000 << 100 << 0 << 0 << 0 << -1
             << u"Jugadas: 0 · 0 · Canadiense: 2 jugadas en 0:10"_s;
         QTest::newRow("canadian: the period's end is the flag")
-            << can << 1 << u"p2 t1:100 t1:6000"_s << 0 << 0 << 1 << 6000 << 1 << -1 << QString();
+            << can << 1 << u"p2 t1:100 t1:6000"_s << 0 << 0 << 1 << 6000 << 0 << -1 << QString();
 
         const TimingMethod sand = only(Overtime::Hourglass);
         QTest::newRow("hourglass: the running clock's time goes to the other")
@@ -221,18 +226,20 @@ private Q_SLOTS:
         QFETCH(int, left2);
         QFETCH(int, flagSide);
         QFETCH(int, flagTick);
-        QFETCH(int, warnings);
+        QFETCH(int, periodsUsedUp);
         QFETCH(int, credit);
         QFETCH(QString, status);
 
         Game game;
         setUp(game, method, seconds);
         QSignalSpy low(&game, &Game::wentLow);
+        QSignalSpy usedUp(&game, &Game::periodUsedUp);
         QSignalSpy notices(&game, &Game::notice);
         const Played played = play(game, script);
         QCOMPARE(played.flagSide, flagSide);
         QCOMPARE(played.flagTick, flagTick);
-        QCOMPARE(low.size(), warnings);
+        QCOMPARE(low.size(), 0); // no low-time threshold here
+        QCOMPARE(usedUp.size(), periodsUsedUp);
         QCOMPARE(notices.size(), 0);
         if (flagSide != 0)
             return; // the clocks were set up again
@@ -241,6 +248,73 @@ private Q_SLOTS:
         const std::vector<MoveRecord> &record = game.state().record;
         QCOMPARE(record.empty() ? -1 : record.back().credit, credit);
         QCOMPARE(statusText(game.state()), status);
+    }
+
+    // The last ten seconds counted a tick each second: those of every
+    // byo-yomi and Canadian period, those of main time only when asked for;
+    // the low-time red follows the period. "10 9 … 1" are the seconds
+    // counted, "P" a byo-yomi period used up, in order.
+    void countdown_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("countMainTime");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<bool>("low1"); // player 1's figures red at the end
+
+        const QString tenToOne = u"10 9 8 7 6 5 4 3 2 1"_s;
+        const TimingMethod byo = byoYomi(2, 30);
+        QTest::newRow("byo-yomi: 20 s into the period, nothing yet")
+            << byo << 1 << false << u"p2 t1:100 t1:1999"_s << QString() << false;
+        QTest::newRow("byo-yomi: the period's last ten seconds")
+            << byo << 1 << false << u"p2 t1:100 t1:2999"_s << tenToOne << true;
+        QTest::newRow("byo-yomi: a period used up, the next counted again")
+            << byo << 1 << false << u"p2 t1:100 t1:3000 t1:2999"_s << tenToOne + u" P "_s + tenToOne << true;
+        QTest::newRow("byo-yomi: a move gives the period back, not red")
+            << byo << 1 << false << u"p2 t1:100 t1:2500 p1 p2"_s << u"10 9 8 7 6 5"_s << false;
+        QTest::newRow("byo-yomi: main time is not counted, its low time is red")
+            << byo << 15 << false << u"p2 t1:1499"_s << QString() << true;
+        QTest::newRow("byo-yomi: main time counted when asked for")
+            << byo << 15 << true << u"p2 t1:1500"_s << tenToOne << false;
+        const TimingMethod can = canadian(2, 1);
+        QTest::newRow("canadian: the period's last ten seconds, red from 10.00")
+            << can << 1 << false << u"p2 t1:100 t1:5000"_s << u"10"_s << true;
+        QTest::newRow("canadian: 10.01 s left, not red yet")
+            << can << 1 << false << u"p2 t1:100 t1:4999"_s << QString() << false;
+        QTest::newRow("sudden death: not counted by default")
+            << TimingMethod() << 12 << false << u"p2 t1:1199"_s << QString() << true;
+        QTest::newRow("sudden death: counted when asked for")
+            << TimingMethod() << 12 << true << u"p2 t1:1199"_s << tenToOne << true;
+        QTest::newRow("count-up: never counted")
+            << only(Overtime::CountUp) << 0 << true << u"p2 t1:1500"_s << QString() << false;
+    }
+    void countdown()
+    {
+        QFETCH(TimingMethod, method);
+        QFETCH(int, seconds);
+        QFETCH(bool, countMainTime);
+        QFETCH(QString, script);
+
+        Game game;
+        GameSetup setup;
+        setup.time1 = setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.control = method.stages;
+        setup.method = method;
+        setup.warning.countMainTime = countMainTime;
+        game.applyConfiguration(setup);
+        QStringList counted;
+        connect(&game, &Game::countdown, this, [&](int n, int second) {
+            QCOMPARE(n, 1);
+            counted << QString::number(second);
+        });
+        connect(&game, &Game::periodUsedUp, this, [&](int n) {
+            QCOMPARE(n, 1);
+            counted << u"P"_s;
+        });
+        play(game, script);
+        QTEST(counted.join(u' '), "counted");
+        QTEST(isLow(game.state(), 1), "low1");
     }
 
     // Count-up stands at 255:59.99: the game pauses and says so; no flag.

@@ -315,13 +315,11 @@ struct Model
     // True when the time charged back ran the clock out.
     bool undo()
     {
-        if (presses.empty() || fallen)
+        // Only a paused game takes a press back.
+        if (presses.empty() || fallen || running != 0)
             return false;
-        const bool paused = started && running == 0;
-        const bool buttonsPaused = paused && !button[1] && !button[2];
+        const bool buttonsPaused = !button[1] && !button[2];
         const long charge = ticksSincePress;
-        if (fallen)
-            return false;
         const Kept k = presses.back();
         presses.pop_back();
         time = k.time;
@@ -337,7 +335,6 @@ struct Model
             ++ticksSincePress;
             fell = method != Classic ? methodTick(side) == 1 : countTickClassic(side);
         }
-        running = side != 0 && !paused && !fell ? side : 0;
         if (!keys && !(buttonsPaused && side != 0))
             button = {false, side != 2, side != 1};
         if (fell)
@@ -587,7 +584,7 @@ private Q_SLOTS:
                      where + " move buttons");
             QVERIFY2(movesDone(s, 1) == model.moves[1] && movesDone(s, 2) == model.moves[2], where + " moves");
             QVERIFY2(int(s.record.size()) == model.records, where + " record");
-            QVERIFY2(game.canUndo() == (!model.presses.empty() && !model.fallen) && shownUndo == game.canUndo(), where + " undo");
+            QVERIFY2(game.canUndo() == (!model.presses.empty() && !model.fallen && model.running == 0) && shownUndo == game.canUndo(), where + " undo");
             QVERIFY2(flagFalls == modelFlagFalls, where + " flag falls");
             QVERIFY2(notices == model.stopped, where + " count-up stops");
         }

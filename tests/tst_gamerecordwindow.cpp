@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(openRecord());
         playThreeMoves();
         QCOMPARE(rows(), threeMoves);
-        mainUi().deshacer->trigger();
+        undoInPause();
         QCOMPARE(rows(), threeMoves.mid(0, 2));
         tickN(1, 45);
         click(mainUi().start1); // 0.30 s charged on undo, 0.45 s since: 0.75 s
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(chart()->pointCount(2), 1);
         click(mainUi().start2);
         QCOMPARE(chart()->pointCount(2), 2);
-        mainUi().deshacer->trigger();
+        undoInPause();
         QCOMPARE(chart()->pointCount(2), 1);
         QVERIFY(!chart()->grab().isNull());
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s));

@@ -3,6 +3,7 @@
 // habituales", the "Tiempo extra" tab and the stage grid's modes with their
 // refusals, "Ajustar tiempos…" in overtime and the low-time sound of the
 // byo-yomi and Canadian periods.
+#include "progress.h"
 #include "sound.h"
 #include "windowtestfixture.h"
 
@@ -16,6 +17,7 @@ class TestMethodsWindow : public QObject, protected WindowTestFixture
     Q_OBJECT
 
     int lowTimeSounds = 0;
+    QStringList periodSounds; // "10" … "1" counted, "P" a period used up
 
     Ui::Tajustar &adjUi() const { return adjustWindow()->ui; }
 
@@ -49,7 +51,14 @@ private Q_SLOTS:
         setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
         lowTimeSounds = 0;
-        setSoundObserver([this](SoundEvent event) { lowTimeSounds += event == SoundEvent::LowTime; });
+        periodSounds.clear();
+        setSoundObserver([this](SoundEvent event) {
+            lowTimeSounds += event == SoundEvent::LowTime;
+            if (event == SoundEvent::Countdown)
+                periodSounds << u"tick"_s;
+            if (event == SoundEvent::PeriodUsedUp)
+                periodSounds << u"P"_s;
+        });
     }
     void cleanup()
     {
@@ -242,7 +251,9 @@ private Q_SLOTS:
     }
 
     // Byo-yomi: player 1 set to 0:00 is in overtime with the periods given;
-    // each period used up sounds, not with "Sonido" off.
+    // the last ten seconds of each period tick and a period used up has its
+    // own sound, none with "Sonido" off; the figures are red in the last
+    // ten seconds only.
     void adjustIntoByoYomi()
     {
         QVERIFY(startPreset(u"Go: 30 min + byo-yomi 5×30 s"_s));
@@ -261,8 +272,15 @@ private Q_SLOTS:
         QVERIFY(!adjustWindow()->isVisible());
         QCOMPARE(left(1), 3000);
         mainUi().reanudar1->trigger();
-        tickN(1, 3000);
-        QCOMPARE(lowTimeSounds, 1);
+        tickN(1, 1999);
+        QVERIFY(periodSounds.isEmpty());
+        QVERIFY(!isLow(estado(), 1));
+        tickN(1, 1);
+        QVERIFY(isLow(estado(), 1)); // 10.00 left
+        tickN(1, 1000);
+        QCOMPARE(periodSounds, QStringList(10, u"tick"_s) << u"P"_s);
+        QVERIFY(!isLow(estado(), 1)); // a fresh period
+        QCOMPARE(lowTimeSounds, 0);
         QCOMPARE(status(), u"Jugadas: 0 · 1 · Byo-yomi: 2 × 0:30"_s);
         // in overtime the minutes and seconds are the period's
         QVERIFY(!adjust1(u"0"_s, u"31"_s, u"2"_s));
@@ -272,12 +290,13 @@ private Q_SLOTS:
         mainUi().reanudar1->trigger();
         mainUi().sonido->setChecked(false);
         tickN(1, 3000);
-        QCOMPARE(lowTimeSounds, 1);
+        QCOMPARE(periodSounds.size(), 11);
         QCOMPARE(status(), u"Jugadas: 0 · 1 · Byo-yomi: 1 × 0:30"_s);
         mainUi().sonido->setChecked(true);
     }
 
-    // Canadian: the last 10 s of a period sound once; the moves left adjusted.
+    // Canadian: the last 10 s of a period tick each second; the moves left
+    // adjusted.
     void canadianWarning()
     {
         QVERIFY(startPreset(u"Go: 20 min + canadiense 25 jugadas en 5 min"_s));
@@ -286,10 +305,13 @@ private Q_SLOTS:
         QCOMPARE(left(1), 30000);
         QCOMPARE(status(), u"Jugadas: 0 · 1 · Canadiense: 2 jugadas en 5:00"_s);
         mainUi().reanudar1->trigger();
-        tickN(1, 29000);
-        QCOMPARE(lowTimeSounds, 1);
+        tickN(1, 28999);
+        QVERIFY(periodSounds.isEmpty());
+        tickN(1, 1);
+        QCOMPARE(periodSounds.size(), 1); // 10.00
         tickN(1, 500);
-        QCOMPARE(lowTimeSounds, 1);
+        QCOMPARE(periodSounds.size(), 6); // 5.00
+        QCOMPARE(lowTimeSounds, 0);
         press(1);
         press(2);
         press(1); // the second move: a fresh period

@@ -865,7 +865,9 @@ private:
         const bool paused = started && running == 0;
         // (Its shortcut, Ctrl+Z, is tested in tst_undowindow with the event loop.)
         const auto trigger = [&] { ix().ui.deshacer->trigger(); };
-        if (keptPresses.empty()) {
+        // Only a paused game takes a press back; while a clock runs the
+        // item is off and nothing changes.
+        if (keptPresses.empty() || !paused) {
             trigger();
             expect(hundredthsLeft(1) == now.minuto1 * 6000 + now.segundo1 * 100 + now.centesima1
                        && hundredthsLeft(2) == now.minuto2 * 6000 + now.segundo2 * 100 + now.centesima2,

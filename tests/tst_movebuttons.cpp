@@ -92,6 +92,36 @@ private Q_SLOTS:
         QVERIFY(!hand(side)->testAttribute(Qt::WA_SetCursor));
     }
 
+    // --- the press that switches --------------------------------------------------
+
+    // A move button acts when it goes down: the ticks while it is held are
+    // the opponent's, and the release does nothing more. A button pressed
+    // and dragged off before release still moved.
+    void buttonActsWhenItGoesDown_data()
+    {
+        QTest::addColumn<bool>("releaseOnTheButton");
+        QTest::newRow("released on the button") << true;
+        QTest::newRow("dragged off") << false;
+    }
+    void buttonActsWhenItGoesDown()
+    {
+        QFETCH(bool, releaseOnTheButton);
+        QVERIFY(applyTimes(u"5"_s, u"0"_s, u"5"_s, u"0"_s));
+        click(button(2)); // player 2 starts player 1's clock
+        tickN(1, 300);
+        const QPoint middle = button(1)->rect().center();
+        QTest::mousePress(button(1), Qt::LeftButton, Qt::NoModifier, middle);
+        QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(left(1), 29700);
+        tickN(2, 12); // held down for 0.12 s: player 2's time
+        QTest::mouseRelease(button(1), Qt::LeftButton, Qt::NoModifier,
+                            releaseOnTheButton ? middle : QPoint(-20, -20));
+        QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(left(1), 29700);
+        QCOMPARE(left(2), 29988);
+        QCOMPARE(int(estado().record.size()), 1);
+    }
+
     // --- the buttons' look -------------------------------------------------------
 
     void enabledButtonStandsOut_data()

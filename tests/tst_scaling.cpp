@@ -123,6 +123,7 @@ private Q_SLOTS:
         click(mainUi().start1);
         click(mainUi().start2);
         QCOMPARE(estado().turno, 1);
+        mainUi().Pausa2->trigger();
         QTest::keyClick(index(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(estado().turno, 2);
 

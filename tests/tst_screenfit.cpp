@@ -208,7 +208,7 @@ private Q_SLOTS:
                                     << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"jugadas1"_s,
                                                    u"modoEtapa1"_s, u"minutosEtapa2"_s, u"modoEtapa2"_s, u"resto2"_s, u"incPrimera"_s};
         QTest::newRow("warnings") << 1 << false << false
-                                  << QStringList{u"opciones"_s, u"aviso1"_s, u"aviso2"_s, u"alCaer"_s};
+                                  << QStringList{u"opciones"_s, u"aviso1"_s, u"aviso2"_s, u"alCaer"_s, u"contarPrincipal"_s};
         QTest::newRow("overtime") << 2 << false << false << QStringList{u"opciones"_s, u"metodo"_s};
     }
     void tabOrder()

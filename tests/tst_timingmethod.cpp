@@ -19,12 +19,12 @@ using kit::only;
 
 // What one player's run of ticks did: the tick (counted from 1 over the
 // whole run) on which the flag fell or the count-up stopped, and how many
-// ticks warned.
+// byo-yomi periods were used up.
 struct Run
 {
     long flagAt = 0;
     long stoppedAt = 0;
-    int warnings = 0;
+    int periodsUsedUp = 0;
     long ticks = 0;
 };
 
@@ -33,7 +33,7 @@ void run(const TimingMethod &m, PlayerTiming &p, PlayerTiming &other, long ticks
     for (long t = 0; t < ticks; ++t) {
         const TickOutcome o = onTick(m, p, other);
         ++r.ticks;
-        r.warnings += o.warn ? 1 : 0;
+        r.periodsUsedUp += o.periodUsedUp ? 1 : 0;
         if (o.kind == TickKind::FlagFell && r.flagAt == 0)
             r.flagAt = r.ticks;
         if (o.kind == TickKind::CountUpStopped && r.stoppedAt == 0)
@@ -80,14 +80,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("periodsLeft");
         QTest::addColumn<int>("periodLeft");
         QTest::addColumn<int>("credit"); // of the last move, -1 without a move
-        QTest::addColumn<int>("warnings");
+        QTest::addColumn<int>("periodsUsedUp");
         QTest::addColumn<int>("flagAt");
 
         QTest::newRow("move after 12 s of period 1: 5 periods, back to 30 s")
             << 0 << QList<int>{1200} << 0 << true << 0 << 5 << 3000 << 1200 << 0 << 0;
         QTest::newRow("12 s into period 1 before the move") << 0 << QList<int>{} << 1200 << true << 0 << 5 << 1800
                                                              << -1 << 0 << 0;
-        QTest::newRow("30 s run out: 4 periods of 30 s, one warning")
+        QTest::newRow("30 s run out: 4 periods of 30 s, one used up")
             << 0 << QList<int>{} << 3000 << true << 0 << 4 << 3000 << -1 << 1 << 0;
         QTest::newRow("one hundredth into period 2") << 0 << QList<int>{} << 3001 << true << 0 << 4 << 2999 << -1 << 1
                                                       << 0;
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTEST(p.periodsLeft, "periodsLeft");
         QTEST(p.periodLeft, "periodLeft");
         QTEST(credit, "credit");
-        QTEST(r.warnings, "warnings");
+        QTEST(r.periodsUsedUp, "periodsUsedUp");
         QTEST(int(r.flagAt), "flagAt");
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("movesLeft");
         QTest::addColumn<int>("periodLeft");
         QTest::addColumn<int>("credit");
-        QTest::addColumn<int>("warnings");
+        QTest::addColumn<int>("periodsUsedUp");
         QTest::addColumn<int>("flagAt");
 
         const QList<int> moves24(24, 1000);
@@ -179,19 +179,17 @@ private Q_SLOTS:
         QTest::newRow("what was left of the period is lost")
             << 0 << QList<int>(25, 100) << 0 << true << 25 << 30000 << 2500 << 0 << 0;
         QTest::newRow("24 moves, then the time runs out: flag")
-            << 0 << moves24 << 6000 << true << 1 << 0 << 0 << 1 << 30000;
-        QTest::newRow("24 moves, then 59.99 s: no flag") << 0 << moves24 << 5999 << true << 1 << 1 << 0 << 1 << 0;
-        QTest::newRow("the last 10 s begin: one warning") << 0 << QList<int>{} << 29000 << true << 25 << 1000 << -1
-                                                          << 1 << 0;
-        QTest::newRow("10.01 s left: no warning yet") << 0 << QList<int>{} << 28999 << true << 25 << 1001 << -1 << 0
-                                                      << 0;
-        QTest::newRow("a new period warns again")
-            << 0 << moves25 << 29000 << true << 25 << 1000 << 25000 << 1 << 0;
+            << 0 << moves24 << 6000 << true << 1 << 0 << 0 << 0 << 30000;
+        QTest::newRow("24 moves, then 59.99 s: no flag") << 0 << moves24 << 5999 << true << 1 << 1 << 0 << 0 << 0;
+        QTest::newRow("10 s left: no period is used up") << 0 << QList<int>{} << 29000 << true << 25 << 1000 << -1
+                                                         << 0 << 0;
+        QTest::newRow("a new period after 25 moves") << 0 << moves25 << 29000 << true << 25 << 1000 << 25000 << 0
+                                                     << 0;
         QTest::newRow("moves in main time do not count")
             << 3000 << QList<int>{1000, 1000} << 0 << false << 25 << 0 << 0 << 0 << 0;
         QTest::newRow("the move in which main time ran out counts")
             << 1000 << QList<int>{500, 600} << 0 << true << 24 << 29900 << 0 << 0 << 0;
-        QTest::newRow("main 0:10 to the flag") << 1000 << QList<int>{} << 31000 << true << 25 << 0 << -1 << 1
+        QTest::newRow("main 0:10 to the flag") << 1000 << QList<int>{} << 31000 << true << 25 << 0 << -1 << 0
                                                << 31000;
     }
     void canadianPeriods()
@@ -207,7 +205,7 @@ private Q_SLOTS:
         QTEST(p.movesLeft, "movesLeft");
         QTEST(p.periodLeft, "periodLeft");
         QTEST(credit, "credit");
-        QTEST(r.warnings, "warnings");
+        QTEST(r.periodsUsedUp, "periodsUsedUp");
         QTEST(int(r.flagAt), "flagAt");
     }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Deshacer jugada" (Ctrl+Z) in the main window: the game as before the
-// last press in either input mode, with the time since the press charged to
-// the clock that ran; a paused game stays paused; a charge that runs a clock
-// out is a flag fall; nothing to undo before the first press.
+// "Deshacer jugada" (Ctrl+Z) in the main window: only in a paused game; the
+// game as before the last press in either input mode, with the time since
+// the press charged to the clock that ran; the game stays paused; a charge
+// that runs a clock out is a flag fall; nothing to undo before the first
+// press.
 #include "sound.h"
 #include "windowtestfixture.h"
 
@@ -62,11 +63,18 @@ class TestUndoWindow : public QObject, protected WindowTestFixture
     }
 
     // Ctrl+Z as a player types it on the main window.
-    void undo()
+    void ctrlZ()
     {
         index()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(index()));
         QTest::keyClick(index(), Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    // The arbiter's undo: "Pausa", then Ctrl+Z.
+    void undo()
+    {
+        mainUi().Pausa2->trigger();
+        ctrlZ();
     }
 
 private Q_SLOTS:
@@ -76,9 +84,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(index()));
     }
 
-    // Before it takes anything back, undo stops the clocks and asks, naming
-    // the player whose press it takes back and what their clock will show:
-    // 5+0, Ana moves after 5 s, Luis thinks 60 s and asks for the undo.
+    // Before it takes anything back, undo asks, naming the player whose press
+    // it takes back and what their clock will show: 5+0, Ana moves after
+    // 5 s, Luis thinks 60 s, the arbiter pauses and asks for the undo. The
+    // game stays paused either way.
     void asksFirst_data()
     {
         QTest::addColumn<bool>("yes");
@@ -98,23 +107,36 @@ private Q_SLOTS:
         tickN(2, 6000);
         QCOMPARE(times(), u"4:55.00 4:00.00"_s);
         answer = yes;
-        bool stoppedWhileAsked = false;
-        setQuestionPresenter([&](const QString &text) {
-            questions.append(text);
-            stoppedWhileAsked = runningClock() == u"running=none"_s;
-            return yes;
-        });
         undo();
         QCOMPARE(questions, QStringList{u"¿Deshacer la jugada de Ana? Su reloj volverá a 3:55,00."_s});
-        QVERIFY(stoppedWhileAsked);
+        QCOMPARE(runningClock(), u"running=none"_s);
         if (yes) {
             QCOMPARE(times(), u"3:55.00 5:00.00"_s);
-            QCOMPARE(runningClock(), u"running=1"_s);
+            mainUi().reanudar1->trigger();
+            QCOMPARE(runningClock(), u"running=1"_s); // Ana's move again
         } else {
             QCOMPARE(times(), u"4:55.00 4:00.00"_s);
-            QCOMPARE(runningClock(), u"running=2"_s); // Luis's clock runs on
             QCOMPARE(estado().record.size(), std::size_t(1));
+            mainUi().reanudar1->trigger();
+            QCOMPARE(runningClock(), u"running=2"_s); // Luis's clock runs on
         }
+    }
+
+    // While a clock runs, Ctrl+Z is no free pause: the item is off, nothing
+    // is asked, and the clock runs on with every tick charged.
+    void ctrlZWhileAClockRuns()
+    {
+        startAndMoveOnce();
+        QVERIFY(!mainUi().deshacer->isEnabled());
+        ctrlZ();
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(times(), u"59:59.00 59:59.60"_s);
+        QCOMPARE(estado().record.size(), std::size_t(1));
+        mainUi().Pausa2->trigger();
+        QVERIFY(mainUi().deshacer->isEnabled());
+        mainUi().reanudar1->trigger();
+        QVERIFY(!mainUi().deshacer->isEnabled());
     }
     void cleanup()
     {
@@ -166,21 +188,22 @@ private Q_SLOTS:
         undo(); // P2's move: P2 charged 0.20 s
         QCOMPARE(times(), u"1:04.00 1:04.40"_s);
         QCOMPARE(shown(), u"01:04.00 01:04.40"_s);
-        QCOMPARE(runningClock(), u"running=2"_s);
+        QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(int(estado().turno), 2);
         QCOMPARE(flags(), u"flag1=lime flag2=red"_s);
-        QCOMPARE(moveButtons(), buttons(u"start1=off start2=on"_s));
+        QCOMPARE(moveButtons(), buttons(u"start1=off start2=off"_s));
         QCOMPARE(estado().record.size(), std::size_t(1));
 
-        undo(); // P1's move: P1 charged the 0.40 s and the 0.20 s
+        ctrlZ(); // still paused: P1's move, P1 charged the 0.40 s and the 0.20 s
         QCOMPARE(times(), u"0:58.40 1:05.00"_s);
         QCOMPARE(shown(), u"00:58.40 01:05.00"_s);
-        QCOMPARE(runningClock(), u"running=1"_s);
+        QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(int(estado().turno), 1);
         QCOMPARE(flags(), u"flag1=red flag2=lime"_s);
-        QCOMPARE(moveButtons(), buttons(u"start1=on start2=off"_s));
         QCOMPARE(estado().record.size(), std::size_t(0));
-        // The clock that runs again counts on from there.
+        // "reanudar": the clock that ran before the press counts on from there.
+        mainUi().reanudar1->trigger();
+        QCOMPARE(runningClock(), u"running=1"_s);
         tickN(1, 10);
         QCOMPARE(times(), u"0:58.30 1:05.00"_s);
 
@@ -190,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), buttons(u"start1=on start2=on"_s));
 
-        undo();
+        ctrlZ();
         QCOMPARE(times(), u"1:00.00 1:00.00"_s);
         QCOMPARE(runningClock(), u"running=none"_s);
 
@@ -225,7 +248,7 @@ private Q_SLOTS:
         }
         QCOMPARE(runningClock(), u"running=none"_s);
 
-        undo();
+        ctrlZ();
         QCOMPARE(times(), u"59:58.60 60:00.00"_s);
         QCOMPARE(int(estado().turno), 1);
         QCOMPARE(flags(), u"flag1=red flag2=lime"_s);
@@ -233,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(moveButtons(), buttons);
 
         // Undoing further while paused charges nothing.
-        undo();
+        ctrlZ();
         QCOMPARE(times(), u"60:00.00 60:00.00"_s);
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
@@ -243,7 +266,6 @@ private Q_SLOTS:
     void resumeAfterUndoWhilePaused()
     {
         startAndMoveOnce();
-        mainUi().Pausa2->trigger();
         undo();
         mainUi().reanudar1->trigger();
         QCOMPARE(runningClock(), u"running=1"_s);
@@ -269,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(times(), u"0:01.00 0:01.00"_s);
         QCOMPARE(shown(), u"00:01.00 00:01.00"_s);
         // After the flag fall there is nothing to undo.
-        undo();
+        ctrlZ();
         QCOMPARE(times(), u"0:01.00 0:01.00"_s);
         QCOMPARE(messages.size(), 1);
     }
@@ -277,7 +299,7 @@ private Q_SLOTS:
     void nothingBeforeTheFirstPress()
     {
         tickN(1, 0);
-        undo();
+        ctrlZ();
         QCOMPARE(times(), u"60:00.00 60:00.00"_s);
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);

@@ -136,7 +136,7 @@ private Q_SLOTS:
             tickN(2, 900);
             QCOMPARE(messages, QStringList{info(u"El jugador 1 ha vencido"_s)});
         } else {
-            mainUi().deshacer->trigger(); // P1's move taken back: P1 charged 3 s, 8.00 left
+            undoInPause(); // P1's move taken back: P1 charged 3 s, 8.00 left
             QCOMPARE(colours(), u"clock1=red clock2=normal"_s);
             QCOMPARE(lowTimeSounds, 2);
             return;

@@ -198,6 +198,17 @@ protected:
         mainUi().Pausa2->trigger();
     }
 
+    // The arbiter's undo: "Pausa", "Deshacer jugada" (answered with `answer`),
+    // then "reanudar" when a clock had run.
+    void undoInPause()
+    {
+        const bool wasRunning = runningClock() != QStringLiteral("running=none");
+        mainUi().Pausa2->trigger();
+        mainUi().deshacer->trigger();
+        if (wasRunning)
+            mainUi().reanudar1->trigger();
+    }
+
     // Player n's time in hundredths, read from the counters.
     int left(int n) const
     {

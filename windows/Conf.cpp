@@ -169,6 +169,7 @@ TimeControlTexts Tconfigurar::timeControlTexts() const
     texts.stage3Minutes = ui.minutosEtapa3->text();
     texts.warning1 = ui.aviso1->text();
     texts.warning2 = ui.aviso2->text();
+    texts.countMainTime = ui.contarPrincipal->isChecked();
     return texts;
 }
 

@@ -68,8 +68,10 @@ TIndex::TIndex(Forms &forms)
 
     // The buttons show whether they take a press; the hands press them.
     new MoveButtons(ui.Image1, ui.start1, ui.Image2, ui.start2, this);
-    connect(ui.start1, &QPushButton::clicked, this, &TIndex::Button2Click);
-    connect(ui.start2, &QPushButton::clicked, this, &TIndex::start2Click);
+    // A move button acts when it goes down, as a clock's lever does: the time
+    // it is held is not charged to the mover.
+    connect(ui.start1, &QPushButton::pressed, this, &TIndex::Button2Click);
+    connect(ui.start2, &QPushButton::pressed, this, &TIndex::start2Click);
     connect(ui.Configuracin1, &QAction::triggered, this, &TIndex::Configuracin1Click);
     connect(ui.Pausa2, &QAction::triggered, this, &TIndex::Pausa2Click);
     connect(ui.reanudar1, &QAction::triggered, this, &TIndex::reanudar1Click);
@@ -127,6 +129,8 @@ void TIndex::connectGame()
     connect(m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
     connect(m_game, &Game::progressChanged, this, &TIndex::showGameProgress);
     connect(m_game, &Game::wentLow, this, [] { playSound(SoundEvent::LowTime); });
+    connect(m_game, &Game::countdown, this, [] { playSound(SoundEvent::Countdown); });
+    connect(m_game, &Game::periodUsedUp, this, [] { playSound(SoundEvent::PeriodUsedUp); });
     connect(m_game, &Game::flagFell, this, &TIndex::flagFall);
     connect(m_game, &Game::notice, this, [](const QString &text) { ShowMessage(text); });
     connect(m_game, &Game::recordChanged, this, &TIndex::refreshRecord);
@@ -387,20 +391,16 @@ void TIndex::refreshRecord()
         m_forms.registro->refresh();
 }
 
-// The clocks stop while the players are asked; "No" lets the clock that ran
-// run on.
+// Only in a paused game (the item is off while a clock runs): the players
+// are asked first, and the game stays paused either way.
 void TIndex::deshacerClick()
 {
     const Game::UndoPreview preview = m_game->undoPreview();
     if (preview.player == 0)
         return;
-    const int running = m_game->runningSide();
-    m_game->stopClocks();
     const QString name = (preview.player == 1 ? ui.nombre1 : ui.nombre2)->text().trimmed();
-    const bool yes = AskQuestion(tr("¿Deshacer la jugada de %1? Su reloj volverá a %2.")
-                                     .arg(name, clockTimeText(preview.hundredths)));
-    m_game->runAgain(running);
-    if (yes)
+    if (AskQuestion(tr("¿Deshacer la jugada de %1? Su reloj volverá a %2.")
+                        .arg(name, clockTimeText(preview.hundredths))))
         m_game->undo();
 }
 
