@@ -53,6 +53,7 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
 
 void applyAdjustment(ClockState &state, const Adjustment &adjustment)
 {
+    const int before[2] = {hundredthsLeft(state, 1), hundredthsLeft(state, 2)};
     for (const int n : {1, 2}) {
         const StartingTime time = n == 1 ? adjustment.time1 : adjustment.time2;
         const PlayerClockValues p = std::as_const(state).player(n);
@@ -67,4 +68,15 @@ void applyAdjustment(ClockState &state, const Adjustment &adjustment)
     if (usesTimingMethod(state))
         adjustTiming(state, adjustment.overtimeLeft1, adjustment.overtimeLeft2);
     state.presses.clear();
+    // The record tells each correction; the player's next move counts from
+    // the corrected time, as if their move had begun on it.
+    for (const int n : {1, 2}) {
+        const std::size_t i = std::size_t(n - 1);
+        const int now = hundredthsLeft(state, n);
+        if (now == before[i])
+            continue;
+        if (g.started)
+            recordEvent(state, RecordEvent::Adjustment, n, g.moves[i] + 1, before[i]);
+        g.recordedLeft[i] = now + (state.method.overtime == Overtime::CountUp ? -g.moveTicks[i] : g.moveTicks[i]);
+    }
 }

@@ -71,10 +71,13 @@ struct ClockState : ClockCounters
     // undo, and its record of completed moves.
     GameProgress game;
     std::vector<PressSnapshot> presses;
-    std::vector<MoveRecord> record;
+    std::vector<RecordRow> record;
     // The record is that of a game that ended by a flag fall: it stays to be
     // seen and exported until the next game's first press.
     bool recordOfFinishedGame = false;
+    // When the record's game started (its starting press), in milliseconds
+    // since the epoch; 0 before it.
+    std::int64_t recordStartedMs = 0;
 
     // Puts the clocks into their start-up values (60:00.00 each, no clock
     // started) and sets up a new game on them. The settings (increment,

@@ -8,6 +8,8 @@
 #include "timingmethod.h"
 #include "undo.h"
 
+#include <QDateTime>
+
 Game::Game(QObject *parent)
     : QObject(parent)
 {
@@ -73,6 +75,8 @@ void Game::announceRunState()
 
 void Game::showMove(const MoveResult &result)
 {
+    if (m_state.recordStartedMs == 0 && gameStarted(m_state))
+        m_state.recordStartedMs = QDateTime::currentMSecsSinceEpoch();
     if (result.newTime1)
         Q_EMIT clockChanged(1);
     if (result.newTime2)
@@ -124,8 +128,11 @@ void Game::pressPlayerKey(int n)
 void Game::tick(int n)
 {
     const int before = hundredthsLeft(m_state, n);
+    const std::size_t rows = m_state.record.size();
     const TickResult result = ::tick(m_state, n);
     Q_EMIT clockChanged(n);
+    if (m_state.record.size() != rows && result != TickResult::FlagFell)
+        Q_EMIT recordChanged(); // a period used up or begun
     if (result == TickResult::FlagFell) {
         handleFlagFall(n);
         return;
@@ -152,6 +159,7 @@ void Game::tick(int n)
 
 void Game::handleFlagFall(int n)
 {
+    recordFlagFall(m_state, n);
     setRunning(0);
     announceRunState();
     Q_EMIT flagFell(n);

@@ -102,18 +102,37 @@ struct GameProgress
     std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
     int wentLowSide = 0;              // the side whose last tick crossed its threshold, else 0
     int periodUsedUpSide = 0;         // the side whose last tick used up a byo-yomi period, else 0
+    std::array<int, 2> recordedLeft{}; // each player's time as the record last left it (RecordRow::before)
     int fallenSide = 0;               // a flag fell and the clocks were stopped: that side, else 0
     std::array<PlayerTiming, 2> timing{}; // each player's clock under a timing method (methodrun.h)
 };
 
-// One completed move of the game's record, in hundredths.
-struct MoveRecord
+// What a row of the game's record tells.
+enum class RecordEvent : std::uint8_t {
+    Move,          // a completed move
+    Undo,          // a press taken back; number is the move taken back (0: the starting press)
+    Adjustment,    // "Ajustar tiempos…" changed the player's time
+    PeriodUsedUp,  // a byo-yomi period was used up; the next one runs
+    PeriodStarted, // the overtime began, or a Canadian period started afresh
+    FlagFall,      // the player's flag fell; used holds the unfinished move's ticks
+    End,           // the game is over; player is the winner
+};
+
+// One row of the game's record, in hundredths. Every row adds up:
+// before - used + credit + added = left (count-up: before + used + added =
+// left, its times being times used).
+struct RecordRow
 {
     int number = 0;  // the player's own move number, from 1
     int player = 0;  // 1 or 2
     int used = 0;    // ticks the player's clock counted during the move (the delay included)
-    int left = 0;    // the player's time after the move, credit and stage time included
+    int left = 0;    // the player's time after the row's event
     int credit = 0;  // increment added, Bronstein time given back, or simple delay waited
+    int before = 0;  // the player's time before: at their last move's end (or the set-up)
+    // The rest of the change: stage minutes, a byo-yomi or Canadian period's
+    // time, time gained from the opponent (hourglass), a correction.
+    int added = 0;
+    RecordEvent event = RecordEvent::Move;
 };
 
 // Whose clock runs and both clocks' counters: the part of the clock state
@@ -139,5 +158,4 @@ struct PressSnapshot
 {
     ClockCounters clocks;
     GameProgress game;
-    std::size_t recordRows = 0;
 };

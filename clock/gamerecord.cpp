@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamerecord.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 QString secondsText(int hundredths, const QString &decimalMark)
@@ -19,19 +21,110 @@ QString clockTimeText(int hundredths)
            + QString::number(magnitude % 100).rightJustified(2, u'0');
 }
 
-QStringList recordHeader()
+RecordLayout recordLayout(const ClockState &state)
 {
-    return {QStringLiteral("Jugada"), QStringLiteral("Jugador"), QStringLiteral("Tiempo de la jugada (s)"),
-            QStringLiteral("Tiempo restante (s)"), QStringLiteral("Incremento o retardo (s)")};
+    RecordLayout layout;
+    switch (state.method.overtime) {
+    case Overtime::CountUp:
+        layout.countsUp = true;
+        break;
+    case Overtime::ByoYomi:
+    case Overtime::Canadian:
+        layout.added = RecordLayout::Added::Period;
+        break;
+    case Overtime::Hourglass:
+        layout.added = RecordLayout::Added::Gained;
+        break;
+    case Overtime::None:
+        if (state.control.stageCount > 1)
+            layout.added = RecordLayout::Added::StageMinutes;
+        break;
+    }
+    return layout;
 }
 
-QStringList recordCells(const MoveRecord &row, const PlayerNames &names, const QLocale &locale)
+namespace {
+QString translated(const char *text)
 {
-    const QString mark = locale.decimalPoint();
+    return QCoreApplication::translate("GameRecord", text);
+}
+} // namespace
+
+QString recordColumnTitle(RecordColumn column, const RecordLayout &layout)
+{
+    switch (column) {
+    case RecordColumn::Number: return translated("Jugada");
+    case RecordColumn::Player: return translated("Jugador");
+    case RecordColumn::Event: return translated("Suceso");
+    case RecordColumn::Before:
+        return layout.countsUp ? translated("Tiempo usado antes") : translated("Tiempo anterior");
+    case RecordColumn::Used: return translated("Tiempo de la jugada");
+    case RecordColumn::Credit: return translated("Incremento o retardo");
+    case RecordColumn::Added:
+        switch (layout.added) {
+        case RecordLayout::Added::StageMinutes: return translated("Minutos de etapa");
+        case RecordLayout::Added::Period: return translated("Periodo");
+        case RecordLayout::Added::Gained: return translated("Ganado del rival");
+        case RecordLayout::Added::Other: break;
+        }
+        return translated("Otros cambios");
+    case RecordColumn::Left: return layout.countsUp ? translated("Tiempo usado") : translated("Tiempo restante");
+    case RecordColumn::Count: break;
+    }
+    return {};
+}
+
+QString recordEventText(RecordEvent event)
+{
+    switch (event) {
+    case RecordEvent::Move: return translated("Jugada");
+    case RecordEvent::Undo: return translated("Jugada deshecha");
+    case RecordEvent::Adjustment: return translated("Ajuste de tiempo");
+    case RecordEvent::PeriodUsedUp: return translated("Periodo agotado");
+    case RecordEvent::PeriodStarted: return translated("Nuevo periodo");
+    case RecordEvent::FlagFall: return translated("Bandera");
+    case RecordEvent::End: return translated("Fin de la partida");
+    }
+    return {};
+}
+
+QStringList recordCells(const RecordRow &row, const PlayerNames &names)
+{
     const QString name = row.player == 1 || row.player == 2 ? names[std::size_t(row.player - 1)]
                                                             : QString::number(row.player);
-    return {QString::number(row.number), name, secondsText(row.used, mark), secondsText(row.left, mark),
-            secondsText(row.credit, mark)};
+    const bool timed = row.event == RecordEvent::Move || row.event == RecordEvent::FlagFall;
+    const auto time = [](int hundredths) { return clockTimeText(hundredths); };
+    const auto signedTime = [](int hundredths) {
+        return hundredths > 0 ? u'+' + clockTimeText(hundredths) : clockTimeText(hundredths);
+    };
+    return {row.event == RecordEvent::End ? QString() : QString::number(row.number),
+            name,
+            recordEventText(row.event),
+            time(row.before),
+            timed ? time(row.used) : QString(),
+            timed ? time(row.credit) : QString(),
+            row.added != 0 ? signedTime(row.added) : QString(),
+            time(row.left)};
+}
+
+QString recordResult(const std::vector<RecordRow> &record, const PlayerNames &names)
+{
+    for (auto row = record.rbegin(); row != record.rend(); ++row) {
+        if (row->event == RecordEvent::End && (row->player == 1 || row->player == 2))
+            return translated("Gana %1 (bandera de %2)")
+                .arg(names[std::size_t(row->player - 1)], names[std::size_t(2 - row->player)]);
+    }
+    return translated("En juego");
+}
+
+QList<QStringList> recordSheetHeader(const std::vector<RecordRow> &record, const RecordSheet &sheet)
+{
+    return {{translated("Inicio"), sheet.started.isValid() ? sheet.started.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                                           : QString()},
+            {translated("Control de tiempo"), sheet.control},
+            {translated("Jugador 1"), sheet.names[0]},
+            {translated("Jugador 2"), sheet.names[1]},
+            {translated("Resultado"), recordResult(record, sheet.names)}};
 }
 
 namespace {
@@ -47,35 +140,45 @@ QString quoted(const QString &field, const QString &special)
     return field;
 }
 
-// Texts (the header, a name) are quoted when they hold any of `special`;
-// the numbers, whose decimal comma is no separator, only when they hold the
-// separator, which they never do.
-QString table(const std::vector<MoveRecord> &record, const PlayerNames &names, const QLocale &locale,
-              const QString &separator, const QString &special, const QString &lineEnd)
+QString sheet(const std::vector<RecordRow> &record, const RecordSheet &info, const QLocale &locale,
+              const QString &separator, const QString &lineEnd)
 {
-    const auto line = [&](const QStringList &cells, bool allText) {
+    const QString special = separator + QStringLiteral("\"\r\n");
+    const auto line = [&](const QStringList &cells) {
         QStringList fields;
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const bool text = allText || c == 1;
-            fields << quoted(cells[c], text ? special : separator + QStringLiteral("\"\r\n"));
-        }
+        for (const QString &cell : cells)
+            fields << quoted(cell, special);
         return fields.join(separator) + lineEnd;
     };
-    QString text = line(recordHeader(), true);
-    for (const MoveRecord &row : record)
-        text += line(recordCells(row, names, locale), false);
+    QString text;
+    for (const QStringList &header : recordSheetHeader(record, info))
+        text += line(header);
+    text += lineEnd;
+    QStringList titles;
+    for (int c = 0; c < int(RecordColumn::Count); ++c)
+        titles << recordColumnTitle(RecordColumn(c), info.layout);
+    const QString inSeconds = QCoreApplication::translate("GameRecord", "%1 (s)");
+    titles << inSeconds.arg(recordColumnTitle(RecordColumn::Used, info.layout))
+           << inSeconds.arg(recordColumnTitle(RecordColumn::Left, info.layout));
+    text += line(titles);
+    const QString mark = locale.decimalPoint();
+    for (const RecordRow &row : record) {
+        const bool timed = row.event == RecordEvent::Move || row.event == RecordEvent::FlagFall;
+        text += line(recordCells(row, info.names)
+                     << (timed ? secondsText(row.used, mark) : QString()) << secondsText(row.left, mark));
+    }
     return text;
 }
 
 } // namespace
 
-QString recordCsv(const std::vector<MoveRecord> &record, const PlayerNames &names, const QLocale &locale)
+QString recordCsv(const std::vector<RecordRow> &record, const RecordSheet &info, const QLocale &locale)
 {
     const QString separator = locale.decimalPoint() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
-    return table(record, names, locale, separator, QStringLiteral(",;\"\r\n"), QStringLiteral("\r\n"));
+    return QChar(0xFEFF) + sheet(record, info, locale, separator, QStringLiteral("\r\n"));
 }
 
-QString recordPlainText(const std::vector<MoveRecord> &record, const PlayerNames &names, const QLocale &locale)
+QString recordPlainText(const std::vector<RecordRow> &record, const RecordSheet &info, const QLocale &locale)
 {
-    return table(record, names, locale, QStringLiteral("\t"), QStringLiteral("\t\"\r\n"), QStringLiteral("\n"));
+    return sheet(record, info, locale, QStringLiteral("\t"), QStringLiteral("\n"));
 }

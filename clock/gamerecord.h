@@ -1,32 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Registro de la partida": the texts of the game's record
-// (ClockState::record, one row per completed move, kept by the move
-// completion, cut back by undo, emptied by a set-up).
+// (ClockState::record: a row for every move and every event that changed a
+// clock, kept by the game's rules, emptied by a set-up).
 //
 // Contract:
-// - Columns, in this order, with these Spanish headers: "Jugada" (the
-//   player's own move number), "Jugador" (the player's name), "Tiempo de la
-//   jugada (s)" (ticks the player's clock counted in the move, a simple
-//   delay's wait included), "Tiempo restante (s)" (after the move, its credit
-//   and any stage minutes included), "Incremento o retardo (s)" (Fischer: the
-//   seconds added; Bronstein: the time given back; simple delay: the part of
-//   the delay the move waited, which was never taken off the clock).
-// - Times are seconds with two decimals and the locale's decimal mark, no
-//   digit grouping: 12.34 or 12,34; 0.05; -3.00.
-// - recordCsv: UTF-8 text (the caller writes it as it is), a header row,
-//   every row ended by CRLF. The fields are separated by commas, or by
-//   semicolons where the locale's decimal mark is a comma. A field that
-//   holds a comma, a semicolon, a quote or a line break (a player's name) is
-//   quoted as RFC 4180 asks: between quotes, its quotes doubled.
-// - recordPlainText: the same table with tabs between cells and "\n" after
-//   each row, for the clipboard (it pastes as a table into a spreadsheet);
-//   a cell that holds a tab, a quote or a line break is quoted the same way.
-// - clockTimeText: a time as the clock shows it, minutes, seconds and
-//   hundredths: "3:55,00", "0:05,07", "120:00,00".
+// - Columns, in this order: "Jugada" (the player's own move number; for an
+//   undo the move taken back; empty for the end), "Jugador" (the player's
+//   name; for the end the winner), "Suceso" (what the row tells), "Tiempo
+//   anterior", "Tiempo de la jugada", "Incremento o retardo" (Fischer: the
+//   seconds added; Bronstein: the time given back; simple delay: the part
+//   of the delay the move waited, never taken off the clock), the added
+//   column (what else changed the time: its header says what under the
+//   method in force, RecordLayout) and "Tiempo restante". Under count-up
+//   the times are times used: "Tiempo usado antes" and "Tiempo usado".
+//   Every row adds up (gamedata.h).
+// - recordCsv: UTF-8 text that starts with a byte-order mark, so that every
+//   spreadsheet reads the accents; first the sheet's header (start, control,
+//   players, result: two fields a line), an empty line, then the table: the
+//   columns above with times as the clock shows them ("3:01,05"), then the
+//   move's time and the time left again in seconds ("181,05"). Every line
+//   ends in CRLF. The fields are separated by commas, or by semicolons where
+//   the locale's decimal mark is a comma; a field that holds the separator,
+//   a quote or a line break (a player's name) is quoted as RFC 4180 asks.
+// - recordPlainText: the same with tabs between cells and "\n" after each
+//   line, for the clipboard (it pastes as a table into a spreadsheet), no
+//   byte-order mark; a cell that holds a tab, a quote or a line break is
+//   quoted the same way.
+// - secondsText: seconds with two decimals and the locale's decimal mark, no
+//   digit grouping: 12.34 or 12,34; 0.05; -3.00. clockTimeText: a time as
+//   the clock shows it: "3:55,00", "0:05,07", "120:00,00".
 #pragma once
 
+#include "clockstate.h"
 #include "gamedata.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -43,8 +51,38 @@ QString secondsText(int hundredths, const QString &decimalMark = QStringLiteral(
 // 23500 -> "3:55,00", 507 -> "0:05,07", 720000 -> "120:00,00", -7 -> "-0:00,07".
 QString clockTimeText(int hundredths);
 
-QStringList recordHeader();
-QStringList recordCells(const MoveRecord &row, const PlayerNames &names, const QLocale &locale);
+// What the record's time columns hold under the method in force.
+struct RecordLayout
+{
+    enum class Added { Other, StageMinutes, Period, Gained };
+    bool countsUp = false;
+    Added added = Added::Other;
+};
+RecordLayout recordLayout(const ClockState &state);
 
-QString recordCsv(const std::vector<MoveRecord> &record, const PlayerNames &names, const QLocale &locale);
-QString recordPlainText(const std::vector<MoveRecord> &record, const PlayerNames &names, const QLocale &locale);
+// The record's columns.
+enum class RecordColumn { Number, Player, Event, Before, Used, Credit, Added, Left, Count };
+QString recordColumnTitle(RecordColumn column, const RecordLayout &layout);
+QString recordEventText(RecordEvent event);
+
+// The cells of one row as the window and the export show them.
+QStringList recordCells(const RecordRow &row, const PlayerNames &names);
+
+// Everything the record's sheet says besides its rows.
+struct RecordSheet
+{
+    PlayerNames names;
+    QDateTime started;   // the game's starting press; invalid before it
+    QString control;     // the control in force, as the line under the clocks names it
+    RecordLayout layout;
+};
+
+// "Gana Ana (bandera de Luis)" once a flag fell, else "En juego".
+QString recordResult(const std::vector<RecordRow> &record, const PlayerNames &names);
+
+// The header's lines, each a title and its value; the start as
+// "2026-12-17 19:30".
+QList<QStringList> recordSheetHeader(const std::vector<RecordRow> &record, const RecordSheet &sheet);
+
+QString recordCsv(const std::vector<RecordRow> &record, const RecordSheet &sheet, const QLocale &locale);
+QString recordPlainText(const std::vector<RecordRow> &record, const RecordSheet &sheet, const QLocale &locale);

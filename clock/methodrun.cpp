@@ -50,6 +50,7 @@ TickResult methodTick(ClockState &state, int n)
     ++g.moveTicks[std::size_t(n - 1)];
     ++g.ticksSincePress;
     PlayerTiming &running = timingOf(state, n);
+    const bool wasInOvertime = running.inOvertime;
     const TickOutcome outcome = onTick(state.method, running, timingOf(state, 3 - n));
     g.delayLeft[std::size_t(n - 1)] = running.delayLeft;
     showTiming(state, n);
@@ -69,10 +70,15 @@ TickResult methodTick(ClockState &state, int n)
     case TickKind::Counted:
         break;
     }
-    if (outcome.periodUsedUp)
+    const int moveNumber = g.moves[std::size_t(n - 1)] + 1;
+    if (outcome.periodUsedUp) {
         g.periodUsedUpSide = n;
-    else if (lowTimeCounts(state, n))
+        recordEvent(state, RecordEvent::PeriodUsedUp, n, moveNumber, 0);
+    } else if (!wasInOvertime && running.inOvertime) {
+        recordEvent(state, RecordEvent::PeriodStarted, n, moveNumber, 0);
+    } else if (lowTimeCounts(state, n)) {
         noteCountedTick(state, n);
+    }
     return TickResult::Counted;
 }
 
@@ -86,13 +92,21 @@ void finishMethodStep(ClockState &state, const StepStart &step, MoveResult &resu
     const int moveNumber = step.starting ? 0 : g.moves[mover] + 1;
     const int before = hundredthsLeft(state, n);
 
+    const PlayerTiming timingBefore = timingOf(state, n);
     const MoveOutcome outcome = onMoveCompleted(state.method, timingOf(state, n), used, moveNumber);
     showTiming(state, n);
     if (hundredthsLeft(state, n) != before)
         newTime(result, n);
     if (!step.starting) {
         g.moves[mover] = moveNumber;
-        state.record.push_back({moveNumber, n, used, hundredthsLeft(state, n), outcome.credit});
+        // A period given back is the period's own column, not a credit.
+        const Overtime overtime = state.method.overtime;
+        const bool periods = overtime == Overtime::ByoYomi || overtime == Overtime::Canadian;
+        recordMove(state, RecordEvent::Move, n, moveNumber, used, periods ? 0 : outcome.credit);
+        if (overtime == Overtime::Canadian && timingBefore.inOvertime && timingBefore.movesLeft <= 1)
+            recordEvent(state, RecordEvent::PeriodStarted, n, moveNumber, before);
+    } else {
+        g.recordedLeft[mover] = hundredthsLeft(state, n);
     }
 
     // The mover's move is over; the opponent's begins, unless it was already running.

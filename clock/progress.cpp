@@ -45,14 +45,17 @@ void startNewGame(ClockState &state)
     GameProgress &g = state.game;
     g = GameProgress{};
     state.presses.clear();
-    if (!state.recordOfFinishedGame)
+    if (!state.recordOfFinishedGame) {
         state.record.clear();
+        state.recordStartedMs = 0;
+    }
     g.lowThreshold[0] = lowTimeThreshold(state.warning.seconds1, hundredthsLeft(state, 1));
     g.lowThreshold[1] = lowTimeThreshold(state.warning.seconds2, hundredthsLeft(state, 2));
     g.lowWarned[0] = isLow(state, 1);
     g.lowWarned[1] = isLow(state, 2);
     if (usesTimingMethod(state))
         setUpTiming(state);
+    g.recordedLeft = {hundredthsLeft(state, 1), hundredthsLeft(state, 2)}; // as the clocks show them now
 }
 
 bool gameStarted(const ClockState &state)
@@ -137,6 +140,42 @@ int countdownSecond(const ClockState &state, int n, int before)
     return left / 100;
 }
 
+void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit)
+{
+    RecordRow row;
+    row.event = event;
+    row.number = number;
+    row.player = n;
+    row.before = state.game.recordedLeft[std::size_t(n - 1)];
+    row.used = used;
+    row.credit = credit;
+    row.left = hundredthsLeft(state, n);
+    const bool countsUp = state.method.overtime == Overtime::CountUp;
+    row.added = row.left - (countsUp ? row.before + used : row.before - used + credit);
+    state.record.push_back(row);
+    state.game.recordedLeft[std::size_t(n - 1)] = row.left;
+}
+
+void recordEvent(ClockState &state, RecordEvent event, int n, int number, int before)
+{
+    RecordRow row;
+    row.event = event;
+    row.number = number;
+    row.player = n;
+    row.before = before;
+    row.left = hundredthsLeft(state, n);
+    row.added = row.left - before;
+    state.record.push_back(row);
+}
+
+void recordFlagFall(ClockState &state, int n)
+{
+    const std::size_t side = std::size_t(n - 1);
+    recordMove(state, RecordEvent::FlagFall, n, state.game.moves[side] + 1, state.game.moveTicks[side], 0);
+    const int winner = 3 - n;
+    recordEvent(state, RecordEvent::End, winner, 0, hundredthsLeft(state, winner));
+}
+
 bool tickUsedUpPeriod(const ClockState &state, int n)
 {
     return state.game.periodUsedUpSide == n;
@@ -175,11 +214,12 @@ PressStart beginPress(ClockState &state)
 {
     if (!state.game.started && state.recordOfFinishedGame) {
         state.record.clear();
+        state.recordStartedMs = 0;
         state.recordOfFinishedGame = false;
     }
     PressStart press;
     press.starting = !state.game.started;
-    press.snapshot = {state, state.game, state.record.size()};
+    press.snapshot = {state, state.game};
     return press;
 }
 
@@ -230,7 +270,9 @@ void finishStep(ClockState &state, const StepStart &step, MoveResult &result)
             addSeconds(state, n, minutes * 60);
             newTime(result, n);
         }
-        state.record.push_back({move, n, used, hundredthsLeft(state, n), credit});
+        recordMove(state, RecordEvent::Move, n, move, used, credit);
+    } else {
+        state.game.recordedLeft[std::size_t(mover)] = hundredthsLeft(state, n);
     }
 
     // The mover's move is over; the opponent's begins, unless it was already running.

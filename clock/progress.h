@@ -87,6 +87,19 @@ bool isLow(const ClockState &state, int n);
 inline constexpr int kCountedSeconds = 10;
 int countdownSecond(const ClockState &state, int n, int before);
 
+// --- the game's record (RecordRow, gamedata.h) ---------------------------------
+// A row for player n's move `number` (or the flag fall that ended it) with
+// its ticks and credit: before is the time the record last left the player
+// at, left the time now, added the rest that makes the row add up. The
+// player's next row starts from here.
+void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit);
+// A row of an event that changed player n's time from `before` to what it
+// is now (an undo, an adjustment, a period); the next move's row still
+// starts from the time of the player's last move.
+void recordEvent(ClockState &state, RecordEvent event, int n, int number, int before);
+// Player n's flag fell: the unfinished move, then the end (the winner).
+void recordFlagFall(ClockState &state, int n);
+
 // The last tick of player n used up a byo-yomi period (the next one began).
 bool tickUsedUpPeriod(const ClockState &state, int n);
 

@@ -5,11 +5,13 @@
 
 namespace {
 
-bool sameRow(const MoveRecord &a, const MoveRecord &b)
+bool sameRow(const RecordRow &a, const RecordRow &b)
 {
-    return a.number == b.number && a.player == b.player && a.used == b.used && a.left == b.left
-           && a.credit == b.credit;
+    return a.event == b.event && a.number == b.number && a.player == b.player && a.used == b.used
+           && a.left == b.left && a.credit == b.credit && a.before == b.before && a.added == b.added;
 }
+
+constexpr int kColumns = int(RecordColumn::Count);
 
 } // namespace
 
@@ -18,13 +20,13 @@ RecordModel::RecordModel(QObject *parent)
 {
 }
 
-void RecordModel::setRecord(const std::vector<MoveRecord> &record)
+void RecordModel::setRecord(const std::vector<RecordRow> &record)
 {
     const std::size_t kept = std::min(record.size(), m_record.size());
     std::size_t same = 0;
     while (same < kept && sameRow(record[same], m_record[same]))
         ++same;
-    if (same < kept) {
+    if (same < m_record.size()) {
         beginResetModel();
         m_record = record;
         endResetModel();
@@ -32,10 +34,6 @@ void RecordModel::setRecord(const std::vector<MoveRecord> &record)
         beginInsertRows({}, int(m_record.size()), int(record.size()) - 1);
         m_record = record;
         endInsertRows();
-    } else if (record.size() < m_record.size()) {
-        beginRemoveRows({}, int(record.size()), int(m_record.size()) - 1);
-        m_record = record;
-        endRemoveRows();
     }
 }
 
@@ -45,7 +43,16 @@ void RecordModel::setNames(const PlayerNames &names)
         return;
     m_names = names;
     if (!m_record.empty())
-        Q_EMIT dataChanged(index(0, Player), index(rowCount() - 1, Player), {Qt::DisplayRole});
+        Q_EMIT dataChanged(index(0, int(RecordColumn::Player)), index(rowCount() - 1, int(RecordColumn::Player)),
+                           {Qt::DisplayRole});
+}
+
+void RecordModel::setLayout(const RecordLayout &layout)
+{
+    if (layout.countsUp == m_layout.countsUp && layout.added == m_layout.added)
+        return;
+    m_layout = layout;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
 }
 
 int RecordModel::rowCount(const QModelIndex &parent) const
@@ -55,31 +62,28 @@ int RecordModel::rowCount(const QModelIndex &parent) const
 
 int RecordModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : kColumns;
 }
 
 QVariant RecordModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns)
         return {};
-    const MoveRecord &row = m_record[std::size_t(index.row())];
-    const int values[ColumnCount] = {row.number, row.player, row.used, row.left, row.credit};
-    const int value = values[index.column()];
+    const RecordRow &row = m_record[std::size_t(index.row())];
+    const auto column = RecordColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case Number:
-            return QString::number(value);
-        case Player:
-            return row.player == 1 || row.player == 2 ? m_names[std::size_t(row.player - 1)] : QString::number(value);
-        default:
-            return clockTimeText(value);
-        }
-    case Qt::UserRole:
-        return value;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(index.column() == Player ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                          : Qt::AlignRight | Qt::AlignVCenter));
+        return recordCells(row, m_names).at(index.column());
+    case Qt::UserRole: {
+        const int values[kColumns] = {row.number, row.player, int(row.event), row.before,
+                                      row.used,   row.credit, row.added,      row.left};
+        return values[index.column()];
+    }
+    case Qt::TextAlignmentRole: {
+        const bool text = column == RecordColumn::Player || column == RecordColumn::Event;
+        return QVariant::fromValue(Qt::Alignment(text ? Qt::AlignLeft | Qt::AlignVCenter
+                                                      : Qt::AlignRight | Qt::AlignVCenter));
+    }
     default:
         return {};
     }
@@ -91,18 +95,7 @@ QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    switch (section) {
-    case Number:
-        return tr("Jugada");
-    case Player:
-        return tr("Jugador");
-    case Used:
-        return tr("Tiempo de la jugada");
-    case Left:
-        return tr("Tiempo restante");
-    case Credit:
-        return tr("Incremento o retardo");
-    default:
+    if (section < 0 || section >= kColumns)
         return {};
-    }
+    return recordColumnTitle(RecordColumn(section), m_layout);
 }

@@ -18,10 +18,11 @@ UndoResult undoLastPress(ClockState &state)
     const long charge = state.game.ticksSincePress;
     const PressSnapshot s = state.presses.back();
     state.presses.pop_back();
+    const int presser = state.turno == 2 ? 1 : 2;
+    const int presserBefore = hundredthsLeft(state, presser);
 
     static_cast<ClockCounters &>(state) = s.clocks;
     state.game = s.game;
-    state.record.resize(s.recordRows);
 
     result.undone = true;
     result.running = state.game.started ? state.turno : 0;
@@ -37,5 +38,8 @@ UndoResult undoLastPress(ClockState &state)
         result.running = 0;
     }
     state.game.wentLowSide = result.wentLow ? result.running : 0;
+    // The record keeps the move and tells that it was taken back.
+    const int undone = state.game.started ? state.game.moves[std::size_t(presser - 1)] + 1 : 0;
+    recordEvent(state, RecordEvent::Undo, presser, undone, presserBefore);
     return result;
 }

@@ -6,10 +6,11 @@
 //   from the set-up on; undo takes back the last one whole. There is
 //   nothing to undo before the first press of a game, and a flag fall or a
 //   set-up (startNewGame) or an adjustment forgets every press.
-// - After the undo, the counters, turno, the move counters, the delay, the
-//   warning state and the record are as they were just before the press;
-//   so the increment, Bronstein credit and stage minutes of that press are
-//   gone with it.
+// - After the undo, the counters, turno, the move counters, the delay and
+//   the warning state are as they were just before the press; so the
+//   increment, Bronstein credit and stage minutes of that press are gone
+//   with it. The record keeps the press's row and adds an Undo row (the
+//   move taken back, the presser's time before and after the undo).
 // - The clock that ran before the press (the side of turno then, none when
 //   the press started the game) runs again, and every tick counted since
 //   the press, by whichever clock, is charged to it through tick(): a

@@ -11,6 +11,9 @@
 
 #include <QMetaType>
 
+#include <iterator>
+#include <vector>
+
 namespace kit {
 
 // A clock's time in hundredths, computed here and not by the clock.
@@ -18,6 +21,25 @@ inline int left(const ClockState &s, int n)
 {
     return n == 1 ? s.minuto1 * 6000 + s.segundo1 * 100 + s.centesima1
                   : s.minuto2 * 6000 + s.segundo2 * 100 + s.centesima2;
+}
+
+// The record's moves that stand, in order: an Undo row takes its move back.
+inline std::vector<RecordRow> standingMoves(const std::vector<RecordRow> &record)
+{
+    std::vector<RecordRow> moves;
+    for (const RecordRow &row : record) {
+        if (row.event == RecordEvent::Move) {
+            moves.push_back(row);
+        } else if (row.event == RecordEvent::Undo && row.number > 0) {
+            for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+                if (m->player == row.player && m->number == row.number) {
+                    moves.erase(std::next(m).base());
+                    break;
+                }
+            }
+        }
+    }
+    return moves;
 }
 
 // A fresh game: both clocks at the given seconds, the increment or delay on

@@ -4,6 +4,7 @@
 // are written to one end; the clock opens the other.
 #include "serialbuttons.h"
 #include "virtualserialpair.h"
+#include "clocktestkit.h"
 #include "windowtestfixture.h"
 
 #include <QHeaderView>
@@ -265,13 +266,13 @@ private Q_SLOTS:
         // 5:00 - 2.50 s + 3 s, as player 2's key gives.
         QCOMPARE(mainUi().tiempo2->text(), u"05:00"_s);
         QCOMPARE(mainUi().centesimas2->text(), u"50"_s);
-        QCOMPARE(int(estado().record.size()), 1);
+        QCOMPARE(int(kit::standingMoves(estado().record).size()), 1);
         QCOMPARE(mainUi().jugadas->text().contains(u"0 · 1"_s), true);
 
         mainUi().Pausa2->trigger();
         mainUi().deshacer->trigger();
         QCOMPARE(runningClock(), u"running=none"_s);
-        QCOMPARE(int(estado().record.size()), 0);
+        QCOMPARE(int(kit::standingMoves(estado().record).size()), 0);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         mainUi().reanudar1->trigger();
         QCOMPARE(runningClock(), u"running=2"_s);

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("flagSide");
         QTest::addColumn<int>("flagTick"); // of the step it fell in
         QTest::addColumn<int>("periodsUsedUp");
-        QTest::addColumn<int>("credit");   // of the record's last row; -1 = no row
+        QTest::addColumn<int>("credit");   // of the record's last move; -1 = none
         QTest::addColumn<QString>("status");
 
         const TimingMethod byo = byoYomi(2, 10);
@@ -125,7 +125,7 @@ private Q_SLOTS:
             << byo << 1 << u"p2 t1:100"_s << 1000 << 100 << 0 << 0 << 0 << -1
             << u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s;
         QTest::newRow("byo-yomi: a move a hundredth before the end keeps the period")
-            << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 999
+            << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 1000 + 999
             << u"Jugadas: 1 · 0 · Byo-yomi: 2 × 0:10"_s;
         QTest::newRow("byo-yomi: a period used up is told, the next starts full")
             << byo << 1 << u"p2 t1:100 t1:1000"_s << 1000 << 100 << 0 << 0 << 1 << -1
@@ -245,8 +245,11 @@ private Q_SLOTS:
             return; // the clocks were set up again
         QCOMPARE(left(game.state(), 1), left1);
         QCOMPARE(left(game.state(), 2), left2);
-        const std::vector<MoveRecord> &record = game.state().record;
-        QCOMPARE(record.empty() ? -1 : record.back().credit, credit);
+        // What the last move that stands got back: its credit, or under
+        // byo-yomi and Canadian the period's time (a column of its own).
+        const std::vector<RecordRow> moves = kit::standingMoves(game.state().record);
+        const bool periods = method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
+        QCOMPARE(moves.empty() ? -1 : periods ? moves.back().added : moves.back().credit, credit);
         QCOMPARE(statusText(game.state()), status);
     }
 
@@ -315,6 +318,62 @@ private Q_SLOTS:
         play(game, script);
         QTEST(counted.join(u' '), "counted");
         QTEST(isLow(game.state(), 1), "low1");
+    }
+
+    // Under every method the record of a game with an undo, an adjustment
+    // and a flag fall tells each of them, and every row adds up: before -
+    // used + credit + added = left (count-up: before + used + added = left).
+    // The added column holds only what the method adds besides the credit.
+    void recordAddsUp_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("events"); // M move, U undo, A adjustment, P period used up, S period started, F flag, E end
+        QTest::addColumn<bool>("added");     // some row of a move has something added
+
+        // P1 and P2 move, P2's move is taken back and made again, both
+        // clocks are corrected (P1 0:09, P2 0:20), P1 moves, P2's flag falls.
+        const QString play = u"p2 t1:300 p1 t2:450 p2 t1:120 u t2:80 p2 a:0:09:0:0:20:0 t1:200 p1 t2:9000"_s;
+        TimingMethod fischer;
+        fischer.stageTiming[0] = {StageMode::Fischer, 2};
+        TimingMethod bronstein;
+        bronstein.stageTiming[0] = {StageMode::Bronstein, 3};
+        TimingMethod delay;
+        delay.stageTiming[0] = {StageMode::SimpleDelay, 2};
+        QTest::newRow("Fischer") << fischer << 10 << play << u"M M U M A M F E"_s << false; // P1 already at 0:09
+        QTest::newRow("Bronstein") << bronstein << 10 << play << u"M M U M A A M F E"_s << false;
+        QTest::newRow("simple delay") << delay << 10 << play << u"M M U M A M F E"_s << false;
+        QTest::newRow("stages") << staged(1, 1, {StageMode::Fischer, 2}, {StageMode::Fischer, 2}) << 10 << play
+                                << u"M M U M A A M F E"_s << true;
+        QTest::newRow("byo-yomi") << byoYomi(2, 5) << 10 << play << u"M M U M A A M S P F E"_s << false;
+        QTest::newRow("byo-yomi, a move in a period")
+            << byoYomi(2, 5) << 10 << play.chopped(7) + u"t2:2300 p2 t1:9000"_s << u"M M U M A A M S M S P F E"_s << true;
+        QTest::newRow("canadian") << canadian(1, 1) << 10 << play << u"M M U M A A M S F E"_s << false;
+        QTest::newRow("hourglass") << only(Overtime::Hourglass) << 10 << play << u"M M U M A A M F E"_s << true;
+        QTest::newRow("count-up") << only(Overtime::CountUp) << 10 << play << u"M M U M A A M"_s << false;
+    }
+    void recordAddsUp()
+    {
+        QFETCH(TimingMethod, method);
+        QFETCH(int, seconds);
+        QFETCH(QString, script);
+        Game game;
+        setUp(game, method, seconds);
+        play(game, script);
+        const std::vector<RecordRow> &record = game.state().record;
+        const bool countsUp = method.overtime == Overtime::CountUp;
+        QStringList events;
+        bool added = false;
+        for (const RecordRow &row : record) {
+            events << QString(QChar(u"MUAPSFE"[int(row.event)]));
+            const int expected = countsUp ? row.before + row.used + row.added
+                                          : row.before - row.used + row.credit + row.added;
+            QVERIFY2(expected == row.left, qPrintable(u"row %1 does not add up"_s.arg(events.size())));
+            added = added || (row.event == RecordEvent::Move && row.added != 0);
+        }
+        QTEST(events.join(u' '), "events");
+        QTEST(added, "added");
     }
 
     // Count-up stands at 255:59.99: the game pauses and says so; no flag.

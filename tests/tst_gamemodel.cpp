@@ -5,6 +5,7 @@
 // here, without the program's own code. Seeded, so a failure repeats. The
 // set-ups draw a timing method too: byo-yomi, Canadian, hourglass, count-up
 // or two stages with a mode each (none, Fischer, Bronstein, simple delay).
+#include "clocktestkit.h"
 #include "game.h"
 #include "progress.h"
 #include "timingmethod.h"
@@ -583,7 +584,7 @@ private Q_SLOTS:
             QVERIFY2(game.moveButtonEnabled(1) == model.button[1] && game.moveButtonEnabled(2) == model.button[2],
                      where + " move buttons");
             QVERIFY2(movesDone(s, 1) == model.moves[1] && movesDone(s, 2) == model.moves[2], where + " moves");
-            QVERIFY2(int(s.record.size()) == model.records, where + " record");
+            QVERIFY2(int(kit::standingMoves(s.record).size()) == model.records, where + " record");
             QVERIFY2(game.canUndo() == (!model.presses.empty() && !model.fallen && model.running == 0) && shownUndo == game.canUndo(), where + " undo");
             QVERIFY2(flagFalls == modelFlagFalls, where + " flag falls");
             QVERIFY2(notices == model.stopped, where + " count-up stops");

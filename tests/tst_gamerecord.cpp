@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<int> fields(const MoveRecord &r)
+QList<int> fields(const RecordRow &r)
 {
     return {r.number, r.player, r.used, r.left, r.credit};
 }
@@ -73,8 +73,12 @@ private Q_SLOTS:
             QCOMPARE(fields(s.record.back()), (QList<int>{++number[p], p, durations[i], model[p], credits[i]}));
             p = 3 - p;
         }
+        // The undo keeps the move's row and adds its own.
         undoLastPress(s);
-        QCOMPARE(s.record.size(), std::size_t(3));
+        QCOMPARE(s.record.size(), std::size_t(5));
+        QCOMPARE(s.record.back().event, RecordEvent::Undo);
+        QCOMPARE(s.record.back().number, 2);
+        QCOMPARE(s.record.back().player, 1);
         startNewGame(s);
         QVERIFY(s.record.empty());
     }
@@ -110,9 +114,9 @@ private Q_SLOTS:
         QTEST(clockTimeText(hundredths), "text");
     }
 
-    // The same rows written for a locale with a decimal point and one with
-    // a decimal comma; names that need quoting. Each expected text is
-    // written out here in full.
+    // A short game's sheet, written for a locale with a decimal point and
+    // one with a decimal comma, names that need quoting. Each expected text
+    // is written out here in full.
     void csvAndClipboardTexts_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -123,74 +127,111 @@ private Q_SLOTS:
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QLocale es(QLocale::Spanish, QLocale::Spain);
         QTest::newRow("en_US, plain names") << us << u"Ana"_s << u"Luis Pérez"_s
-            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
-               u"1,Luis Pérez,1.50,298.50,1.50\r\n"
-               u"1,Ana,5.00,298.00,3.00\r\n"
-               u"2,Luis Pérez,1234.56,289.16,0.00\r\n"_s
-            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-               u"1\tLuis Pérez\t1.50\t298.50\t1.50\n"
-               u"1\tAna\t5.00\t298.00\t3.00\n"
-               u"2\tLuis Pérez\t1234.56\t289.16\t0.00\n"_s;
-        QTest::newRow("es_ES, plain names") << es << u"Ana"_s << u"Luis Pérez"_s
-            << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"
-               u"1;Luis Pérez;1,50;298,50;1,50\r\n"
-               u"1;Ana;5,00;298,00;3,00\r\n"
-               u"2;Luis Pérez;1234,56;289,16;0,00\r\n"_s
-            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-               u"1\tLuis Pérez\t1,50\t298,50\t1,50\n"
-               u"1\tAna\t5,00\t298,00\t3,00\n"
-               u"2\tLuis Pérez\t1234,56\t289,16\t0,00\n"_s;
-        QTest::newRow("en_US, comma and quotes") << us << u"Pérez, Ana"_s << u"Luis \"el Rápido\""_s
-            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
-               u"1,\"Luis \"\"el Rápido\"\"\",1.50,298.50,1.50\r\n"
-               u"1,\"Pérez, Ana\",5.00,298.00,3.00\r\n"
-               u"2,\"Luis \"\"el Rápido\"\"\",1234.56,289.16,0.00\r\n"_s
-            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-               u"1\t\"Luis \"\"el Rápido\"\"\"\t1.50\t298.50\t1.50\n"
-               u"1\tPérez, Ana\t5.00\t298.00\t3.00\n"
-               u"2\t\"Luis \"\"el Rápido\"\"\"\t1234.56\t289.16\t0.00\n"_s;
-        QTest::newRow("es_ES, separator, comma and line break") << es << u"Ana; Bea"_s << u"Luis,\nPérez"_s
-            << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"
-               u"1;\"Luis,\nPérez\";1,50;298,50;1,50\r\n"
-               u"1;\"Ana; Bea\";5,00;298,00;3,00\r\n"
-               u"2;\"Luis,\nPérez\";1234,56;289,16;0,00\r\n"_s
-            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-               u"1\t\"Luis,\nPérez\"\t1,50\t298,50\t1,50\n"
-               u"1\tAna; Bea\t5,00\t298,00\t3,00\n"
-               u"2\t\"Luis,\nPérez\"\t1234,56\t289,16\t0,00\n"_s;
-        QTest::newRow("en_US, semicolon and tab") << us << u"Ana;Bea"_s << u"Luis\tPérez"_s
-            << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"
-               u"1,Luis\tPérez,1.50,298.50,1.50\r\n"
-               u"1,\"Ana;Bea\",5.00,298.00,3.00\r\n"
-               u"2,Luis\tPérez,1234.56,289.16,0.00\r\n"_s
-            << u"Jugada\tJugador\tTiempo de la jugada (s)\tTiempo restante (s)\tIncremento o retardo (s)\n"
-               u"1\t\"Luis\tPérez\"\t1.50\t298.50\t1.50\n"
-               u"1\tAna;Bea\t5.00\t298.00\t3.00\n"
-               u"2\t\"Luis\tPérez\"\t1234.56\t289.16\t0.00\n"_s;
+            << u"\uFEFFInicio,2026-12-17 19:30\r\n"
+               u"Control de tiempo,5+3\r\n"
+               u"Jugador 1,Ana\r\n"
+               u"Jugador 2,Luis Pérez\r\n"
+               u"Resultado,Gana Ana (bandera de Luis Pérez)\r\n"
+               u"\r\n"
+               u"Jugada,Jugador,Suceso,Tiempo anterior,Tiempo de la jugada,Incremento o retardo,Otros cambios,"
+               u"Tiempo restante,Tiempo de la jugada (s),Tiempo restante (s)\r\n"
+               u"1,Luis Pérez,Jugada,\"5:00,00\",\"0:01,50\",\"0:03,00\",,\"5:01,50\",1.50,301.50\r\n"
+               u"1,Luis Pérez,Jugada deshecha,\"5:01,50\",,,\"-0:01,50\",\"5:00,00\",,300.00\r\n"
+               u"2,Luis Pérez,Bandera,\"5:00,00\",\"5:00,00\",\"0:00,00\",,\"0:00,00\",300.00,0.00\r\n"
+               u",Ana,Fin de la partida,\"4:58,00\",,,,\"4:58,00\",,298.00\r\n"_s
+            << u"Inicio\t2026-12-17 19:30\n"
+               u"Control de tiempo\t5+3\n"
+               u"Jugador 1\tAna\n"
+               u"Jugador 2\tLuis Pérez\n"
+               u"Resultado\tGana Ana (bandera de Luis Pérez)\n"
+               u"\n"
+               u"Jugada\tJugador\tSuceso\tTiempo anterior\tTiempo de la jugada\tIncremento o retardo\tOtros cambios\t"
+               u"Tiempo restante\tTiempo de la jugada (s)\tTiempo restante (s)\n"
+               u"1\tLuis Pérez\tJugada\t5:00,00\t0:01,50\t0:03,00\t\t5:01,50\t1.50\t301.50\n"
+               u"1\tLuis Pérez\tJugada deshecha\t5:01,50\t\t\t-0:01,50\t5:00,00\t\t300.00\n"
+               u"2\tLuis Pérez\tBandera\t5:00,00\t5:00,00\t0:00,00\t\t0:00,00\t300.00\t0.00\n"
+               u"\tAna\tFin de la partida\t4:58,00\t\t\t\t4:58,00\t\t298.00\n"_s;
+        QTest::newRow("es_ES, a separator and a quote in the names") << es << u"Ana; Bea"_s << u"Luis \"el Rápido\""_s
+            << u"\uFEFFInicio;2026-12-17 19:30\r\n"
+               u"Control de tiempo;5+3\r\n"
+               u"Jugador 1;\"Ana; Bea\"\r\n"
+               u"Jugador 2;\"Luis \"\"el Rápido\"\"\"\r\n"
+               u"Resultado;\"Gana Ana; Bea (bandera de Luis \"\"el Rápido\"\")\"\r\n"
+               u"\r\n"
+               u"Jugada;Jugador;Suceso;Tiempo anterior;Tiempo de la jugada;Incremento o retardo;Otros cambios;"
+               u"Tiempo restante;Tiempo de la jugada (s);Tiempo restante (s)\r\n"
+               u"1;\"Luis \"\"el Rápido\"\"\";Jugada;5:00,00;0:01,50;0:03,00;;5:01,50;1,50;301,50\r\n"
+               u"1;\"Luis \"\"el Rápido\"\"\";Jugada deshecha;5:01,50;;;-0:01,50;5:00,00;;300,00\r\n"
+               u"2;\"Luis \"\"el Rápido\"\"\";Bandera;5:00,00;5:00,00;0:00,00;;0:00,00;300,00;0,00\r\n"
+               u";\"Ana; Bea\";Fin de la partida;4:58,00;;;;4:58,00;;298,00\r\n"_s
+            << u"Inicio\t2026-12-17 19:30\n"
+               u"Control de tiempo\t5+3\n"
+               u"Jugador 1\tAna; Bea\n"
+               u"Jugador 2\t\"Luis \"\"el Rápido\"\"\"\n"
+               u"Resultado\t\"Gana Ana; Bea (bandera de Luis \"\"el Rápido\"\")\"\n"
+               u"\n"
+               u"Jugada\tJugador\tSuceso\tTiempo anterior\tTiempo de la jugada\tIncremento o retardo\tOtros cambios\t"
+               u"Tiempo restante\tTiempo de la jugada (s)\tTiempo restante (s)\n"
+               u"1\t\"Luis \"\"el Rápido\"\"\"\tJugada\t5:00,00\t0:01,50\t0:03,00\t\t5:01,50\t1,50\t301,50\n"
+               u"1\t\"Luis \"\"el Rápido\"\"\"\tJugada deshecha\t5:01,50\t\t\t-0:01,50\t5:00,00\t\t300,00\n"
+               u"2\t\"Luis \"\"el Rápido\"\"\"\tBandera\t5:00,00\t5:00,00\t0:00,00\t\t0:00,00\t300,00\t0,00\n"
+               u"\tAna; Bea\tFin de la partida\t4:58,00\t\t\t\t4:58,00\t\t298,00\n"_s;
     }
     void csvAndClipboardTexts()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, name1);
         QFETCH(QString, name2);
-        const std::vector<MoveRecord> rows{{1, 2, 150, 29850, 150}, {1, 1, 500, 29800, 300}, {2, 2, 123456, 28916, 0}};
-        QTEST(recordCsv(rows, {name1, name2}, locale), "csv");
-        QTEST(recordPlainText(rows, {name1, name2}, locale), "clipboard");
+        // number, player, used, left, credit, before, added, event
+        const std::vector<RecordRow> rows{{1, 2, 150, 30150, 300, 30000, 0, RecordEvent::Move},
+                                          {1, 2, 0, 30000, 0, 30150, -150, RecordEvent::Undo},
+                                          {2, 2, 30000, 0, 0, 30000, 0, RecordEvent::FlagFall},
+                                          {0, 1, 0, 29800, 0, 29800, 0, RecordEvent::End}};
+        RecordSheet sheet;
+        sheet.names = {name1, name2};
+        sheet.started = QDateTime(QDate(2026, 12, 17), QTime(19, 30));
+        sheet.control = u"5+3"_s;
+        QTEST(recordCsv(rows, sheet, locale), "csv");
+        QTEST(recordPlainText(rows, sheet, locale), "clipboard");
     }
 
-    void emptyRecordIsTheHeader_data()
+    // The columns say what they hold under each method.
+    void columnTitles_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("csv");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)\r\n"_s;
-        QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain)
-                               << u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)\r\n"_s;
+        QTest::addColumn<int>("overtime");
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<QString>("titles"); // before, added, left
+        QTest::newRow("sudden death") << int(Overtime::None) << 1 << u"Tiempo anterior|Otros cambios|Tiempo restante"_s;
+        QTest::newRow("stages") << int(Overtime::None) << 2 << u"Tiempo anterior|Minutos de etapa|Tiempo restante"_s;
+        QTest::newRow("byo-yomi") << int(Overtime::ByoYomi) << 1 << u"Tiempo anterior|Periodo|Tiempo restante"_s;
+        QTest::newRow("canadian") << int(Overtime::Canadian) << 1 << u"Tiempo anterior|Periodo|Tiempo restante"_s;
+        QTest::newRow("hourglass") << int(Overtime::Hourglass) << 1
+                                   << u"Tiempo anterior|Ganado del rival|Tiempo restante"_s;
+        QTest::newRow("count-up") << int(Overtime::CountUp) << 1 << u"Tiempo usado antes|Otros cambios|Tiempo usado"_s;
     }
+    void columnTitles()
+    {
+        QFETCH(int, overtime);
+        QFETCH(int, stages);
+        ClockState s;
+        s.method.overtime = Overtime(overtime);
+        s.control.stageCount = stages;
+        const RecordLayout layout = recordLayout(s);
+        QTEST(QStringList({recordColumnTitle(RecordColumn::Before, layout), recordColumnTitle(RecordColumn::Added, layout),
+                           recordColumnTitle(RecordColumn::Left, layout)})
+                  .join(u'|'),
+              "titles");
+    }
+
     void emptyRecordIsTheHeader()
     {
-        QFETCH(QLocale, locale);
-        QTEST(recordCsv({}, {u"Ana"_s, u"Luis"_s}, locale), "csv");
+        RecordSheet sheet;
+        sheet.names = {u"Ana"_s, u"Luis"_s};
+        sheet.control = u"60+0"_s;
+        QCOMPARE(recordCsv({}, sheet, QLocale(QLocale::Spanish, QLocale::Spain)),
+                 u"\uFEFFInicio;\r\nControl de tiempo;60+0\r\nJugador 1;Ana\r\nJugador 2;Luis\r\nResultado;En juego\r\n\r\n"
+                 u"Jugada;Jugador;Suceso;Tiempo anterior;Tiempo de la jugada;Incremento o retardo;Otros cambios;"
+                 u"Tiempo restante;Tiempo de la jugada (s);Tiempo restante (s)\r\n"_s);
     }
 };
 

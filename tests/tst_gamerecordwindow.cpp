@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Registro de la partida…": the window lists every completed move, with the
+// "Registro de la partida…": the window lists every move and every event of
+// the game under a header (start, control, players, result), with the
 // players' names and the times as the clock shows them, charts the time of
 // each move, and follows the game (presses, undo, a new game); "Exportar…"
 // writes the CSV in the user's locale to the file picked, and a file that
 // cannot be written is reported by name and reason with nothing written;
-// "Copiar" puts the table on the clipboard.
+// "Copiar" puts the sheet on the clipboard.
 #include "windowtestfixture.h"
 
 #include <QClipboard>
@@ -24,8 +25,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kHeader = u"Jugada,Jugador,Tiempo de la jugada (s),Tiempo restante (s),Incremento o retardo (s)"_s;
-const QString kHeaderEs = u"Jugada;Jugador;Tiempo de la jugada (s);Tiempo restante (s);Incremento o retardo (s)"_s;
+const QString kHeader = u"Jugada,Jugador,Suceso,Tiempo anterior,Tiempo de la jugada,Incremento o retardo,"
+                         u"Otros cambios,Tiempo restante,Tiempo de la jugada (s),Tiempo restante (s)"_s;
+const QString kHeaderEs = QString(kHeader).replace(u',', u';');
+
+// The table of an exported sheet: what follows the header's empty line.
+QString tableOf(const QString &sheet)
+{
+    return sheet.section(u"\r\n\r\n"_s, 1);
+}
 
 } // namespace
 
@@ -76,10 +84,12 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
     }
     // As the window shows them (the configuration's names), and as the CSV and the clipboard have them
     // with a decimal point.
-    const QStringList threeMoves{u"1|Jugador 1|0:00,60|1:01,40|0:02,00"_s, u"1|Jugador 2|0:01,20|1:02,80|0:02,00"_s,
-                                 u"2|Jugador 1|0:00,30|1:03,10|0:02,00"_s};
-    const QStringList threeMovesCsv{u"1,Jugador 1,0.60,61.40,2.00"_s, u"1,Jugador 2,1.20,62.80,2.00"_s,
-                                    u"2,Jugador 1,0.30,63.10,2.00"_s};
+    const QStringList threeMoves{u"1|Jugador 1|Jugada|1:00,00|0:00,60|0:02,00||1:01,40"_s,
+                                 u"1|Jugador 2|Jugada|1:02,00|0:01,20|0:02,00||1:02,80"_s,
+                                 u"2|Jugador 1|Jugada|1:01,40|0:00,30|0:02,00||1:03,10"_s};
+    const QStringList threeMovesCsv{u"1,Jugador 1,Jugada,\"1:00,00\",\"0:00,60\",\"0:02,00\",,\"1:01,40\",0.60,61.40"_s,
+                                    u"1,Jugador 2,Jugada,\"1:02,00\",\"0:01,20\",\"0:02,00\",,\"1:02,80\",1.20,62.80"_s,
+                                    u"2,Jugador 1,Jugada,\"1:01,40\",\"0:00,30\",\"0:02,00\",,\"1:03,10\",0.30,63.10"_s};
 
     [[nodiscard]] bool openRecord()
     {
@@ -125,8 +135,12 @@ private Q_SLOTS:
         QStringList header;
         for (int c = 0; c < table()->model()->columnCount(); ++c)
             header << table()->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(header.join(u','), u"Jugada,Jugador,Tiempo de la jugada,Tiempo restante,Incremento o retardo"_s);
+        QCOMPARE(header.join(u','), u"Jugada,Jugador,Suceso,Tiempo anterior,Tiempo de la jugada,"
+                                    u"Incremento o retardo,Otros cambios,Tiempo restante"_s);
         QCOMPARE(table()->model()->rowCount(), 0);
+        QCOMPARE(recordWindow()->ui.cabecera->text(),
+                 u"Inicio: — · Control de tiempo: 60+0 · Jugador 1: JUGADOR 1 · Jugador 2: JUGADOR 2 · "
+                 u"Resultado: En juego"_s);
         // The names on the main window, without the blanks around them.
         QCOMPARE(mainUi().nombre1->text(), u" JUGADOR 1 "_s);
         QCOMPARE(recordWindow()->playerNames(), (PlayerNames{u"JUGADOR 1"_s, u"JUGADOR 2"_s}));
@@ -149,10 +163,11 @@ private Q_SLOTS:
         playThreeMoves();
         QCOMPARE(rows(), threeMoves);
         undoInPause();
-        QCOMPARE(rows(), threeMoves.mid(0, 2));
+        const QString undone = u"2|Jugador 1|Jugada deshecha|1:03,10|||-0:02,00|1:01,10"_s;
+        QCOMPARE(rows(), threeMoves + QStringList{undone});
         tickN(1, 45);
-        click(mainUi().start1); // 0.30 s charged on undo, 0.45 s since: 0.75 s
-        QCOMPARE(rows(), (QStringList{threeMoves[0], threeMoves[1], u"2|Jugador 1|0:00,75|1:02,65|0:02,00"_s}));
+        click(mainUi().start1); // 0.30 s before the undo, 0.45 s since: 0.75 s
+        QCOMPARE(rows(), (threeMoves + QStringList{undone, u"2|Jugador 1|Jugada|1:01,40|0:00,75|0:02,00||1:02,65"_s}));
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s));
         QCOMPARE(rows(), QStringList{});
         QVERIFY(recordWindow()->isVisible());
@@ -181,8 +196,10 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        const QByteArray expected = (QStringList{kHeader} + threeMovesCsv).join(u"\r\n"_s).toUtf8() + "\r\n";
-        QCOMPARE(written, expected);
+        QVERIFY(written.startsWith("\xEF\xBB\xBFInicio,"));
+        QCOMPARE(QString::fromUtf8(written).section(u"\r\n"_s, 1, 4),
+                 u"Control de tiempo,1+2\r\nJugador 1,Jugador 1\r\nJugador 2,Jugador 2\r\nResultado,En juego"_s);
+        QCOMPARE(tableOf(QString::fromUtf8(written)), (QStringList{kHeader} + threeMovesCsv).join(u"\r\n"_s) + u"\r\n"_s);
         file.close();
         // Only that file was written.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -193,7 +210,7 @@ private Q_SLOTS:
         exportTo(path);
         QVERIFY(messages.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), kHeader.toUtf8() + "\r\n");
+        QCOMPARE(tableOf(QString::fromUtf8(file.readAll())), kHeader + u"\r\n"_s);
     }
 
     void cancelledDialogWritesNothing()
@@ -241,11 +258,12 @@ private Q_SLOTS:
         QVERIFY(openRecord());
         QGuiApplication::clipboard()->clear();
         click(recordWindow()->ui.copiar);
-        QString expected = kHeader + u'\n';
-        for (const QString &row : threeMovesCsv)
-            expected += row + u'\n';
-        expected.replace(u',', u'\t');
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        // The sheet's table with tabs: the times need no quotes there.
+        const QString expected = QString(kHeader).replace(u',', u'\t') + u'\n'
+            + u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0.60\t61.40\n"
+              u"1\tJugador 2\tJugada\t1:02,00\t0:01,20\t0:02,00\t\t1:02,80\t1.20\t62.80\n"
+              u"2\tJugador 1\tJugada\t1:01,40\t0:00,30\t0:02,00\t\t1:03,10\t0.30\t63.10\n"_s;
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u"\n\n"_s, 1), expected);
         QVERIFY(messages.isEmpty());
     }
 
@@ -264,13 +282,15 @@ private Q_SLOTS:
         QVERIFY(messages.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), (kHeaderEs + u"\r\n"
-                                  u"1;Jugador 1;0,60;61,40;2,00\r\n"
-                                  u"1;Jugador 2;1,20;62,80;2,00\r\n"
-                                  u"2;Jugador 1;0,30;63,10;2,00\r\n"_s).toUtf8());
+        QCOMPARE(tableOf(QString::fromUtf8(file.readAll())),
+                 kHeaderEs + u"\r\n"
+                             u"1;Jugador 1;Jugada;1:00,00;0:00,60;0:02,00;;1:01,40;0,60;61,40\r\n"
+                             u"1;Jugador 2;Jugada;1:02,00;0:01,20;0:02,00;;1:02,80;1,20;62,80\r\n"
+                             u"2;Jugador 1;Jugada;1:01,40;0:00,30;0:02,00;;1:03,10;0,30;63,10\r\n"_s);
         QGuiApplication::clipboard()->clear();
         click(recordWindow()->ui.copiar);
-        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 1, 1), u"1\tJugador 1\t0,60\t61,40\t2,00"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u"\n\n"_s, 1).section(u'\n', 1, 1),
+                 u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0,60\t61,40"_s);
     }
 
     // The names of the configuration, without their blanks, in the window,
@@ -283,7 +303,7 @@ private Q_SLOTS:
         click(mainUi().start2);
         tickN(1, 505);
         click(mainUi().start1);
-        QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|0:05,05|59:54,95|0:00,00"_s}); // 60:00 each
+        QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|Jugada|60:00,00|0:05,05|0:00,00||59:54,95"_s}); // 60:00 each
         QCOMPARE(recordWindow()->playerNames()[1], u"Luis \"el Rápido\""_s);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -292,7 +312,9 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString written = QString::fromUtf8(file.readAll());
-        QCOMPARE(written.section(u"\r\n"_s, 1), u"1,\"Pérez, Ana\",5.05,3594.95,0.00\r\n"_s);
+        QVERIFY(written.contains(u"\r\nJugador 1,\"Pérez, Ana\"\r\nJugador 2,\"Luis \"\"el Rápido\"\"\"\r\n"_s));
+        QCOMPARE(tableOf(written).section(u"\r\n"_s, 1),
+                 u"1,\"Pérez, Ana\",Jugada,\"60:00,00\",\"0:05,05\",\"0:00,00\",,\"59:54,95\",5.05,3594.95\r\n"_s);
         // Blank names are the players' numbers.
         QVERIFY(applyNames(u"   "_s, u"Luis"_s));
         QCOMPARE(recordWindow()->playerNames()[0], u"Jugador 1"_s);

@@ -316,7 +316,11 @@ private Q_SLOTS:
         press(2);
         press(1); // the second move: a fresh period
         QCOMPARE(left(1), 30000);
-        QCOMPARE(estado().record.back().credit, 29500);
+        // The move row holds the fresh period's time, then the period's row.
+        const std::vector<RecordRow> &record = estado().record;
+        QCOMPARE(record.back().event, RecordEvent::PeriodStarted);
+        QCOMPARE(record[record.size() - 2].event, RecordEvent::Move);
+        QCOMPARE(record[record.size() - 2].added, 29500);
     }
 
     // Count-up at 255:59: the message, the game paused, no flag.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record's table model: headers, what each cell shows, and the rows
-// inserted, removed or reset as the record grows, is cut back by an undo or
-// starts again.
+// inserted or reset as the record grows or starts again.
 #include "recordmodel.h"
 
 #include <QAbstractItemModelTester>
@@ -12,7 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::vector<MoveRecord> kRows{{1, 2, 150, 29850, 150}, {1, 1, 23500, 720000, 300}, {2, 2, 507, 0, 0}};
+// number, player, used, left, credit, before, added, event
+const std::vector<RecordRow> kRows{{1, 2, 150, 29850, 150, 29850, 0, RecordEvent::Move},
+                                   {1, 1, 23500, 720000, 300, 720000, 23200, RecordEvent::Move},
+                                   {1, 1, 0, 696800, 0, 720000, -23200, RecordEvent::Undo}};
+constexpr int kPlayerColumn = int(RecordColumn::Player);
+constexpr int kEventColumn = int(RecordColumn::Event);
 
 } // namespace
 
@@ -32,13 +36,22 @@ private Q_SLOTS:
     void headers()
     {
         RecordModel model;
-        QCOMPARE(model.columnCount(), 5);
-        QStringList header;
-        for (int c = 0; c < model.columnCount(); ++c)
-            header << model.headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(header, (QStringList{u"Jugada"_s, u"Jugador"_s, u"Tiempo de la jugada"_s, u"Tiempo restante"_s,
-                                      u"Incremento o retardo"_s}));
+        QCOMPARE(model.columnCount(), 8);
+        const auto header = [&model] {
+            QStringList titles;
+            for (int c = 0; c < model.columnCount(); ++c)
+                titles << model.headerData(c, Qt::Horizontal).toString();
+            return titles;
+        };
+        QCOMPARE(header(), (QStringList{u"Jugada"_s, u"Jugador"_s, u"Suceso"_s, u"Tiempo anterior"_s,
+                                        u"Tiempo de la jugada"_s, u"Incremento o retardo"_s, u"Otros cambios"_s,
+                                        u"Tiempo restante"_s}));
         QCOMPARE(model.rowCount(), 0);
+        QSignalSpy changed(&model, &QAbstractItemModel::headerDataChanged);
+        model.setLayout({true, RecordLayout::Added::Gained});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(header().mid(3), (QStringList{u"Tiempo usado antes"_s, u"Tiempo de la jugada"_s,
+                                               u"Incremento o retardo"_s, u"Ganado del rival"_s, u"Tiempo usado"_s}));
     }
 
     void cells_data()
@@ -46,12 +59,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("first move of player 2") << 0 << QStringList{u"1"_s, u"Luis"_s, u"0:01,50"_s, u"4:58,50"_s, u"0:01,50"_s}
-                                                << QList<int>{1, 2, 150, 29850, 150};
-        QTest::newRow("a long move, two hours left") << 1 << QStringList{u"1"_s, u"Ana"_s, u"3:55,00"_s, u"120:00,00"_s, u"0:03,00"_s}
-                                                     << QList<int>{1, 1, 23500, 720000, 300};
-        QTest::newRow("no time left") << 2 << QStringList{u"2"_s, u"Luis"_s, u"0:05,07"_s, u"0:00,00"_s, u"0:00,00"_s}
-                                      << QList<int>{2, 2, 507, 0, 0};
+        // number, player, event, before, used, credit, added, left
+        QTest::newRow("first move of player 2")
+            << 0 << QStringList{u"1"_s, u"Luis"_s, u"Jugada"_s, u"4:58,50"_s, u"0:01,50"_s, u"0:01,50"_s, QString(), u"4:58,50"_s}
+            << QList<int>{1, 2, 0, 29850, 150, 150, 0, 29850};
+        QTest::newRow("a long move, two hours left, stage minutes")
+            << 1 << QStringList{u"1"_s, u"Ana"_s, u"Jugada"_s, u"120:00,00"_s, u"3:55,00"_s, u"0:03,00"_s, u"+3:52,00"_s, u"120:00,00"_s}
+            << QList<int>{1, 1, 0, 720000, 23500, 300, 23200, 720000};
+        QTest::newRow("the move taken back")
+            << 2 << QStringList{u"1"_s, u"Ana"_s, u"Jugada deshecha"_s, u"120:00,00"_s, QString(), QString(), u"-3:52,00"_s, u"116:08,00"_s}
+            << QList<int>{1, 1, 1, 720000, 0, 0, -23200, 696800};
     }
     void cells()
     {
@@ -67,13 +84,13 @@ private Q_SLOTS:
         for (int c = 0; c < model.columnCount(); ++c) {
             QCOMPARE(model.index(row, c).data(Qt::UserRole).toInt(), values[c]);
             const auto alignment = Qt::Alignment(model.index(row, c).data(Qt::TextAlignmentRole).toInt());
-            QCOMPARE(bool(alignment & Qt::AlignRight), c != RecordModel::Player);
+            QCOMPARE(bool(alignment & Qt::AlignRight), c != kPlayerColumn && c != kEventColumn);
         }
         QVERIFY(!(model.flags(model.index(row, 0)) & Qt::ItemIsEditable));
     }
 
-    // Rows added at the end are inserted, rows taken back removed, a new
-    // record (other rows) resets the model; the names change one column.
+    // Rows added at the end are inserted, a new record (other rows, or
+    // fewer) resets the model; the names change one column.
     void followsTheRecord()
     {
         RecordModel model;
@@ -88,19 +105,18 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), 2);
         QCOMPARE(inserted.last().at(1).toInt(), 2);
         model.setRecord(kRows); // the same: nothing
-        model.setRecord({kRows[0]});
-        QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.last().at(1).toInt(), 1);
-        QCOMPARE(removed.last().at(2).toInt(), 2);
         QCOMPARE(reset.count(), 0);
-        model.setRecord({kRows[2]});
+        model.setRecord({kRows[0]});
         QCOMPARE(reset.count(), 1);
+        model.setRecord({kRows[2]});
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(removed.count(), 0);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(changed.count(), 0);
-        model.setNames({u"Ana"_s, u"Bea"_s});
+        model.setNames({u"Cora"_s, u"Luis"_s});
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.last().at(0).toModelIndex().column(), int(RecordModel::Player));
-        QCOMPARE(model.index(0, RecordModel::Player).data().toString(), u"Bea"_s);
+        QCOMPARE(changed.last().at(0).toModelIndex().column(), kPlayerColumn);
+        QCOMPARE(model.index(0, kPlayerColumn).data().toString(), u"Cora"_s);
     }
 };
 

@@ -61,7 +61,7 @@ private Q_SLOTS:
         ClockState s = kit::game(300, 300, seconds, mode, control);
         const int delay = seconds * 100;
         const auto snapshot = [&](int delayLeft) {
-            return Before{left(s, 1), left(s, 2), s.turno, movesDone(s, 1), movesDone(s, 2), s.record.size(), delayLeft};
+            return Before{left(s, 1), left(s, 2), s.turno, movesDone(s, 1), movesDone(s, 2), kit::standingMoves(s.record).size(), delayLeft};
         };
 
         QVERIFY(!canUndo(s));
@@ -99,7 +99,7 @@ private Q_SLOTS:
             QCOMPARE(int(s.turno), b.turno);
             QCOMPARE(movesDone(s, 1), b.moves1);
             QCOMPARE(movesDone(s, 2), b.moves2);
-            QCOMPARE(s.record.size(), b.rows);
+            QCOMPARE(kit::standingMoves(s.record).size(), b.rows);
             if (running != 0 && mode == DelayMode::SimpleDelay)
                 QCOMPARE(delayLeft(s, running), std::max(0, b.delayLeft - charged));
         }
@@ -125,7 +125,7 @@ private Q_SLOTS:
         kit::press(s, 2); // the move took 340 ticks: 300 back
         QCOMPARE(left(s, 2), 30000 - 340 + 300);
         QCOMPARE(movesDone(s, 2), 1);
-        QCOMPARE(s.record.size(), std::size_t(1));
+        QCOMPARE(kit::standingMoves(s.record).size(), std::size_t(1));
         QCOMPARE(s.record.back().used, 340);
     }
 
@@ -285,7 +285,10 @@ private Q_SLOTS:
         QVERIFY(isLow(s, 1));   // below 60 s (a tenth of 90 minutes, at most 60 s)
         QVERIFY(!isLow(s, 2));
         QVERIFY(!canUndo(s));   // no undo behind a correction
-        QCOMPARE(s.record.size(), rows);
+        QCOMPARE(s.record.size(), rows + 2); // a row for each correction
+        QCOMPARE(s.record[rows].event, RecordEvent::Adjustment);
+        QCOMPARE(s.record[rows].before, 540000 + 3000 - 0); // P1's 90:00 with the starting press's 30 s
+        QCOMPARE(s.record[rows].left, 500);
         QCOMPARE(int(s.turno), 1);
 
         // the running clock was set below its threshold: no report

@@ -5,6 +5,7 @@
 // that runs a clock out is a flag fall; nothing to undo before the first
 // press.
 #include "sound.h"
+#include "clocktestkit.h"
 #include "windowtestfixture.h"
 
 #include <QMenu>
@@ -116,7 +117,7 @@ private Q_SLOTS:
             QCOMPARE(runningClock(), u"running=1"_s); // Ana's move again
         } else {
             QCOMPARE(times(), u"4:55.00 4:00.00"_s);
-            QCOMPARE(estado().record.size(), std::size_t(1));
+            QCOMPARE(kit::standingMoves(estado().record).size(), std::size_t(1));
             mainUi().reanudar1->trigger();
             QCOMPARE(runningClock(), u"running=2"_s); // Luis's clock runs on
         }
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(questions.isEmpty());
         QCOMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(times(), u"59:59.00 59:59.60"_s);
-        QCOMPARE(estado().record.size(), std::size_t(1));
+        QCOMPARE(kit::standingMoves(estado().record).size(), std::size_t(1));
         mainUi().Pausa2->trigger();
         QVERIFY(mainUi().deshacer->isEnabled());
         mainUi().reanudar1->trigger();
@@ -183,7 +184,7 @@ private Q_SLOTS:
         tickN(1, 20);
         QCOMPARE(times(), u"1:03.80 1:09.60"_s);
         QCOMPARE(runningClock(), u"running=1"_s);
-        QCOMPARE(estado().record.size(), std::size_t(2));
+        QCOMPARE(kit::standingMoves(estado().record).size(), std::size_t(2));
 
         undo(); // P2's move: P2 charged 0.20 s
         QCOMPARE(times(), u"1:04.00 1:04.40"_s);
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(int(estado().turno), 2);
         QCOMPARE(flags(), u"flag1=lime flag2=red"_s);
         QCOMPARE(moveButtons(), buttons(u"start1=off start2=off"_s));
-        QCOMPARE(estado().record.size(), std::size_t(1));
+        QCOMPARE(kit::standingMoves(estado().record).size(), std::size_t(1));
 
         ctrlZ(); // still paused: P1's move, P1 charged the 0.40 s and the 0.20 s
         QCOMPARE(times(), u"0:58.40 1:05.00"_s);
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(int(estado().turno), 1);
         QCOMPARE(flags(), u"flag1=red flag2=lime"_s);
-        QCOMPARE(estado().record.size(), std::size_t(0));
+        QCOMPARE(kit::standingMoves(estado().record).size(), std::size_t(0));
         // "reanudar": the clock that ran before the press counts on from there.
         mainUi().reanudar1->trigger();
         QCOMPARE(runningClock(), u"running=1"_s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamerecordwindow.h"
 
+#include "controlsummary.h"
 #include "forms.h"
 #include "gamerecord.h"
 #include "Index.h"
@@ -8,6 +9,7 @@
 #include "recordmodel.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,15 +71,37 @@ void Tregistro::refresh()
 {
     if (!isVisible())
         return;
-    const std::vector<MoveRecord> &record = m_forms.Index->game()->state().record;
-    const PlayerNames names = playerNames();
+    const ClockState &state = m_forms.Index->game()->state();
+    const std::vector<RecordRow> &record = state.record;
+    const RecordSheet info = sheet();
+    const PlayerNames &names = info.names;
     const bool grew = int(record.size()) > m_model->rowCount();
     m_model->setNames(names);
+    m_model->setLayout(info.layout);
     m_model->setRecord(record);
+    // The added column only where something was added.
+    const bool added = std::any_of(record.begin(), record.end(), [](const RecordRow &row) { return row.added != 0; });
+    ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
+    QStringList header;
+    for (const QStringList &line : recordSheetHeader(record, info))
+        header << tr("%1: %2").arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
+    ui.cabecera->setText(header.join(QStringLiteral(" · ")));
     ui.grafico->setNames(names);
     ui.grafico->setRecord(record);
     if (grew)
         ui.tabla->scrollToBottom();
+}
+
+RecordSheet Tregistro::sheet() const
+{
+    const ClockState &state = m_forms.Index->game()->state();
+    RecordSheet info;
+    info.names = playerNames();
+    if (state.recordStartedMs != 0)
+        info.started = QDateTime::fromMSecsSinceEpoch(state.recordStartedMs);
+    info.control = controlSummary(state);
+    info.layout = recordLayout(state);
+    return info;
 }
 
 PlayerNames Tregistro::playerNames() const
@@ -96,7 +122,7 @@ void Tregistro::exportarClick()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = recordCsv(m_forms.Index->game()->state().record, playerNames(), QLocale()).toUtf8();
+    const QByteArray text = recordCsv(m_forms.Index->game()->state().record, sheet(), QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
                              .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
@@ -105,5 +131,5 @@ void Tregistro::exportarClick()
 
 void Tregistro::copiarClick()
 {
-    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record, playerNames(), QLocale()));
+    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record, sheet(), QLocale()));
 }

@@ -43,6 +43,8 @@ public:
     // The players' names as the record shows them: the main window's name
     // labels without their surrounding blanks ("Jugador 1" for a blank one).
     PlayerNames playerNames() const;
+    // Everything the record's sheet says besides its rows (gamerecord.h).
+    RecordSheet sheet() const;
 
     RecordModel *model() const { return m_model; }
 

@@ -40,12 +40,18 @@ MoveChart::MoveChart(QWidget *parent)
                                 "una línea por jugador"));
 }
 
-void MoveChart::setRecord(const std::vector<MoveRecord> &record)
+void MoveChart::setRecord(const std::vector<RecordRow> &record)
 {
+    // The moves that stand: an undo takes its move's point back.
     std::vector<int> used[2];
-    for (const MoveRecord &row : record) {
-        if (row.player == 1 || row.player == 2)
-            used[row.player - 1].push_back(row.used);
+    for (const RecordRow &row : record) {
+        if (row.player != 1 && row.player != 2)
+            continue;
+        std::vector<int> &points = used[row.player - 1];
+        if (row.event == RecordEvent::Move)
+            points.push_back(row.used);
+        else if (row.event == RecordEvent::Undo && row.number > 0 && !points.empty())
+            points.pop_back();
     }
     if (used[0] == m_used[0] && used[1] == m_used[1])
         return;

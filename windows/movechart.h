@@ -18,7 +18,7 @@ class MoveChart : public QWidget
 public:
     explicit MoveChart(QWidget *parent = nullptr);
 
-    void setRecord(const std::vector<MoveRecord> &record);
+    void setRecord(const std::vector<RecordRow> &record);
     void setNames(const PlayerNames &names);
 
     // The points drawn for player n (1 or 2): one per completed move.
