@@ -40,6 +40,10 @@ int runSoak(double gameHours, int intervalMs, const QString &out);
 // with noise on the line and with every core busy.
 int runSerial(int presses, const QString &out);
 
+// press.cpp: `presses` presses of a move button and of a player's key: from
+// the press posted to the other clock running.
+int runPress(int presses, const QString &out);
+
 // report.cpp: merges result files and checks the targets.
 int runReport(const QStringList &files, const QString &out);
 

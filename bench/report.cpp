@@ -74,6 +74,9 @@ int runReport(const QStringList &files, const QString &out)
     add(u"external button p99, 10000 noise bytes/s"_s, u"serial.noise_10000_bytes_per_s.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
     add(u"external button p99, both cores busy"_s, u"serial.both_cores_busy.latency_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
     add(u"external button presses that switched wrongly"_s, u"serial.idle.wrong_switches"_s, QString(), 0.5, false, u"0"_s);
+    // A move button acts when it goes down; a key on the key going down.
+    add(u"move button press to the other clock running p99"_s, u"press.button.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
+    add(u"player's key to the other clock running p99"_s, u"press.key.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
     // Over the 2 x N starts of the leaving runs (offscreen).
     add(u"start to window shown, median of the leave runs"_s, u"leaving.salir.window_shown_ms.p50"_s, u"ms"_s, 300, false, u"< 300"_s);
     add(u"start to window shown, worst of the leave runs"_s, u"leaving.salir.window_shown_ms.max"_s, u"ms"_s, 1e300, false, u"(reference)"_s);

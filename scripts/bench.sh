@@ -6,7 +6,8 @@
 # CPU time, memory and start-up time of the program while a clock runs; what
 # a running clock costs on an X server against a bare 60 Hz label; and the
 # time the program takes to leave; the time from an external button's byte on
-# a virtual serial port to the clocks switching. Prints the tables and writes the figures
+# a virtual serial port to the clocks switching; the time from a move
+# button's press or a player's key to the other clock running. Prints the tables and writes the figures
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
@@ -99,6 +100,8 @@ echo
 echo
 # Starts socat for a pair of virtual serial ports of its own.
 "$bench" serial --presses "$serial_presses" --out "$work/serial.json"
+echo
+"$bench" press --out "$work/press.json"
 # The last soak, when there is one, goes into the report too.
 [ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 
