@@ -86,6 +86,8 @@ void Tregistro::refresh()
     for (const QStringList &line : recordSheetHeader(record, info))
         header << tr("%1: %2").arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
     ui.cabecera->setText(header.join(QStringLiteral(" · ")));
+    // The names and the events whole.
+    ui.tabla->resizeColumnsToContents();
     ui.grafico->setNames(names);
     ui.grafico->setRecord(record);
     if (grew)
