@@ -120,6 +120,9 @@ void Game::typeKey(char16_t c)
 
 void Game::pressPlayerKey(int n)
 {
+    // As a key: nothing while a fallen flag holds the clocks.
+    if (m_state.game.fallenSide != 0)
+        return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
         showMove(result);

@@ -52,11 +52,13 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
 {
     MoveResult result;
     const PressStart press = beginPress(state);
-    if (isPlayersKey(state, 1, c) && state.turno != 2) {
+    // The press that starts a game may be either player's, whatever the
+    // flags still show of the last game.
+    if (isPlayersKey(state, 1, c) && (press.starting || state.turno != 2)) {
         passTurn(state, 1, press.starting, result);
         result.newTime1 = true; // the key path sets player 1's clock afresh in any case
     }
-    if (isPlayersKey(state, 2, c) && state.turno != 1)
+    if (isPlayersKey(state, 2, c) && (press.starting || state.turno != 1))
         passTurn(state, 2, press.starting, result);
     if (result.moved)
         endPress(state, press);
@@ -66,7 +68,7 @@ MoveResult completeMoveByKey(ClockState &state, char16_t c)
 MoveResult completeMoveByPlayerKey(ClockState &state, int n)
 {
     MoveResult result;
-    if (state.turno == 3 - n)
+    if (gameStarted(state) && state.turno == 3 - n)
         return result;
     const PressStart press = beginPress(state);
     passTurn(state, n, press.starting, result);

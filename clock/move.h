@@ -36,14 +36,15 @@ MoveResult completeMoveByButton(ClockState &state, int n);
 // A character typed on the main window, matched to the players' keys
 // regardless of case (playerkeys.h). Player 1's key acts unless player 1's
 // clock is not the one running (turno 2); then, in the same press, player 2's
-// key acts unless turno is 1. With the same key for both players one press
-// at the start runs both steps.
+// key acts unless turno is 1. Before a game's first press either key starts
+// it, whatever turno the last game left. With the same key for both players
+// one press at the start runs both steps.
 MoveResult completeMoveByKey(ClockState &state, char16_t c);
 
 // Player n's key alone, whatever the characters assigned (an external
 // button, which names its player): the step of player n's key in
-// completeMoveByKey, which acts unless the opponent's clock is not the one
-// running (turno 3 - n).
+// completeMoveByKey, which acts unless the game has started and the
+// opponent's clock is not the one running (turno 3 - n).
 MoveResult completeMoveByPlayerKey(ClockState &state, int n);
 
 // The side whose clock runs after a move completion (0 = none yet). Its flag

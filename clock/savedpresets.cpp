@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString kGroup = QStringLiteral("controles");
@@ -113,8 +115,22 @@ SavedPresets readSavedPresets(QSettings &settings)
         saved.unreadable = 1;
         return saved;
     }
+    // The entries present, in order: a size written beyond them (a file
+    // edited by hand) is not walked through.
+    settings.beginGroup(kGroup);
+    std::vector<int> present;
+    for (const QString &group : settings.childGroups()) {
+        bool isNumber = false;
+        const int index = group.toInt(&isNumber);
+        if (isNumber && index >= 1)
+            present.push_back(index - 1);
+    }
+    settings.endGroup();
+    std::sort(present.begin(), present.end());
     const int count = settings.beginReadArray(kGroup);
-    for (int i = 0; i < count; ++i) {
+    for (const int i : present) {
+        if (i >= count)
+            break;
         settings.setArrayIndex(i);
         QVariantMap map;
         for (const QString &key : settings.childKeys())

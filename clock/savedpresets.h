@@ -11,8 +11,9 @@
 //   known mode, 1 to 3 stages with their moves 1..255 and minutes
 //   0..255). Nothing is guessed: a refused preset is skipped whole.
 // - readSavedPresets reads the presets in their saved order, skipping
-//   those presetFromMap refuses; a file that cannot be read at all gives no
-//   preset. Either way it says how many it could not read (an unreadable
+//   those presetFromMap refuses; only the entries present are read, so a
+//   size written beyond them costs nothing; a file that cannot be read at
+//   all gives no preset. Either way it says how many it could not read (an unreadable
 //   file counts as 1). It never writes.
 // - writeSavedPresets replaces what the store holds by the list; it is
 //   called only when a player saves or deletes a control.

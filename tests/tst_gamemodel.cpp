@@ -252,16 +252,27 @@ struct Model
         const Kept before = beginPress();
         const bool starting = !started;
         bool moved = false;
-        if (c == key[1] && turno != 2) {
+        // Either player's key starts a game, whatever turno the last one left.
+        if (c == key[1] && (starting || turno != 2)) {
             step(1, starting);
             moved = true;
         }
-        if (c == key[2] && turno != 1) {
+        if (c == key[2] && (starting || turno != 1)) {
             step(2, starting);
             moved = true;
         }
         if (moved)
             endPress(before);
+    }
+
+    // Player n's external button: player n's key alone.
+    void pressPlayerKey(int n)
+    {
+        if (fallen || (started && turno == 3 - n))
+            return;
+        const Kept before = beginPress();
+        step(n, !started);
+        endPress(before);
     }
 
     // A tick of side n; true when its flag fell.
@@ -499,6 +510,11 @@ private Q_SLOTS:
                 action = QStringLiteral("button %1").arg(n);
                 game.pressButton(n);
                 model.pressButton(n);
+            } else if (kind < 31) {
+                const int n = 1 + random.bounded(2);
+                action = QStringLiteral("external button %1").arg(n);
+                game.pressPlayerKey(n);
+                model.pressPlayerKey(n);
             } else if (kind < 35) {
                 const char16_t c = u"alx"[random.bounded(3)];
                 action = QStringLiteral("key %1").arg(QChar(c));

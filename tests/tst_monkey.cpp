@@ -403,17 +403,18 @@ private:
         sendKey(&ix(), keyCode(c), QString(c));
 
         int turno = before.turno;
-        // A key answers in either case.
+        // A key answers in either case; either player's key starts a game,
+        // whatever turno the last one left.
+        const bool starting = !started;
         const auto isKey = [c](char16_t key) { return c.toCaseFolded() == QChar(key).toCaseFolded(); };
-        const bool p1 = isKey(before.teclaJugador1) && turno != 2;
+        const bool p1 = isKey(before.teclaJugador1) && (starting || turno != 2);
         if (p1)
             turno = 2;
-        const bool p2 = isKey(before.teclaJugador2) && turno != 1;
+        const bool p2 = isKey(before.teclaJugador2) && (starting || turno != 1);
         if (p2)
             turno = 1;
         if (p1 || p2)
             keepPress(before);
-        const bool starting = !started;
         const int minutes1 = p1 ? countMove(1, starting) : 0;
         const int minutes2 = p2 ? countMove(2, starting) : 0;
         if (p1 || p2)

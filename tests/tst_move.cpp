@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 class TestMove : public QObject
@@ -12,6 +14,15 @@ class TestMove : public QObject
 
 private:
     ClockState state;
+
+    // turno 1 or 2: a game in progress with that clock running; 0: no game
+    // started since start-up; -1 or -2: a new game set up after one whose
+    // last running clock was 1 or 2 (its flag still red).
+    void startOn(int turno)
+    {
+        state.turno = std::uint8_t(std::abs(turno));
+        state.game.started = turno > 0;
+    }
 
 private Q_SLOTS:
     void init()
@@ -85,7 +96,7 @@ private Q_SLOTS:
 
     void keys_data()
     {
-        QTest::addColumn<int>("turnoBefore");
+        QTest::addColumn<int>("turnoBefore"); // 0: before the first press of a game
         QTest::addColumn<QChar>("typed");
         QTest::addColumn<bool>("moved");
         QTest::addColumn<int>("turnoAfter");
@@ -101,6 +112,9 @@ private Q_SLOTS:
         QTest::newRow("player 1 with Caps Lock or Shift") << 1 << QChar(u'A') << true << 2 << true << false;
         QTest::newRow("player 2 with Caps Lock or Shift") << 2 << QChar(u'L') << true << 1 << false << false;
         QTest::newRow("upper case out of turn") << 2 << QChar(u'A') << false << 2 << false << false;
+        // A new set-up leaves the last game's turno: either player starts.
+        QTest::newRow("new game, player 2 starts, player 1's flag red") << -1 << QChar(u'l') << true << 1 << false << false;
+        QTest::newRow("new game, player 1 starts, player 2's flag red") << -2 << QChar(u'a') << true << 2 << true << false;
     }
     void keys()
     {
@@ -108,7 +122,7 @@ private Q_SLOTS:
         QFETCH(QChar, typed);
         state.teclaJugador1 = u'a';
         state.teclaJugador2 = u'l';
-        state.turno = std::uint8_t(turnoBefore);
+        startOn(turnoBefore);
 
         const MoveResult result = completeMoveByKey(state, typed.unicode());
         QTEST(result.moved, "moved");
@@ -133,6 +147,8 @@ private Q_SLOTS:
         QTest::newRow("player 2 on turn") << 2 << 2 << true << 1 << false << false;
         QTest::newRow("player 1 out of turn") << 2 << 1 << false << 2 << false << false;
         QTest::newRow("player 2 out of turn") << 1 << 2 << false << 1 << false << false;
+        QTest::newRow("new game, player 2 starts, player 1's flag red") << -1 << 2 << true << 1 << false << false;
+        QTest::newRow("new game, player 1 starts, player 2's flag red") << -2 << 1 << true << 2 << true << false;
     }
     void playerKey()
     {
@@ -140,7 +156,7 @@ private Q_SLOTS:
         QFETCH(int, player);
         // No keys assigned, or both the same: neither matters.
         state.teclaJugador1 = state.teclaJugador2 = u' ';
-        state.turno = std::uint8_t(turnoBefore);
+        startOn(turnoBefore);
         const std::size_t pressesBefore = state.presses.size();
 
         const MoveResult result = completeMoveByPlayerKey(state, player);

@@ -163,6 +163,22 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList());
     }
 
+    // A name shows in the menu as typed, "&" included; a ready-made
+    // control's name is refused with a message, and nothing is written.
+    void namesAsTypedAndNoTwins()
+    {
+        QVERIFY(saveAs(u"Blitz & Co"_s));
+        QCOMPARE(menuItems(), readyMade() + QStringList{u"Blitz && Co"_s} + commands());
+        QCOMPARE(item(u"Blitz && Co"_s)->iconText(), u"Blitz & Co"_s);
+        QVERIFY(QFile::remove(savedPresetsFile()));
+        const QString readyName = readyMade().constFirst();
+        QVERIFY(saveAs(readyName));
+        QCOMPARE(messages, QStringList{error(u"«%1» es el nombre de un control habitual ya hecho. Elija otro nombre."_s
+                                                 .arg(readyName))});
+        QCOMPARE(menuItems().count(readyName), 1);
+        QVERIFY(!QFile::exists(savedPresetsFile()));
+    }
+
     void cancelSavesNothing()
     {
         answerDialog([](QInputDialog *dialog) {

@@ -168,8 +168,14 @@ private Q_SLOTS:
         QTest::newRow("a bad one after it")
             << QByteArray("[controles]\n" + good + "2\\nombre=Dos\n2\\minutos1=mucho\nsize=2\n")
             << QStringList{u"Uno"_s} << 1;
+        // A size beyond the entries present is no entry, and is not walked
+        // through one by one.
         QTest::newRow("size larger than the entries")
-            << QByteArray("[controles]\n" + good + "size=3\n") << QStringList{u"Uno"_s} << 2;
+            << QByteArray("[controles]\n" + good + "size=3\n") << QStringList{u"Uno"_s} << 0;
+        QTest::newRow("size of millions")
+            << QByteArray("[controles]\n" + good + "size=5000000\n") << QStringList{u"Uno"_s} << 0;
+        QTest::newRow("an entry beyond the size")
+            << QByteArray("[controles]\n" + good + "2\\nombre=Dos\n2\\minutos1=3\nsize=1\n") << QStringList{u"Uno"_s} << 0;
         QTest::newRow("size not a number") << QByteArray("[controles]\n" + good + "size=muchos\n") << QStringList{} << 0;
         QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
         QTest::newRow("a section never closed") << QByteArray("[controles\n" + good + "size=1\n") << QStringList{} << 1;

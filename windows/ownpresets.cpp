@@ -47,7 +47,8 @@ void OwnPresets::showInMenu()
     const QList<QAction *> actions = m_menu->actions();
     QAction *const before = actions.at(actions.indexOf(m_guardar) - 1);
     for (const Preset &preset : m_presets) {
-        auto *item = new QAction(preset.name, m_menu);
+        // The name as typed: a "&" is no shortcut mark here.
+        auto *item = new QAction(QString(preset.name).replace(u'&', QStringLiteral("&&")), m_menu);
         connect(item, &QAction::triggered, m_window, [this, preset] { m_window->controlHabitualClick(preset); });
         m_menu->insertAction(before, item);
         m_items.append(item);
@@ -71,6 +72,11 @@ void OwnPresets::guardarClick()
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
+    const std::vector<Preset> &readyMade = ::presets();
+    if (std::any_of(readyMade.begin(), readyMade.end(), [&name](const Preset &p) { return p.name == name; })) {
+        ShowErrorMessage(tr("«%1» es el nombre de un control habitual ya hecho. Elija otro nombre.").arg(name));
+        return;
+    }
     const Preset preset = presetInForce(m_window->game()->state(), name);
     // A control saved again under its name replaces the old one, in its place.
     const auto same = std::find_if(m_presets.begin(), m_presets.end(),
