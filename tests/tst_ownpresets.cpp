@@ -39,7 +39,10 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
             names << p.name;
         return names;
     }
-    static QStringList commands() { return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s}; }
+    static QStringList commands()
+    {
+        return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s, u"Última configuración"_s};
+    }
     QAction *item(const QString &text) const
     {
         for (QAction *action : mainUi().controles->actions()) {
