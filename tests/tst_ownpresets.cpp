@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -123,7 +124,11 @@ private Q_SLOTS:
         confUi().modo->setCurrentIndex(int(DelayMode::Bronstein));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
-        QVERIFY(!QFile::exists(savedPresetsFile()));
+        {
+            // The file keeps the last set-up applied (lastsetup.h), no control.
+            QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+            QVERIFY(readSavedPresets(settings).presets.empty());
+        }
 
         QVERIFY(saveAs(u"  Club martes  "_s));
         QVERIFY(QFile::exists(savedPresetsFile()));
