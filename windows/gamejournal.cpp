@@ -20,7 +20,7 @@ GameJournal::GameJournal(Forms &forms, const QString &path)
 
 void GameJournal::start()
 {
-    offer();
+    const bool restored = offer();
     TIndex *const index = m_forms.Index;
     m_journal = new Journal(
         index->game(), [index] { return PlayerNames{index->ui.nombre1->text(), index->ui.nombre2->text()}; }, m_path,
@@ -35,13 +35,16 @@ void GameJournal::start()
     });
     // "Salir" ends the game on purpose; a logout or SIGTERM does not.
     connect(index->ui.Salir1, &QAction::triggered, m_journal, &Journal::discard);
+    // The game taken up again is journalled as it stands now: paused.
+    if (restored)
+        m_journal->writeNow();
 }
 
-void GameJournal::offer()
+bool GameJournal::offer()
 {
     QFile file(m_path);
     if (!file.exists())
-        return;
+        return false;
     JournalRead read;
     if (file.open(QIODevice::ReadOnly))
         read = readJournal(file.read(4 * 1024 * 1024));
@@ -58,14 +61,15 @@ void GameJournal::offer()
                                      .arg(aside)
                                : tr("La partida interrumpida guardada en %1 no se pudo leer y no se ofrece.")
                                      .arg(m_path));
-        return;
+        return false;
     }
     const JournalEntry &entry = *read.entry;
     if (!AskQuestion(interruptedGameQuestion(entry))) {
         QFile::remove(m_path);
-        return;
+        return false;
     }
     showSetUp(m_forms, entry.setUpForm, false);
     m_forms.Index->showNames(entry.names[0], entry.names[1]);
     m_forms.Index->game()->restore(entry.state);
+    return true;
 }

@@ -29,7 +29,8 @@ public:
     Journal *journal() const { return m_journal; }
 
 private:
-    void offer();
+    // Whether a game was taken up again.
+    bool offer();
 
     Forms &m_forms;
     QString m_path;
