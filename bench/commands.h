@@ -40,6 +40,10 @@ int runSoak(double gameHours, int intervalMs, const QString &out);
 // with noise on the line and with every core busy.
 int runSerial(int presses, const QString &out);
 
+// journal.cpp: a game of `presses` presses of the clock core, the game's
+// journal written after each: the main thread's part and the writer's.
+int runJournal(int presses, const QString &out);
+
 // report.cpp: merges result files and checks the targets.
 int runReport(const QStringList &files, const QString &out);
 

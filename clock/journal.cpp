@@ -520,6 +520,18 @@ void JournalWriter::write(QByteArray bytes)
         const std::lock_guard lock(m_mutex);
         m_wish = Wish::Write;
         m_bytes = std::move(bytes);
+        m_entry.reset();
+    }
+    m_changed.notify_all();
+}
+
+void JournalWriter::write(JournalEntry entry)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_wish = Wish::Write;
+        m_bytes.clear();
+        m_entry = std::move(entry);
     }
     m_changed.notify_all();
 }
@@ -530,6 +542,7 @@ void JournalWriter::remove()
         const std::lock_guard lock(m_mutex);
         m_wish = Wish::Remove;
         m_bytes.clear();
+        m_entry.reset();
     }
     m_changed.notify_all();
 }
@@ -563,15 +576,19 @@ void JournalWriter::run()
         if (m_wish == Wish::None)
             return; // stopping, nothing pending
         const Wish wish = m_wish;
-        const QByteArray bytes = std::move(m_bytes);
+        QByteArray bytes = std::move(m_bytes);
+        std::optional<JournalEntry> entry = std::move(m_entry);
         m_wish = Wish::None;
         m_bytes.clear();
+        m_entry.reset();
         m_busy = true;
         lock.unlock();
 
         QString error;
         bool done = true;
         if (wish == Wish::Write) {
+            if (entry)
+                bytes = journalBytes(*entry);
             done = writeFile(m_path, bytes, &error);
         } else {
             QFile file(m_path);
@@ -657,7 +674,7 @@ void Journal::writeNow()
     if (m_discarded || !m_game)
         return;
     if (gameStarted(m_game->state()))
-        m_writer->write(journalBytes(entry()));
+        m_writer->write(entry());
     else
         m_writer->remove();
 }

@@ -15,7 +15,8 @@
 //   kind or outside the range the clock can hold, a record or a press that
 //   does not fit the game. Nothing is guessed and nothing is half-restored.
 // - JournalWriter writes the file on its own thread, so that a press never
-//   waits for the disk: write() and remove() hand over the latest wish and
+//   waits for the disk nor for the JSON: write() and remove() hand over the
+//   latest wish (an entry is copied, and made into JSON on the thread) and
 //   return at once; only the latest one is carried out. A write is a
 //   QSaveFile committed (flushed to the disk and renamed over the old file),
 //   so the file is always a whole journal, the old one or the new one. A
@@ -91,6 +92,8 @@ public:
     JournalWriter &operator=(const JournalWriter &) = delete;
 
     void write(QByteArray bytes);
+    // The entry is made into JSON on the writer's thread.
+    void write(JournalEntry entry);
     void remove();
     // Waits until the latest wish has been carried out.
     void flush();
@@ -110,6 +113,7 @@ private:
     std::condition_variable m_changed;
     Wish m_wish = Wish::None;
     QByteArray m_bytes;
+    std::optional<JournalEntry> m_entry;
     bool m_busy = false;
     bool m_stop = false;
     bool m_told = false;
