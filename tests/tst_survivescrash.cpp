@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -83,6 +84,8 @@ class TestSurvivesCrash : public QObject, protected WindowTestFixture
 
     static void stop(QProcess &program, bool kill)
     {
+        if (program.state() == QProcess::NotRunning)
+            return;
         if (kill)
             program.kill(); // SIGKILL
         else
@@ -157,6 +160,7 @@ private Q_SLOTS:
         QFETCH(int, presses);
         QFETCH(int, killAfterMs);
         QProcess program;
+        const auto killProgram = qScopeGuard([&program] { stop(program, true); }); // also when a check fails
         const QString window = startProgram(program);
         QVERIFY2(!window.isEmpty(), "the program shows no window");
         // The starting press is player 2's; then each player ends a move.
@@ -183,6 +187,7 @@ private Q_SLOTS:
 
         // The next start offers it; "Sí" (from the default "No": back-tab, space).
         QProcess again;
+        const auto killAgain = qScopeGuard([&again] { stop(again, true); });
         const QString question = startProgram(again);
         QVERIFY(!question.isEmpty());
         run(u"xdotool"_s, {u"key"_s, u"--window"_s, question, u"shift+Tab"_s, u"space"_s}, m_env);
@@ -219,6 +224,7 @@ private Q_SLOTS:
         QFile::remove(setAsideFile(journalPath()));
 
         QProcess program;
+        const auto killProgram = qScopeGuard([&program] { stop(program, true); });
         QVERIFY(!startProgram(program).isEmpty()); // the message
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(setAsideFile(journalPath())), 10000);
         stop(program, true);
