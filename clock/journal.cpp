@@ -199,7 +199,7 @@ public:
     QJsonObject object(const QJsonObject &o, const char *key) { return object(o.value(QLatin1String(key)), key); }
     QJsonArray array(const QJsonValue &v, const char *what, qsizetype low, qsizetype high)
     {
-        const QJsonArray a = v.toArray();
+        QJsonArray a = v.toArray();
         if (!v.isArray() || a.size() < low || a.size() > high) {
             fail(QStringLiteral("%1: no array of %2 to %3").arg(QLatin1String(what)).arg(low).arg(high));
             return {};
@@ -345,7 +345,7 @@ void readState(Reader &r, const QJsonObject &o, ClockState &s)
     const QJsonArray record = r.array(o, "record", 0, kMaxPresses);
     s.record.clear();
     s.record.reserve(std::size_t(record.size()));
-    for (const QJsonValue &row : record) {
+    for (const QJsonValue row : record) {
         const QJsonArray cells = r.array(row, "record row", 5, 5);
         if (cells.size() != 5)
             break;
@@ -361,7 +361,7 @@ void readState(Reader &r, const QJsonObject &o, ClockState &s)
     const QJsonArray presses = r.array(o, "presses", 0, kMaxPresses);
     s.presses.clear();
     s.presses.reserve(std::size_t(presses.size()));
-    for (const QJsonValue &value : presses) {
+    for (const QJsonValue value : presses) {
         const QJsonObject p = r.object(value, "press");
         PressSnapshot press;
         readCounters(r, r.object(p, "clocks"), press.clocks);
@@ -471,7 +471,7 @@ QString interruptedGameQuestion(const JournalEntry &e)
     const ClockState &s = e.state;
     const auto name = [&e](int n) {
         const QString trimmed = e.names[std::size_t(n - 1)].trimmed();
-        return trimmed.isEmpty() ? QCoreApplication::translate("Journal", "JUGADOR %1").arg(n) : trimmed;
+        return trimmed.isEmpty() ? QCoreApplication::translate("Journal", "Jugador %1").arg(n) : trimmed;
     };
     const int moves = s.game.moves[0] + s.game.moves[1];
     const QString players = QStringLiteral("%1 %2 – %3 %4")
@@ -672,6 +672,10 @@ void Journal::writeNow()
 {
     m_pending = false;
     if (m_discarded || !m_game)
+        return;
+    // While a flag fall is being handled (the winner announced) the file
+    // keeps the last press; what the fall leaves is written when it is done.
+    if (m_game->state().caida1 != 0 || m_game->state().caida2 != 0)
         return;
     if (gameStarted(m_game->state()))
         m_writer->write(entry());

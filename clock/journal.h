@@ -24,7 +24,8 @@
 // - Journal follows a Game: after each event that changes the game (a
 //   press, a pause or resume, an undo, an adjustment, a set-up, a flag fall)
 //   it writes the game once, when control returns to the event loop; ticks
-//   alone write nothing. While no game is in progress (before the first
+//   alone write nothing, nor does a flag fall until its winner has been
+//   announced and the clocks set back or stopped. While no game is in progress (before the first
 //   press, after a flag fall that set the clocks back, after a new set-up)
 //   the file is removed instead. discard() removes it and stops following
 //   ("Salir"); a journal left behind is what the next start offers.

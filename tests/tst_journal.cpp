@@ -7,6 +7,8 @@
 #include "journal.h"
 #include "undo.h"
 
+Q_DECLARE_METATYPE(FlagFallAction)
+
 #include <QFile>
 #include <QJsonArray>
 #include <QStandardPaths>
@@ -353,6 +355,58 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         journal.flush();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // While the winner is announced (a nested event loop) the file keeps the
+    // last press; then a reset removes it and stopped clocks are written.
+    void aFlagFall_data()
+    {
+        QTest::addColumn<FlagFallAction>("action");
+        QTest::newRow("clocks set back") << FlagFallAction::ResetClocks;
+        QTest::newRow("clocks stopped") << FlagFallAction::StopClocks;
+    }
+    void aFlagFall()
+    {
+        QFETCH(FlagFallAction, action);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("partida.json"));
+        Game game;
+        GameSetup setup;
+        setup.time1 = {0, 2};
+        setup.time2 = {0, 2};
+        setup.control.flagFall = action;
+        game.applyConfiguration(setup);
+        Journal journal(&game, {}, path);
+        game.pressButton(2);
+        QCoreApplication::processEvents();
+        journal.flush();
+        const auto onDisk = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? readJournal(file.readAll()) : JournalRead{};
+        };
+        bool announced = false;
+        connect(&game, &Game::flagFell, this, [&] {
+            QCoreApplication::processEvents(); // the winner's message box
+            journal.flush();
+            const JournalRead during = onDisk();
+            QVERIFY(during.entry);
+            QCOMPARE(during.entry->running, 1);
+            QCOMPARE(kit::left(during.entry->state, 1), 200);
+            announced = true;
+        });
+        for (int i = 0; i < 200; ++i)
+            game.tick(1);
+        QVERIFY(announced);
+        QCoreApplication::processEvents();
+        journal.flush();
+        const JournalRead after = onDisk();
+        if (action == FlagFallAction::ResetClocks) {
+            QVERIFY(!QFile::exists(path));
+        } else {
+            QVERIFY2(after.entry, qPrintable(after.reason));
+            QCOMPARE(after.entry->state.game.fallenSide, 1);
+            QCOMPARE(after.entry->running, 0);
+        }
     }
 
     void discardRemovesTheFileAndStops()
