@@ -5,7 +5,8 @@
 // random moment of the game, starts it again, answers "Sí" to its offer and
 // ends it with SIGTERM; the journal it leaves then holds the game as it was
 // written before the kill, paused. A journal cut short is set aside by the
-// real program too.
+// real program too, and a data folder it cannot write is reported once
+// while the clock goes on. (Every cut length: tst_gamejournal, tst_journal.)
 #include "windowtestfixture.h"
 
 #include "journal.h"
@@ -99,8 +100,8 @@ class TestSurvivesCrash : public QObject, protected WindowTestFixture
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-            QSKIP("Xvfb and xdotool are needed (scripts/install-deps.sh)");
+        QVERIFY2(!QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() && !QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(),
+                 "Xvfb and xdotool are needed (scripts/install-deps.sh)");
         QVERIFY(m_home.isValid());
         // The move buttons where the program lays them out, measured on the
         // same window made here.
@@ -204,6 +205,35 @@ private Q_SLOTS:
         QCOMPARE(after.game.moves, before.game.moves);
         QCOMPARE(restored.entry->names, killed.entry->names);
         QVERIFY(!QFile::exists(setAsideFile(journalPath())));
+    }
+
+    // A data folder that cannot be written: the first press brings one
+    // message, the clock goes on, and nothing is written.
+    void anUnwritableFolderIsReportedByTheProgram()
+    {
+        const QString folder = QFileInfo(journalPath()).absolutePath();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto unblock = qScopeGuard([&folder] { QFile::remove(folder); });
+
+        QProcess program;
+        const auto killProgram = qScopeGuard([&program] { stop(program, true); });
+        const QString window = startProgram(program);
+        QVERIFY(!window.isEmpty());
+        const auto windows = [&] {
+            return run(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())},
+                       m_env)
+                .split(u'\n', Qt::SkipEmptyParts)
+                .size();
+        };
+        QCOMPARE(windows(), 1);
+        click(window, 2); // the game starts: the journal cannot be written
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), 2, 10000); // the message
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(QFileInfo(folder).isFile());
     }
 
     // A journal cut short: the real program sets it aside and starts.
