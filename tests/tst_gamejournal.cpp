@@ -162,6 +162,26 @@ private Q_SLOTS:
         QCOMPARE(game()->runState(), Game::RunState::NotStarted);
     }
 
+    // A logout or SIGTERM while the question is open: the program leaves and
+    // the journal stays for the next start.
+    void leavingDuringTheQuestionKeepsTheJournal()
+    {
+        playAGame(startJournal());
+        const QByteArray before = journalBytesOnDisk();
+        restart();
+        auto previous = setQuestionPresenter([this](const QString &) {
+            index()->Salir1Click(); // what the termination signal's handler calls
+            return false;           // the box ended without an answer
+        });
+        auto *journal = new GameJournal(forms(), m_path);
+        const bool goesOn = journal->start();
+        setQuestionPresenter(std::move(previous));
+        QVERIFY(!goesOn);
+        QVERIFY(!journal->journal());
+        QCOMPARE(journalBytesOnDisk(), before);
+        QCOMPARE(game()->runState(), Game::RunState::NotStarted);
+    }
+
     // "Salir" ends the game on purpose; a new set-up too.
     void salirRemovesTheJournal()
     {

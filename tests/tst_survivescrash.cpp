@@ -236,6 +236,30 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isFile());
     }
 
+    // SIGTERM (a logout) while the program asks: it leaves, the journal stays.
+    void sigtermDuringTheQuestionKeepsTheJournal()
+    {
+        QDir().mkpath(QFileInfo(journalPath()).absolutePath());
+        JournalEntry entry;
+        entry.state.initialise();
+        entry.state.game.started = true;
+        entry.writtenAt = QDateTime::currentDateTimeUtc();
+        const QByteArray whole = journalBytes(entry);
+        QFile file(journalPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(whole);
+        file.close();
+
+        QProcess program;
+        const auto killProgram = qScopeGuard([&program] { stop(program, true); });
+        QVERIFY(!startProgram(program).isEmpty()); // the question
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), whole);
+    }
+
     // A journal cut short: the real program sets it aside and starts.
     void aCutJournalIsSetAsideByTheProgram()
     {

@@ -8,8 +8,39 @@
 #include "lastsetup.h"
 #include "messagebox.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+// Whether a window was closed (a logout, SIGTERM: the program leaves) while
+// it was watched.
+class CloseWatch : public QObject
+{
+public:
+    explicit CloseWatch(QObject *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~CloseWatch() override { m_window->removeEventFilter(this); }
+    CloseWatch(const CloseWatch &) = delete;
+    CloseWatch &operator=(const CloseWatch &) = delete;
+
+    bool closed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close)
+            closed = true;
+        return false;
+    }
+
+private:
+    QObject *m_window;
+};
+} // namespace
 
 GameJournal::GameJournal(Forms &forms, const QString &path)
     : QObject(forms.Index)
@@ -18,9 +49,11 @@ GameJournal::GameJournal(Forms &forms, const QString &path)
 {
 }
 
-void GameJournal::start()
+bool GameJournal::start()
 {
     const bool restored = offer();
+    if (m_leaving)
+        return false;
     TIndex *const index = m_forms.Index;
     m_journal = new Journal(
         index->game(), [index] { return PlayerNames{index->ui.nombre1->text(), index->ui.nombre2->text()}; }, m_path,
@@ -38,6 +71,7 @@ void GameJournal::start()
     // The game taken up again is journalled as it stands now: paused.
     if (restored)
         m_journal->writeNow();
+    return true;
 }
 
 bool GameJournal::offer()
@@ -64,7 +98,15 @@ bool GameJournal::offer()
         return false;
     }
     const JournalEntry &entry = *read.entry;
-    if (!AskQuestion(interruptedGameQuestion(entry))) {
+    // A logout or SIGTERM while the question is open closes the main window
+    // and ends the box: no answer, and the journal stays for the next start.
+    const CloseWatch watch(m_forms.Index);
+    const bool yes = AskQuestion(interruptedGameQuestion(entry));
+    if (watch.closed) {
+        m_leaving = true;
+        return false;
+    }
+    if (!yes) {
         QFile::remove(m_path);
         return false;
     }

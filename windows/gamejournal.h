@@ -23,8 +23,10 @@ public:
     // Owned by the main window.
     explicit GameJournal(Forms &forms, const QString &path);
 
-    // Offers the journal left behind, then follows the game.
-    void start();
+    // Offers the journal left behind, then follows the game. False when the
+    // program was told to leave (a logout, SIGTERM) while it asked: the
+    // journal is kept and nothing follows the game.
+    bool start();
 
     Journal *journal() const { return m_journal; }
 
@@ -35,4 +37,5 @@ private:
     Forms &m_forms;
     QString m_path;
     Journal *m_journal = nullptr;
+    bool m_leaving = false;
 };

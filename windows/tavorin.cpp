@@ -17,7 +17,9 @@ int main(int argc, char *argv[])
     Forms forms;
     onTerminationSignal(forms.Index, [&forms] { forms.Index->Salir1Click(); });
     // A game the last run left in progress is offered before anything else.
-    (new GameJournal(forms, journalFile()))->start();
+    // Told to leave while it asks (SIGTERM, a logout): the journal stays.
+    if (!(new GameJournal(forms, journalFile()))->start())
+        return 0;
     forms.Index->show();
     return QApplication::exec();
 }
