@@ -21,6 +21,21 @@
 
 namespace {
 
+// Every field of the clock state is in the journal. A field added to one of
+// these records changes its size on a 64-bit build and stops the build here:
+// add it to the writing and the reading below and to tst_journal's
+// comparison, then its size here.
+constexpr bool k64 = sizeof(void *) == 8;
+static_assert(!k64 || sizeof(ClockCounters) == 12, "a field of ClockCounters is missing from the journal");
+static_assert(!k64 || sizeof(PlayerTiming) == 24, "a field of PlayerTiming is missing from the journal");
+static_assert(!k64 || sizeof(GameProgress) == 112, "a field of GameProgress is missing from the journal");
+static_assert(!k64 || sizeof(TimeControl) == 28, "a field of TimeControl is missing from the journal");
+static_assert(!k64 || sizeof(TimingMethod) == 72, "a field of TimingMethod is missing from the journal");
+static_assert(!k64 || sizeof(LowTimeWarning) == 8, "a field of LowTimeWarning is missing from the journal");
+static_assert(!k64 || sizeof(MoveRecord) == 20, "a field of MoveRecord is missing from the journal");
+static_assert(!k64 || sizeof(PressSnapshot) == 136, "a field of PressSnapshot is missing from the journal");
+static_assert(!k64 || sizeof(ClockState) == 304, "a field of ClockState is missing from the journal");
+
 // A generous bound for any count of hundredths, moves or presses: far above
 // what a game can reach (255:59.99 is 1 535 999), far below overflow.
 constexpr int kMaxCount = 100'000'000;
