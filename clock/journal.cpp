@@ -22,19 +22,27 @@
 namespace {
 
 // Every field of the clock state is in the journal. A field added to one of
-// these records changes its size on a 64-bit build and stops the build here:
-// add it to the writing and the reading below and to tst_journal's
-// comparison, then its size here.
-constexpr bool k64 = sizeof(void *) == 8;
-static_assert(!k64 || sizeof(ClockCounters) == 12, "a field of ClockCounters is missing from the journal");
-static_assert(!k64 || sizeof(PlayerTiming) == 24, "a field of PlayerTiming is missing from the journal");
-static_assert(!k64 || sizeof(GameProgress) == 112, "a field of GameProgress is missing from the journal");
-static_assert(!k64 || sizeof(TimeControl) == 28, "a field of TimeControl is missing from the journal");
-static_assert(!k64 || sizeof(TimingMethod) == 72, "a field of TimingMethod is missing from the journal");
-static_assert(!k64 || sizeof(LowTimeWarning) == 8, "a field of LowTimeWarning is missing from the journal");
-static_assert(!k64 || sizeof(MoveRecord) == 20, "a field of MoveRecord is missing from the journal");
-static_assert(!k64 || sizeof(PressSnapshot) == 136, "a field of PressSnapshot is missing from the journal");
-static_assert(!k64 || sizeof(ClockState) == 304, "a field of ClockState is missing from the journal");
+// these records stops the build here (the bindings no longer match its
+// fields, or ClockState's size changes on a 64-bit build): add it to the
+// writing and the reading below and to tst_journal's comparison, then here.
+[[maybe_unused]] void everyFieldIsJournalled(ClockCounters &c, PlayerTiming &t, GameProgress &g, TimeControl &tc,
+                                             TimingMethod &m, StageTiming &st, LowTimeWarning &w, MoveRecord &r,
+                                             PressSnapshot &p, StartingTime &s)
+{
+    [[maybe_unused]] auto &[turno, minuto1, minuto2, segundo1, segundo2, centesima1, centesima2, suma1, suma2] = c;
+    [[maybe_unused]] auto &[main, inOvertime, periodsLeft, periodLeft, movesLeft, delayLeft] = t;
+    [[maybe_unused]] auto &[started, moves, moveTicks, delayLefts, ticksSincePress, lowThreshold, lowWarned,
+                            wentLowSide, fallenSide, timing] = g;
+    [[maybe_unused]] auto &[delayMode, stageCount, stage1Moves, stage2Moves, stage2Minutes, stage3Minutes,
+                            firstPressIncrement, flagFall] = tc;
+    [[maybe_unused]] auto &[stages, stageTiming, overtime, periods, periodSeconds, canadianMoves, canadianMinutes] = m;
+    [[maybe_unused]] auto &[mode, seconds] = st;
+    [[maybe_unused]] auto &[seconds1, seconds2] = w;
+    [[maybe_unused]] auto &[number, player, used, left, credit] = r;
+    [[maybe_unused]] auto &[clocks, game, recordRows] = p;
+    [[maybe_unused]] auto &[minutos, segundos] = s;
+}
+static_assert(sizeof(void *) != 8 || sizeof(ClockState) == 304, "a field of ClockState is missing from the journal");
 
 // A generous bound for any count of hundredths, moves or presses: far above
 // what a game can reach (255:59.99 is 1 535 999), far below overflow.
