@@ -576,6 +576,12 @@ void JournalWriter::flush()
     m_changed.wait(lock, [this] { return m_wish == Wish::None && !m_busy; });
 }
 
+QString JournalWriter::failure()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+}
+
 bool JournalWriter::writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -625,6 +631,7 @@ void JournalWriter::run()
         m_busy = false;
         if (!done && !m_told) {
             m_told = true;
+            m_failure = error;
             tell = true;
         }
         if (tell && m_failed) {
@@ -643,9 +650,8 @@ Journal::Journal(Game *game, NamesSource names, const QString &path, QObject *pa
     , m_game(game)
     , m_names(std::move(names))
 {
-    m_writer = std::make_unique<JournalWriter>(path, [this, path](const QString &error) {
-        QMetaObject::invokeMethod(this, [this, path, error] { Q_EMIT writeFailed(path, error); }, Qt::QueuedConnection);
-    });
+    m_writer = std::make_unique<JournalWriter>(
+        path, [this](const QString &) { QMetaObject::invokeMethod(this, "tellWriteFailed", Qt::QueuedConnection); });
     connect(game, &Game::recordChanged, this, &Journal::eventHappened);
     connect(game, &Game::runningChanged, this, &Journal::runningChanged);
     connect(game, &Game::runStateChanged, this, &Journal::eventHappened);
@@ -663,6 +669,11 @@ Journal::~Journal()
     // The writer carries out the last wish before it stops.
     if (m_pending && !m_discarded && m_game)
         writeNow();
+}
+
+void Journal::tellWriteFailed()
+{
+    Q_EMIT writeFailed(m_writer->path(), m_writer->failure());
 }
 
 void Journal::runningChanged(int side)

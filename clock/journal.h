@@ -98,6 +98,8 @@ public:
     void remove();
     // Waits until the latest wish has been carried out.
     void flush();
+    // The error failed() told, empty until then.
+    QString failure();
 
     const QString &path() const { return m_path; }
 
@@ -118,6 +120,7 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     bool m_told = false;
+    QString m_failure;
     std::thread m_thread;
 };
 
@@ -152,6 +155,9 @@ Q_SIGNALS:
 private:
     void eventHappened();
     void runningChanged(int side);
+    // Queued by the writer's thread, by name: the error itself is read under
+    // the writer's lock.
+    Q_INVOKABLE void tellWriteFailed();
 
     QPointer<Game> m_game;
     NamesSource m_names;
