@@ -44,6 +44,10 @@ int runSerial(int presses, const QString &out);
 // the press posted to the other clock running.
 int runPress(int presses, const QString &out);
 
+// journal.cpp: a game of `presses` presses of the clock core, the game's
+// journal written after each: the main thread's part and the writer's.
+int runJournal(int presses, const QString &out);
+
 // report.cpp: merges result files and checks the targets.
 int runReport(const QStringList &files, const QString &out);
 

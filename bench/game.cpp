@@ -14,14 +14,21 @@
 // clock used to behave, for reference: each enabling of a tick source
 // restarts its schedule (the main window's newSchedule() just before every
 // press), so the part of an interval that had run at a press is lost.
+//
+// Last, the same game with the game's journal on (journal.h), written after
+// each press to a folder of the working directory as the program writes it:
+// the counted times must be those of the first game.
 #include "commands.h"
 #include "common.h"
 
 #include "Conf.h"
 #include "Index.h"
+#include "journal.h"
 #include "threadedtimer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -159,6 +166,13 @@ int runGame(int presses, quint32 seed, const QString &out)
     const QString loadBefore = loadAverage();
     const QJsonObject kept = toJson(playGame(index, conf, lengths, false));
     const QJsonObject restarted = toJson(playGame(index, conf, lengths, true));
+    QJsonObject journalled;
+    {
+        QTemporaryDir dir(QDir::current().filePath(QStringLiteral("game-bench-XXXXXX")));
+        Journal journal(index.game(), {}, dir.filePath(QStringLiteral("partida-en-curso.json")));
+        journalled = toJson(playGame(index, conf, lengths, false));
+        journal.discard();
+    }
     const QString loadAfter = loadAverage();
 
     std::printf("game: %d presses after the first, seed %u, %.1f s of moves each way "
@@ -168,6 +182,7 @@ int runGame(int presses, quint32 seed, const QString &out)
                 "counted ms", "error ms", "kept ms", "with kept");
     printRows("phase kept across presses (ours)", kept);
     printRows("restarted at each press (before)", restarted);
+    printRows("phase kept, journal on", journalled);
     std::fflush(stdout);
     writeJson(out, {
         {QStringLiteral("presses"), presses},
@@ -177,6 +192,7 @@ int runGame(int presses, quint32 seed, const QString &out)
         {QStringLiteral("load_average_after"), loadAfter},
         {QStringLiteral("phase_kept"), kept},
         {QStringLiteral("restarted_at_each_press"), restarted},
+        {QStringLiteral("phase_kept_journal_on"), journalled},
     });
     return 0;
 }

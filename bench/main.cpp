@@ -6,7 +6,9 @@
 //   timekeeping [--seconds S] [--load N]   a clock's counted time and tick
 //                                          lateness against the monotonic clock
 //   game [--presses N] [--seed S]         a game of N random moves: each
-//                                          player's counted against true time
+//                                          player's counted against true time,
+//                                          also with the game's journal on
+//   journal [--presses N]                  the journal's write per press
 //   cost [--seconds S]                     the program's CPU, memory, start
 //                                          and exit on the current platform
 //   display [--seconds S] [--rounds R]     a running clock on Xvfb against a
@@ -56,7 +58,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Measures the Tavorin chess clock."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"timekeeping, game, cost, display, leaving, soak, serial, press or report"_s);
+    parser.addPositionalArgument(u"command"_s, u"timekeeping, game, journal, cost, display, leaving, soak, serial, press or report"_s);
     parser.addPositionalArgument(u"files"_s, u"report: the result files to merge"_s, u"[FILE...]"_s);
     const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds (timekeeping 60, cost 20, display 10)."_s, u"S"_s);
     const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s);
@@ -64,7 +66,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100)."_s, u"N"_s);
     const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s);
     const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s);
-    const QCommandLineOption presses(u"presses"_s, u"game: presses after the first (400); serial: presses of each run (1000); press: of each kind (500)."_s, u"N"_s);
+    const QCommandLineOption presses(u"presses"_s, u"game and journal: presses after the first (400); serial: presses of each run (1000); press: of each kind (500)."_s, u"N"_s);
     const QCommandLineOption seed(u"seed"_s, u"game: seed of the moves' lengths (1)."_s, u"S"_s);
     const QCommandLineOption out(u"out"_s, u"Write the figures to FILE (standard output otherwise)."_s, u"FILE"_s);
     parser.addOptions({seconds, load, rounds, runs, hours, interval, presses, seed, out});
@@ -91,6 +93,8 @@ int main(int argc, char *argv[])
         return runTimekeeping(int(number(seconds, 60)), int(number(load, 0)), outFile);
     if (name == u"game")
         return runGame(int(number(presses, 400)), quint32(number(seed, 1)), outFile);
+    if (name == u"journal")
+        return runJournal(int(number(presses, 400)), outFile);
     if (name == u"cost")
         return runCost(int(number(seconds, 20)), outFile);
     if (name == u"display")

@@ -56,6 +56,9 @@ int runReport(const QStringList &files, const QString &out)
         add(u"counted time error, naive design, %1"_s.arg(label), run + u".naive_sleep_after_handler.error_ms"_s, u"ms"_s, 1e300, true, u"(reference)"_s);
     }
     add(u"game of 400 presses: worst player's error"_s, u"game.phase_kept.worst_error_ms"_s, u"ms"_s, 10.0001, true, u"|e| <= 10"_s);
+    add(u"the same game, journal on: worst player's error"_s, u"game.phase_kept_journal_on.worst_error_ms"_s, u"ms"_s, 10.0001, true, u"|e| <= 10"_s);
+    add(u"journal: main thread per press, p99"_s, u"journal.main_thread_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
+    add(u"journal: writer thread per press, p99"_s, u"journal.writer_thread_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
     add(u"the same, schedule restarted at each press"_s, u"game.restarted_at_each_press.worst_error_ms"_s, u"ms"_s, 1e300, true, u"(reference)"_s);
     add(u"tick lateness p99, idle"_s, u"timekeeping_idle.threaded_timer.lateness_ms.p99"_s, u"ms"_s, 3, false, u"< 3"_s);
     // What a running clock costs is only a figure offscreen, where nothing

@@ -290,6 +290,17 @@ void Game::setKey(int n, char16_t key)
     (n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2) = key;
 }
 
+void Game::restore(const ClockState &state)
+{
+    setRunning(0);
+    m_state = state;
+    m_delayWasShown = false;
+    const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
+    const bool open = mouse && m_state.game.fallenSide == 0;
+    setMoveButtons(open && m_state.turno == 1, open && m_state.turno == 2);
+    showWholeGame(true);
+}
+
 // --- timing methods (methodrun.h) ---------------------------------------------
 
 void Game::showMethodTick(int n, TickResult result)

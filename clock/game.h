@@ -131,6 +131,10 @@ public:
     void setInputMode(InputMode mode);
     // The character that ends player n's move in the key path.
     void setKey(int n, char16_t key);
+    // A game taken up again from its journal (journal.h): the state as it
+    // was written, paused. "reanudar" runs the clock of turno again; so does
+    // a press of the player on turn (the move ends, the other clock runs).
+    void restore(const ClockState &state);
 
 Q_SIGNALS:
     // Clock n has a new time (a tick, an increment, an undo...): show it.

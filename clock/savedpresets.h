@@ -16,7 +16,8 @@
 //   all gives no preset. Either way it says how many it could not read (an unreadable
 //   file counts as 1). It never writes.
 // - writeSavedPresets replaces what the store holds by the list; it is
-//   called only when a player saves or deletes a control.
+//   called only when a player saves or deletes a control. The same file
+//   keeps, in a group of its own, the last set-up applied (lastsetup.h).
 // - savedPresetsFile() is tavorin.conf in the desktop's configuration
 //   folder for this application (QStandardPaths::AppConfigLocation), so a
 //   test in QStandardPaths' test mode never touches a player's file.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench) and measures the clock:
 # timekeeping of a running clock, idle and with every core kept busy; the
-# counted time of a game of 400 random-length presses against true time; the
+# counted time of a game of 400 random-length presses against true time
+# (also with the game's journal on) and the journal's write per press; the
 # CPU time, memory and start-up time of the program while a clock runs; what
 # a running clock costs on an X server against a bare 60 Hz label; and the
 # time the program takes to leave; the time from an external button's byte on
@@ -90,6 +91,8 @@ echo
 "$bench" timekeeping --seconds "$seconds" --load "$(nproc)" --out "$work/timekeeping_loaded.json"
 echo
 "$bench" game --presses "$game_presses" --seed 1 --out "$work/game.json"
+echo
+"$bench" journal --presses "$game_presses" --out "$work/journal.json"
 echo
 "$bench" cost --seconds "$cost_seconds" --out "$work/cost.json"
 echo

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -39,7 +40,10 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
             names << p.name;
         return names;
     }
-    static QStringList commands() { return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s}; }
+    static QStringList commands()
+    {
+        return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s, u"Última configuración"_s};
+    }
     QAction *item(const QString &text) const
     {
         for (QAction *action : mainUi().controles->actions()) {
@@ -120,7 +124,11 @@ private Q_SLOTS:
         confUi().modo->setCurrentIndex(int(DelayMode::Bronstein));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
-        QVERIFY(!QFile::exists(savedPresetsFile()));
+        {
+            // The file keeps the last set-up applied (lastsetup.h), no control.
+            QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+            QVERIFY(readSavedPresets(settings).presets.empty());
+        }
 
         QVERIFY(saveAs(u"  Club martes  "_s));
         QVERIFY(QFile::exists(savedPresetsFile()));

@@ -80,6 +80,7 @@ protected:
 
     // --- the windows ---------------------------------------------------
 
+    Forms &forms() const { return *m_forms; }
     TIndex *index() const { return m_forms->Index; }
     Tconfigurar *configuration() const { return m_forms->configurar; }
     TTeclas *keyWindow() const { return m_forms->Teclas; }

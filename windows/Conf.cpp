@@ -15,6 +15,7 @@
 #include "timetext.h"
 
 #include <QButtonGroup>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QShowEvent>
 
@@ -261,6 +262,71 @@ void Tconfigurar::fillPreset(const Preset &preset)
     fillMethod(preset.method);
 }
 
+// --- the set-up kept between runs ----------------------------------------------
+
+namespace {
+// The fields a person fills, not the parts Qt makes of them.
+bool named(const QObject *field)
+{
+    return !field->objectName().isEmpty() && !field->objectName().startsWith(QLatin1String("qt_"));
+}
+} // namespace
+
+QVariantMap Tconfigurar::setUpForm() const
+{
+    QVariantMap form;
+    for (const QLineEdit *field : findChildren<QLineEdit *>())
+        if (named(field))
+            form.insert(field->objectName(), field->text());
+    for (const QAbstractButton *box : findChildren<QAbstractButton *>())
+        if (named(box) && box->isCheckable())
+            form.insert(box->objectName(), box->isChecked());
+    for (const QComboBox *list : findChildren<QComboBox *>())
+        if (named(list))
+            form.insert(list->objectName(), QString::number(list->currentIndex()));
+    return form;
+}
+
+void Tconfigurar::fillSetUpForm(const QVariantMap &form, bool asPreset)
+{
+    if (asPreset && !m_beforePreset)
+        m_beforePreset = std::make_unique<FormState>(formState());
+    QRadioButton *choice = nullptr;
+    for (auto it = form.constBegin(); it != form.constEnd(); ++it) {
+        QObject *const field = findChild<QObject *>(it.key());
+        if (!field || !named(field))
+            continue;
+        // A flag is true, false, "true" or "false"; anything else is no flag.
+        const QString text = it.value().toString();
+        const bool isFlag = text == QLatin1String("true") || text == QLatin1String("false");
+        const bool flag = text == QLatin1String("true");
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            edit->setText(text);
+        } else if (auto *list = qobject_cast<QComboBox *>(field)) {
+            bool ok = false;
+            const int index = text.toInt(&ok);
+            if (ok && index >= 0 && index < list->count())
+                list->setCurrentIndex(index);
+        } else if (auto *radio = qobject_cast<QRadioButton *>(field); radio && isFlag) {
+            if (flag)
+                choice = radio;
+        } else if (auto *box = qobject_cast<QCheckBox *>(field); box && isFlag) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(flag);
+        }
+    }
+    ui.valor->setEnabled(ui.usarinc->isChecked());
+    enableStageFields();
+    enableMethodFields();
+    if (choice && asPreset && !choice->isChecked()) {
+        choice->setChecked(true); // acts as a click
+    } else if (choice) {
+        const QSignalBlocker quiet(choice);
+        const QSignalBlocker quietGroup(choice->group());
+        choice->setChecked(true);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 void Tconfigurar::showEvent(QShowEvent *event)
@@ -327,6 +393,7 @@ void Tconfigurar::apply()
     m_beforePreset.reset();
     hide();
     index.show();
+    Q_EMIT setUpApplied();
 }
 
 // --- timing methods --------------------------------------------------------

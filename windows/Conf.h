@@ -57,6 +57,20 @@ public:
     // Fills the stage modes and the overtime method (a preset).
     void fillMethod(const TimingMethod &method);
 
+    // --- the set-up kept between runs (lastsetup.h) -------------------------
+    // The form's fields by name: texts, check boxes and input choices (flags),
+    // lists (their index as a text).
+    QVariantMap setUpForm() const;
+    // Fills the fields named in form; unknown names and values of the wrong
+    // kind are skipped. With asPreset, Cancel puts the fields back as with a
+    // preset, and an input choice acts as a click on it does; otherwise the
+    // fields and choices are only shown (the game already holds them).
+    void fillSetUpForm(const QVariantMap &form, bool asPreset);
+
+Q_SIGNALS:
+    // OK set a new game up.
+    void setUpApplied();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "adjustwindow.h"
 #include "botonexterno.h"
 #include "Index.h"
+#include "lastsetup.h"
 #include "plata.h"
 #include "gamerecordwindow.h"
 #include "teclado.h"
@@ -23,6 +24,7 @@ Forms::Forms()
     ajustar = new Tajustar(*this);
     registro = new Tregistro(*this);
     botonExterno = new TBotonExterno(*this);
+    new LastSetUp(*this); // owned by the main window
 }
 
 Forms::~Forms()

@@ -2,6 +2,8 @@
 // Start-up: the application, its title, the four windows, the event loop.
 #include "forms.h"
 #include "Index.h"
+#include "gamejournal.h"
+#include "journal.h"
 #include "startup.h"
 #include "terminationsignals.h"
 
@@ -14,6 +16,10 @@ int main(int argc, char *argv[])
 
     Forms forms;
     onTerminationSignal(forms.Index, [&forms] { forms.Index->Salir1Click(); });
+    // A game the last run left in progress is offered before anything else.
+    // Told to leave while it asks (SIGTERM, a logout): the journal stays.
+    if (!(new GameJournal(forms, journalFile()))->start())
+        return 0;
     forms.Index->show();
     return QApplication::exec();
 }

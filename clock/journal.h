@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal of the game in progress: one file in the user's data folder
+// that lets a game survive a crash, a power cut or a logout.
+//
+// Contract:
+// - journalBytes and readJournal are the one stored form of a JournalEntry:
+//   JSON with "version" (kJournalVersion), the time it was written, the side
+//   whose clock ran and since when, the players' names, the set-up form as
+//   the configuration window had it when the game was set up (plain texts
+//   and flags under the fields' names), and the whole clock state: both
+//   clocks to the hundredth, the set-up in force, the moves, the overtime,
+//   each press kept for undo and the record.
+// - readJournal refuses (an empty optional and a reason) anything it cannot
+//   trust whole: no JSON, another version, a value missing, of the wrong
+//   kind or outside the range the clock can hold, a record or a press that
+//   does not fit the game. Nothing is guessed and nothing is half-restored.
+// - JournalWriter writes the file on its own thread, so that a press never
+//   waits for the disk nor for the JSON: write() and remove() hand over the
+//   latest wish (an entry is copied, and made into JSON on the thread) and
+//   return at once; only the latest one is carried out. A write is a
+//   QSaveFile committed (flushed to the disk and renamed over the old file),
+//   so the file is always a whole journal, the old one or the new one. A
+//   failure is told once per JournalWriter, from its thread (failed()).
+// - Journal follows a Game: after each event that changes the game (a
+//   press, a pause or resume, an undo, an adjustment, a set-up, a flag fall)
+//   it writes the game once, when control returns to the event loop; ticks
+//   alone write nothing, nor does a flag fall until its winner has been
+//   announced and the clocks set back or stopped. While no game is in progress (before the first
+//   press, after a flag fall that set the clocks back, after a new set-up)
+//   the file is removed instead. discard() removes it and stops following
+//   ("Salir"); a journal left behind is what the next start offers.
+// - journalFile() is in QStandardPaths::AppDataLocation, so a test in
+//   QStandardPaths' test mode never touches a player's file.
+#pragma once
+
+#include "clockstate.h"
+#include "gamerecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class Game;
+
+inline constexpr int kJournalVersion = 1;
+
+struct JournalEntry
+{
+    ClockState state;
+    PlayerNames names;
+    int running = 0;          // the side whose clock ran when it was written, 0 = none
+    QDateTime writtenAt;      // UTC
+    QDateTime runningSince;   // UTC, when the running clock was started (invalid: none ran)
+    QVariantMap setUpForm;    // field name -> text or flag, as the window gave it
+};
+
+QString journalFile();
+QByteArray journalBytes(const JournalEntry &entry);
+
+struct JournalRead
+{
+    std::optional<JournalEntry> entry;
+    QString reason; // why it was refused (for the log and the tests)
+};
+JournalRead readJournal(const QByteArray &bytes);
+
+// Where a journal that cannot be read is set aside: journalFile() + ".bad".
+QString setAsideFile(const QString &journal);
+
+// The start-up question for an interrupted game: "Hay una partida
+// interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
+// corría. ¿Continuarla?", and what continuing means for the running clock.
+QString interruptedGameQuestion(const JournalEntry &entry);
+
+class JournalWriter
+{
+public:
+    // failed(text) is called once, from the writer's thread, with the file's
+    // error; a later success does not reset it.
+    explicit JournalWriter(QString path, std::function<void(const QString &)> failed = {});
+    ~JournalWriter(); // carries out the wish pending, then stops
+    JournalWriter(const JournalWriter &) = delete;
+    JournalWriter &operator=(const JournalWriter &) = delete;
+
+    void write(QByteArray bytes);
+    // The entry is made into JSON on the writer's thread.
+    void write(JournalEntry entry);
+    void remove();
+    // Waits until the latest wish has been carried out.
+    void flush();
+    // The error failed() told, empty until then.
+    QString failure();
+
+    const QString &path() const { return m_path; }
+
+    // One write as the thread does it, synchronously (the bench measures it).
+    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+private:
+    void run();
+
+    enum class Wish { None, Write, Remove };
+    QString m_path;
+    std::function<void(const QString &)> m_failed;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Wish m_wish = Wish::None;
+    QByteArray m_bytes;
+    std::optional<JournalEntry> m_entry;
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_told = false;
+    QString m_failure;
+    std::thread m_thread;
+};
+
+class Journal : public QObject
+{
+    Q_OBJECT
+
+public:
+    using NamesSource = std::function<PlayerNames()>;
+    // Follows game; names() gives the names shown; writes to path.
+    Journal(Game *game, NamesSource names, const QString &path = journalFile(), QObject *parent = nullptr);
+    ~Journal() override;
+
+    // The configuration form of the game set up (kept in each write).
+    void setSetUpForm(const QVariantMap &form) { m_setUpForm = form; }
+    // The side restored from a journal ran since then (kept until it changes).
+    void setRunningSince(const QDateTime &since) { m_runningSince = since; }
+    // Writes (or removes) now rather than at the next turn of the event loop.
+    void writeNow();
+    // Removes the file and stops following the game.
+    void discard();
+    // Waits until the file is as the last event left it.
+    void flush();
+
+    // The entry the next write holds.
+    JournalEntry entry() const;
+
+Q_SIGNALS:
+    // The file could not be written; told once.
+    void writeFailed(const QString &path, const QString &error);
+
+private:
+    void eventHappened();
+    void runningChanged(int side);
+    // Queued by the writer's thread, by name: the error itself is read under
+    // the writer's lock.
+    Q_INVOKABLE void tellWriteFailed();
+
+    QPointer<Game> m_game;
+    NamesSource m_names;
+    QVariantMap m_setUpForm;
+    QDateTime m_runningSince;
+    std::unique_ptr<JournalWriter> m_writer;
+    bool m_pending = false;
+    bool m_discarded = false;
+};
