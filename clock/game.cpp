@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include "decision.h"
 #include "methodrun.h"
 #include "move.h"
 #include "progress.h"
@@ -55,9 +56,11 @@ void Game::setMoveButtons(bool button1, bool button2)
     Q_EMIT moveButtonsChanged();
 }
 
-// The menu follows what can be done: told once per change.
+// The menu follows what can be done: told once per change. The tick source
+// follows the next decision, which any change may move.
 void Game::announceRunState()
 {
+    scheduleDecision();
     const RunState now = runState();
     if (now != m_lastRunState) {
         m_lastRunState = now;
@@ -94,8 +97,30 @@ void Game::showWholeGame(bool clocksToo)
     announceRunState();
 }
 
+// The next decision of the running clock, worked out afresh.
+void Game::scheduleDecision()
+{
+    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running, m_delayWasShown) : 0;
+    if (m_running == 0 && m_lastDecisionSide == 0)
+        return; // said already: nothing runs
+    m_ticksToDecision = ticks;
+    m_lastDecisionSide = m_running;
+    Q_EMIT decisionAhead(m_running, ticks);
+}
+
+// The ticks due by now run first. False when one of them ended the game's
+// running (a flag fall, count-up's stop): the action came too late.
+bool Game::catchUp()
+{
+    const int running = m_running;
+    Q_EMIT ticksWanted();
+    return m_running == running;
+}
+
 void Game::pressButton(int n)
 {
+    if (!catchUp())
+        return;
     if (!moveButtonEnabled(n) || !mayPress(n))
         return;
     const MoveResult result = completeMoveByButton(m_state, n);
@@ -105,6 +130,8 @@ void Game::pressButton(int n)
 
 void Game::typeKey(char16_t c)
 {
+    if (!catchUp())
+        return;
     if (m_state.game.fallenSide != 0)
         return;
     const MoveResult result = completeMoveByKey(m_state, c);
@@ -114,12 +141,22 @@ void Game::typeKey(char16_t c)
 
 void Game::pressPlayerKey(int n)
 {
+    if (!catchUp())
+        return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
         showMove(result);
 }
 
 void Game::tick(int n)
+{
+    runTick(n);
+    // The named tick has run: the next decision is worked out from here.
+    if (n == m_running && m_ticksToDecision > 0 && --m_ticksToDecision == 0)
+        scheduleDecision();
+}
+
+void Game::runTick(int n)
 {
     const TickResult result = ::tick(m_state, n);
     Q_EMIT clockChanged(n);
@@ -172,6 +209,7 @@ void Game::pause()
 
 void Game::stopClocks()
 {
+    catchUp();
     setRunning(0);
     announceRunState();
 }
@@ -193,6 +231,7 @@ void Game::resume()
 // off until "reanudar".
 void Game::undo()
 {
+    catchUp();
     if (!canUndo())
         return;
     const bool paused = runState() == RunState::Paused;
@@ -231,6 +270,7 @@ void Game::runAgain(int side)
 
 void Game::adjust(const Adjustment &adjustment)
 {
+    catchUp();
     applyAdjustment(m_state, adjustment);
     showWholeGame(true);
 }

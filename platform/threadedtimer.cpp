@@ -3,6 +3,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 TThreadedTimer::TThreadedTimer(QObject *parent)
     : QObject(parent)
     , m_thread(QThread::create([this] { run(); }))
@@ -101,14 +103,83 @@ void TThreadedTimer::setThreadPriority(QThread::Priority priority)
     m_thread->setPriority(priority);
 }
 
+void TThreadedTimer::setFrameInterval(std::chrono::nanoseconds frame)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_frame = std::max(Clock::duration{}, std::chrono::duration_cast<Clock::duration>(frame));
+        ++m_plan;
+    }
+    m_wake.notify_all();
+}
+
+std::chrono::nanoseconds TThreadedTimer::frameInterval() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_frame;
+}
+
+void TThreadedTimer::setShowing(bool showing)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_showing == showing)
+            return;
+        m_showing = showing;
+        ++m_plan;
+    }
+    m_wake.notify_all();
+}
+
+void TThreadedTimer::setTicksToDecision(std::int64_t ticks)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        const std::int64_t tick = ticks > 0 ? m_delivered + ticks : 0;
+        if (tick == m_decisionTick)
+            return;
+        m_decisionTick = tick;
+        ++m_plan;
+    }
+    m_wake.notify_all();
+}
+
+TThreadedTimer::Counters TThreadedTimer::counters() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_counters;
+}
+
 // The new schedule starts `carried` before now: its first tick is due after
-// only the rest of the interval.
+// only the rest of the interval. The decision keeps its distance in ticks.
 void TThreadedTimer::restartScheduleLocked(Clock::duration carried)
 {
     ++m_generation;
     m_start = Clock::now() - carried;
+    m_lastWakeDue = m_start;
+    m_decisionTick = m_decisionTick > m_delivered ? m_decisionTick - m_delivered : 0;
     m_nextTick = 1;
     m_delivered = 0;
+}
+
+// The tick whose due time the thread waits for next: the first tick not run
+// nor handed over yet, or with batched delivery the earlier of the decision
+// and the first tick a frame after the latest wake.
+std::int64_t TThreadedTimer::nextWakeLocked() const
+{
+    const std::int64_t first = std::max(m_nextTick, m_delivered + 1);
+    if (m_frame == Clock::duration{})
+        return first;
+    std::int64_t target = std::max(first, m_decisionTick);
+    if (m_decisionTick <= m_delivered)
+        target = first; // unknown: every tick decides
+    if (m_showing) {
+        const std::int64_t since = (m_lastWakeDue + m_frame - m_start).count();
+        const std::int64_t interval = std::chrono::duration_cast<Clock::duration>(m_interval).count();
+        const std::int64_t frameTick = std::max(first, (since + interval - 1) / interval);
+        target = std::min(target, frameTick);
+    }
+    return target;
 }
 
 void TThreadedTimer::run()
@@ -121,15 +192,21 @@ void TThreadedTimer::run()
         }
 
         const std::uint64_t generation = m_generation;
-        const Clock::time_point due = m_start + m_nextTick * m_interval;
+        const std::uint64_t plan = m_plan;
+        const std::int64_t target = nextWakeLocked();
+        const Clock::time_point due = m_start + target * m_interval;
         const bool interrupted = m_wake.wait_until(lock, due, [&] {
-            return m_quit || m_generation != generation;
+            return m_quit || m_generation != generation || m_plan != plan;
         });
+        ++m_counters.threadWakes;
         if (interrupted)
             continue;
+        // The receiving thread ran it already (runDueTicks).
+        if (m_delivered >= target)
+            continue;
 
-        // Ticks never overlap: while the previous tick is still on its way or
-        // in its handler, this one waits for it and then follows at once.
+        // Ticks never overlap: while the previous wake is still on its way or
+        // running its ticks, this one waits for it and then follows at once.
         if (m_awaitingHandler) {
             m_threadWaiting = true;
             m_wake.wait(lock, [this] { return m_quit || !m_awaitingHandler; });
@@ -139,13 +216,54 @@ void TThreadedTimer::run()
 
         m_awaitingHandler = true;
         m_handedOver = generation;
-        ++m_nextTick;
+        m_nextTick = target + 1;
+        m_lastWakeDue = due;
+        m_counters.wakeTarget = m_counters.ticks + std::uint64_t(target - m_delivered);
         lock.unlock();
         // Queued by name: the call carries no data of ours across threads,
         // everything deliver() needs is read under the mutex.
         QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
         lock.lock();
     }
+}
+
+int TThreadedTimer::runDueTicks()
+{
+    return runDue(false);
+}
+
+// Runs the ticks due when it starts, one by one, reading the schedule afresh
+// after each handler: a handler may stop the source or restart its schedule.
+// Ticks that fall due meanwhile are the next wake's, so that a slow handler
+// lets the receiving thread's other events in between.
+int TThreadedTimer::runDue(bool posted)
+{
+    if (m_running)
+        return 0;
+    struct Running
+    {
+        bool &running;
+        explicit Running(bool &flag) : running(flag) { running = true; }
+        ~Running() { running = false; }
+    } running{m_running};
+
+    int ran = 0;
+    std::unique_lock lock(m_mutex);
+    if (posted && m_generation != m_handedOver)
+        return 0; // handed over for a schedule since stopped or restarted
+    const std::uint64_t generation = m_generation;
+    const Clock::time_point now = Clock::now();
+    while (m_enabled && m_generation == generation && m_start + (m_delivered + 1) * m_interval <= now) {
+        ++m_delivered;
+        ++m_counters.ticks;
+        if (posted && ran == 0)
+            ++m_counters.wakes;
+        ++ran;
+        lock.unlock();
+        Q_EMIT OnTimer();
+        lock.lock();
+    }
+    return ran;
 }
 
 void TThreadedTimer::deliver()
@@ -161,20 +279,11 @@ void TThreadedTimer::deliver()
                 timer->m_awaitingHandler = false;
                 threadWaiting = timer->m_threadWaiting;
             }
-            // Usually the thread sleeps until the next tick is due and finds
+            // Usually the thread sleeps until the next wake is due and finds
             // this one done; it is woken only when it is already waiting.
             if (threadWaiting)
                 timer->m_wake.notify_all();
         }
     } done{this};
-
-    bool current;
-    {
-        std::lock_guard lock(m_mutex);
-        current = m_enabled && m_generation == m_handedOver;
-        if (current)
-            ++m_delivered;
-    }
-    if (current)
-        Q_EMIT OnTimer();
+    runDue(true);
 }

@@ -26,6 +26,25 @@
 //   time it stood for is kept, as above).
 // - Destroying the source stops and joins its thread promptly, also while a
 //   tick is on its way.
+// - A wake of the receiving thread runs every tick due at that moment, one
+//   after another, each through OnTimer, in the order of the schedule; a
+//   handler that disables the source (or restarts its schedule) ends the
+//   run. runDueTicks() does the same at once, for a caller that must see
+//   the ticks due by now (a press is charged to the hundredth): no tick is
+//   run twice, none is skipped, and none runs before it is due.
+//
+// Batched delivery (setFrameInterval() with a non-zero frame): the thread
+// still keeps every tick's due time, but wakes the receiving thread only
+//   - for a frame: at the first tick due at least one frame after the tick
+//     of the previous wake (so at most once per frame), while the receiver
+//     shows something (setShowing(true), the default), and
+//   - for a decision: at the due time of the tick that setTicksToDecision()
+//     named, whether showing or not.
+// The decision is counted from the ticks run so far, and kept across stops
+// and starts (the game's decision is so many of its ticks away, wherever
+// they fall); once that tick has run, and until the next call, every tick
+// is a decision, so a receiver that says nothing gets every tick at its due
+// time. Without a frame (the default) every tick is a wake of its own.
 #pragma once
 
 #include <QObject>
@@ -67,6 +86,31 @@ public:
     QThread::Priority threadPriority() const;
     void setThreadPriority(QThread::Priority priority);
 
+    // Batched delivery (see above): the length of a frame, zero for a wake
+    // per tick.
+    void setFrameInterval(std::chrono::nanoseconds frame);
+    std::chrono::nanoseconds frameInterval() const;
+    // Whether the receiver shows anything; hidden, it wakes for decisions only.
+    void setShowing(bool showing);
+    // The `ticks`-th tick from the last one run decides something (1: the
+    // next one); 0 or less: unknown, every tick does.
+    void setTicksToDecision(std::int64_t ticks);
+
+    // On the receiving thread: runs the ticks due by now (none while a tick
+    // is being run, so that ticks never overlap). Returns how many ran.
+    int runDueTicks();
+
+    // What the source has done since it was made, for tests and the bench.
+    struct Counters
+    {
+        std::uint64_t ticks = 0;       // ticks run through OnTimer
+        std::uint64_t wakes = 0;       // wakes of the receiving thread that ran a tick
+        std::uint64_t threadWakes = 0; // times the source's own thread woke up
+        // The tick (counted as `ticks`) that the latest wake was due for.
+        std::uint64_t wakeTarget = 0;
+    };
+    Counters counters() const;
+
 Q_SIGNALS:
     void OnTimer();
 
@@ -79,6 +123,8 @@ private:
 
     void run();
     void restartScheduleLocked(Clock::duration carried = {});
+    std::int64_t nextWakeLocked() const;
+    int runDue(bool posted);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -93,6 +139,13 @@ private:
     std::int64_t m_delivered = 0;   // ticks emitted since m_start
     Clock::duration m_carried{};    // since the last tick was due, kept while disabled
     std::chrono::milliseconds m_interval{1000};
+    Clock::duration m_frame{};          // zero: a wake per tick
+    bool m_showing = true;
+    std::int64_t m_decisionTick = 0;    // in the schedule's numbering; <= m_delivered: unknown
+    Clock::time_point m_lastWakeDue;    // due time of the latest wake's tick
+    std::uint64_t m_plan = 0;           // changes when the next wake may move
+    bool m_running = false;             // ticks are being run (receiving thread only)
+    Counters m_counters;
     QThread::Priority m_priority = QThread::NormalPriority;
     std::unique_ptr<QThread> m_thread;
 };

@@ -94,6 +94,11 @@ TIndex::TIndex(Forms &forms)
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
     m_pacer = new FramePacer(this);
+    // The tick sources wake the window once a frame, or for a tick that
+    // decides something (the game says which), rather than every hundredth;
+    // each wake runs every tick due through the tick handlers.
+    connect(m_pacer, &FramePacer::showingChanged, this, &TIndex::followShowing);
+    followShowing(m_pacer->showing());
     // The hundredths show one of a hundred texts: each is drawn once and
     // then painted as a picture.
     auto *pictures = new LabelPictures(this);
@@ -133,6 +138,30 @@ void TIndex::connectGame()
     connect(m_game, &Game::runStateChanged, this, &TIndex::showCommands);
     connect(m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
     connect(m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
+    connect(m_game, &Game::decisionAhead, this, [this](int side, int ticks) {
+        if (side != 0)
+            timer(side)->setTicksToDecision(ticks);
+    });
+    connect(m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
+}
+
+// Before a press (or pause, undo, adjustment) acts, the ticks due by its
+// arrival run: it is charged to the hundredth.
+void TIndex::runDueTicks()
+{
+    timer1->runDueTicks();
+    timer2->runDueTicks();
+}
+
+// A frame per refresh of the window's screen while it shows anything;
+// hidden or minimised, the window wakes only for decisions.
+void TIndex::followShowing(bool showing)
+{
+    const std::chrono::nanoseconds frame(m_pacer->frameLengthNs());
+    for (TThreadedTimer *source : {timer1, timer2}) {
+        source->setFrameInterval(frame);
+        source->setShowing(showing);
+    }
 }
 
 // The clock labels change 100 times a second. Painting them opaque, in the

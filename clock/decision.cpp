@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decision.h"
+
+#include "progress.h"
+#include "tick.h"
+
+int ticksToDecision(const ClockState &state, int n, bool delayShown, int horizon)
+{
+    ClockState copy = state;
+    // The ticks touch neither the presses kept for undo nor the record.
+    copy.presses.clear();
+    copy.record.clear();
+    const PlayerTiming &timing = copy.game.timing[std::size_t(n - 1)];
+    for (int ticks = 1; ticks < horizon; ++ticks) {
+        const int periodsBefore = timing.periodsLeft;
+        const TickResult result = tick(copy, n);
+        if (result == TickResult::FlagFell || result == TickResult::CountUpStopped)
+            return ticks;
+        if (result == TickResult::Counted && tickWentLow(copy, n))
+            return ticks;
+        const bool delayed = result == TickResult::Delayed;
+        if (delayShown && !delayed)
+            return ticks;
+        delayShown = delayed;
+        if (timing.periodsLeft != periodsBefore)
+            return ticks;
+    }
+    return horizon;
+}
