@@ -4,7 +4,7 @@
 #include "progress.h"
 #include "tick.h"
 
-int ticksToDecision(const ClockState &state, int n, bool delayShown, int horizon)
+int ticksToDecision(const ClockState &state, int n, int horizon)
 {
     ClockState copy = state;
     // The ticks touch neither the presses kept for undo nor the record.
@@ -18,10 +18,8 @@ int ticksToDecision(const ClockState &state, int n, bool delayShown, int horizon
             return ticks;
         if (result == TickResult::Counted && tickWentLow(copy, n))
             return ticks;
-        const bool delayed = result == TickResult::Delayed;
-        if (delayShown && !delayed)
+        if (result == TickResult::Delayed && delayLeft(copy, n) == 0)
             return ticks;
-        delayShown = delayed;
         if (timing.periodsLeft != periodsBefore)
             return ticks;
     }

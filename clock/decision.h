@@ -7,8 +7,7 @@
 //   flag falls (the tick that reaches 0, the end of the last byo-yomi or of
 //   a Canadian period), count-up reaches 255:59.99, the low-time warning
 //   sounds (tickWentLow), a byo-yomi period ends (the periods left change),
-//   or a simple delay is over (the first tick counted after the delay; the
-//   status line drops it).
+//   or a simple delay is over (its last tick: the status line drops it).
 // - ticksToDecision counts the ticks of player n's clock from the state as
 //   it stands: 1 means the next tick decides. It looks no further than
 //   `horizon` ticks and answers `horizon` when none of them decides; a tick
@@ -22,5 +21,4 @@
 // A minute of ticks.
 inline constexpr int kDecisionHorizon = 6000;
 
-// `delayShown`: the last tick went to the simple delay (the status line shows it).
-int ticksToDecision(const ClockState &state, int n, bool delayShown, int horizon = kDecisionHorizon);
+int ticksToDecision(const ClockState &state, int n, int horizon = kDecisionHorizon);

@@ -100,7 +100,7 @@ void Game::showWholeGame(bool clocksToo)
 // The next decision of the running clock, worked out afresh.
 void Game::scheduleDecision()
 {
-    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running, m_delayWasShown) : 0;
+    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running) : 0;
     if (m_running == 0 && m_lastDecisionSide == 0)
         return; // said already: nothing runs
     m_ticksToDecision = ticks;

@@ -2,12 +2,14 @@
 #include "threadedtimer.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QList>
 #include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 
 // The tick source driven for real on a running event loop. Times are
@@ -294,6 +296,141 @@ private Q_SLOTS:
         }
         timer.setEnabled(false);
         QVERIFY(ticks <= model);
+    }
+
+    // --- batched delivery ---------------------------------------------------
+
+    // Hidden, the receiving thread wakes for the decision alone: the ticks
+    // up to it run in one wake, the one due for the named tick.
+    void hiddenWakesOnlyForTheDecision()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(2);
+        timer.setFrameInterval(std::chrono::milliseconds(5));
+        timer.setShowing(false);
+        timer.setTicksToDecision(40);
+        TThreadedTimer::Counters atDecision;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            const TThreadedTimer::Counters now = timer.counters();
+            if (now.ticks == 40)
+                atDecision = now;
+        });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(atDecision.ticks == 40, 5000);
+        timer.setEnabled(false);
+        QCOMPARE(atDecision.wakes, 1u);
+        QCOMPARE(atDecision.wakeTarget, 40u);
+    }
+
+    // Showing, the wakes come at most once a frame: the ticks they are due
+    // for lie at least a frame's worth of ticks apart.
+    void showingWakesAtMostOncePerFrame()
+    {
+        constexpr int interval = 1, frameTicks = 20;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(std::chrono::milliseconds(frameTicks * interval));
+        timer.setTicksToDecision(1000000);
+        QList<quint64> targets;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            const TThreadedTimer::Counters now = timer.counters();
+            if (targets.isEmpty() || targets.last() != now.wakeTarget)
+                targets << now.wakeTarget;
+        });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(targets.size() >= 10, 10000);
+        timer.setEnabled(false);
+        QVERIFY(targets.first() >= quint64(frameTicks));
+        for (qsizetype i = 1; i < targets.size(); ++i)
+            QVERIFY2(targets.at(i) - targets.at(i - 1) >= quint64(frameTicks),
+                     qPrintable(QStringLiteral("wakes for ticks %1 and %2").arg(targets.at(i - 1)).arg(targets.at(i))));
+        QCOMPARE(timer.counters().wakes, quint64(targets.size()));
+    }
+
+    // The receiving thread runs what is due itself (a press arrived): every
+    // tick due by then, once; the source's own wake then finds them run.
+    void receiverRunsTheDueTicks()
+    {
+        constexpr int interval = 5;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(std::chrono::seconds(1));
+        timer.setTicksToDecision(1000);
+        int handled = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++handled; });
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QThread::msleep(53);
+        const int ran = timer.runDueTicks();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(ran >= 53 / interval && ran <= elapsed / interval,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ran).arg(elapsed)));
+        QCOMPARE(handled, ran);
+        QCoreApplication::processEvents();
+        timer.setEnabled(false);
+        QCOMPARE(quint64(handled), timer.counters().ticks);
+        QCOMPARE(timer.counters().wakes, 0u);
+    }
+
+    // A long batched run with everything that moves the wakes: frames,
+    // decisions near and far, hidden stretches, the receiver running the
+    // due ticks itself, a busy receiving thread, stops and starts. Model:
+    // the ticks run plus the phase kept make up the time the source was
+    // enabled, which the test measures around each enabling and disabling.
+    // A lost tick falls short of it, a doubled one runs over, by a whole
+    // interval; the measurement is far tighter.
+    void batchedRunLosesNoTickAndDoublesNone()
+    {
+        using namespace std::chrono;
+        constexpr int interval = 2;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(microseconds(16667));
+        quint64 handled = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++handled; });
+        QRandomGenerator random(26);
+        nanoseconds least{}, most{};
+        for (int run = 0; run < 40; ++run) {
+            const auto enabling = steady_clock::now();
+            timer.setEnabled(true);
+            const auto enabled = steady_clock::now();
+            for (int step = 0; step < 6; ++step) {
+                switch (random.bounded(5)) {
+                case 0:
+                    timer.setTicksToDecision(random.bounded(1, 30));
+                    break;
+                case 1:
+                    timer.setShowing(random.bounded(2) == 1);
+                    break;
+                case 2:
+                    timer.runDueTicks();
+                    break;
+                case 3:
+                    QThread::msleep(random.bounded(8)); // the receiving thread is busy
+                    break;
+                default:
+                    break;
+                }
+                QTest::qWait(random.bounded(1, 6));
+            }
+            const auto disabling = steady_clock::now();
+            timer.setEnabled(false);
+            const auto disabled = steady_clock::now();
+            least += disabling - enabled;
+            most += disabled - enabling;
+            QTest::qWait(random.bounded(3));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(timer.counters().ticks, handled);
+        const nanoseconds counted = milliseconds(interval) * qint64(handled) + timer.keptPhase();
+        QVERIFY2(handled > 200, qPrintable(QString::number(handled)));
+        QVERIFY2(counted >= least && counted <= most,
+                 qPrintable(QStringLiteral("%1 ticks and %2 us kept; enabled between %3 and %4 us")
+                                .arg(handled)
+                                .arg(duration_cast<microseconds>(timer.keptPhase()).count())
+                                .arg(duration_cast<microseconds>(least).count())
+                                .arg(duration_cast<microseconds>(most).count())));
     }
 
     void destroyWhileTickPending()
