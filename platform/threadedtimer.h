@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A tick source that keeps true time: a thread of its own waits for each
-// tick's due time on the monotonic clock and hands the tick to the object's
-// (user-interface) thread, where OnTimer is emitted.
+// A tick source that keeps true time: a thread of its own waits for the due
+// times of the ticks on the monotonic clock and wakes the object's
+// (user-interface) thread, where OnTimer is emitted once for each due tick.
 //
 // - The k-th tick after enabling is due k x Interval after the moment of
 //   enabling. A late tick shortens the next wait; ticks missed while the
 //   receiving thread was busy are delivered one after another as soon as it
 //   is free, so the number of ticks always matches the time that passed.
 // - Ticks never overlap: the thread waits until the handler has returned
-//   (including any modal dialog it opens) before it hands over the next one.
+//   (including any modal dialog it opens) before it wakes the receiving
+//   thread again.
 // - The schedule keeps its phase across a stop and a start: disabling
 //   remembers how long ago the last tick was due (the part of the current
 //   interval that has passed, and any tick that had fallen due but had not
