@@ -132,6 +132,7 @@ int runChild(const QString &mode, std::int64_t launchedNs, int seconds)
         source.setThreadPriority(QThread::TimeCriticalPriority);
         // As the main window's: a wake a frame (60 Hz), every due tick run.
         source.setFrameInterval(std::chrono::nanoseconds(1000000000 / 60));
+        source.setTicksToDecision(std::int64_t(1) << 40); // no decision: a clock far from its flag
         int ticks = 0;
         QObject::connect(&source, &TThreadedTimer::OnTimer, &source, [&] { ++ticks; });
         source.setEnabled(true);

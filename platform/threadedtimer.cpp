@@ -11,6 +11,9 @@ TThreadedTimer::TThreadedTimer(QObject *parent)
 {
     m_thread->setObjectName(QStringLiteral("tick source"));
     m_thread->start(m_priority);
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &TThreadedTimer::runFrame);
 }
 
 TThreadedTimer::~TThreadedTimer()
@@ -51,6 +54,7 @@ void TThreadedTimer::setEnabled(bool enabled)
         }
     }
     m_wake.notify_all();
+    armFrameSoon();
 }
 
 void TThreadedTimer::forgetPhase()
@@ -63,6 +67,7 @@ void TThreadedTimer::forgetPhase()
         restartScheduleLocked();
     }
     m_wake.notify_all();
+    armFrameSoon();
 }
 
 std::chrono::nanoseconds TThreadedTimer::keptPhase() const
@@ -86,6 +91,7 @@ void TThreadedTimer::setInterval(int milliseconds)
         restartScheduleLocked();
     }
     m_wake.notify_all();
+    armFrameSoon();
 }
 
 QThread::Priority TThreadedTimer::threadPriority() const
@@ -111,6 +117,7 @@ void TThreadedTimer::setFrameInterval(std::chrono::nanoseconds frame)
         ++m_plan;
     }
     m_wake.notify_all();
+    armFrameSoon();
 }
 
 std::chrono::nanoseconds TThreadedTimer::frameInterval() const
@@ -129,6 +136,7 @@ void TThreadedTimer::setShowing(bool showing)
         ++m_plan;
     }
     m_wake.notify_all();
+    armFrameSoon();
 }
 
 void TThreadedTimer::setTicksToDecision(std::int64_t ticks)
@@ -163,23 +171,69 @@ void TThreadedTimer::restartScheduleLocked(Clock::duration carried)
 }
 
 // The tick whose due time the thread waits for next: the first tick not run
-// nor handed over yet, or with batched delivery the earlier of the decision
-// and the first tick a frame after the latest wake.
+// nor handed over yet, or with batched delivery the decision (frames are the
+// frame timer's).
 std::int64_t TThreadedTimer::nextWakeLocked() const
 {
     const std::int64_t first = std::max(m_nextTick, m_delivered + 1);
-    if (m_frame == Clock::duration{})
-        return first;
-    std::int64_t target = std::max(first, m_decisionTick);
-    if (m_decisionTick <= m_delivered)
-        target = first; // unknown: every tick decides
-    if (m_showing) {
-        const std::int64_t since = (m_lastWakeDue + m_frame - m_start).count();
-        const std::int64_t interval = std::chrono::duration_cast<Clock::duration>(m_interval).count();
-        const std::int64_t frameTick = std::max(first, (since + interval - 1) / interval);
-        target = std::min(target, frameTick);
+    if (m_frame == Clock::duration{} || m_decisionTick <= m_delivered)
+        return first; // a wake per tick, or the decision unknown: every tick decides
+    return std::max(first, m_decisionTick);
+}
+
+// The first tick due at least a frame after the latest wake's; 0 for none
+// (no frames, or nothing shown, or stopped).
+std::int64_t TThreadedTimer::frameTickLocked() const
+{
+    if (m_frame == Clock::duration{} || !m_showing || !m_enabled)
+        return 0;
+    const std::int64_t since = (m_lastWakeDue + m_frame - m_start).count();
+    const std::int64_t interval = std::chrono::duration_cast<Clock::duration>(m_interval).count();
+    return std::max(m_delivered + 1, (since + interval - 1) / interval);
+}
+
+void TThreadedTimer::armFrameSoon()
+{
+    // Direct on the receiving thread, queued from any other.
+    QMetaObject::invokeMethod(this, [this] { armFrame(); });
+}
+
+void TThreadedTimer::armFrame()
+{
+    std::int64_t waitNs = -1;
+    {
+        std::lock_guard lock(m_mutex);
+        m_frameTarget = frameTickLocked();
+        m_frameGeneration = m_generation;
+        if (m_frameTarget > 0) {
+            const Clock::time_point due = m_start + m_frameTarget * m_interval;
+            waitNs = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(due - Clock::now()).count());
+        }
     }
-    return target;
+    if (waitNs < 0) {
+        m_frameTimer.stop();
+        return;
+    }
+    // Whole milliseconds, rounded up: a frame never comes before its tick.
+    m_frameTimer.start(int((waitNs + 999999) / 1000000));
+}
+
+// The frame timer's wake: the frame's tick is due (or was run already by a
+// decision's wake or a press); every due tick runs, then the next frame.
+void TThreadedTimer::runFrame()
+{
+    bool current;
+    {
+        std::lock_guard lock(m_mutex);
+        current = m_enabled && m_generation == m_frameGeneration && m_frameTarget > 0;
+        if (current && m_delivered < m_frameTarget) {
+            m_lastWakeDue = m_start + m_frameTarget * m_interval;
+            m_counters.wakeTarget = m_counters.ticks + std::uint64_t(m_frameTarget - m_delivered);
+        }
+    }
+    if (current)
+        runDue(true, false);
+    armFrame();
 }
 
 void TThreadedTimer::run()
@@ -229,14 +283,17 @@ void TThreadedTimer::run()
 
 int TThreadedTimer::runDueTicks()
 {
-    return runDue(false);
+    const int ran = runDue(false, false);
+    if (ran > 0)
+        armFrame();
+    return ran;
 }
 
 // Runs the ticks due when it starts, one by one, reading the schedule afresh
 // after each handler: a handler may stop the source or restart its schedule.
 // Ticks that fall due meanwhile are the next wake's, so that a slow handler
 // lets the receiving thread's other events in between.
-int TThreadedTimer::runDue(bool posted)
+int TThreadedTimer::runDue(bool wake, bool posted)
 {
     if (m_running)
         return 0;
@@ -256,7 +313,7 @@ int TThreadedTimer::runDue(bool posted)
     while (m_enabled && m_generation == generation && m_start + (m_delivered + 1) * m_interval <= now) {
         ++m_delivered;
         ++m_counters.ticks;
-        if (posted && ran == 0)
+        if (wake && ran == 0)
             ++m_counters.wakes;
         ++ran;
         lock.unlock();
@@ -285,5 +342,6 @@ void TThreadedTimer::deliver()
                 timer->m_wake.notify_all();
         }
     } done{this};
-    runDue(true);
+    runDue(true, true);
+    armFrame();
 }

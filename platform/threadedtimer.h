@@ -34,13 +34,15 @@
 //   the ticks due by now (a press is charged to the hundredth): no tick is
 //   run twice, none is skipped, and none runs before it is due.
 //
-// Batched delivery (setFrameInterval() with a non-zero frame): the thread
-// still keeps every tick's due time, but wakes the receiving thread only
+// Batched delivery (setFrameInterval() with a non-zero frame): every tick
+// keeps its due time, but the receiving thread is woken only
 //   - for a frame: at the first tick due at least one frame after the tick
 //     of the previous wake (so at most once per frame), while the receiver
-//     shows something (setShowing(true), the default), and
-//   - for a decision: at the due time of the tick that setTicksToDecision()
-//     named, whether showing or not.
+//     shows something (setShowing(true), the default). A frame needs no
+//     precision of its own: a precise timer on the receiving thread wakes
+//     it, and the source's thread sleeps on;
+//   - for a decision: the source's thread wakes it at the due time of the
+//     tick that setTicksToDecision() named, whether showing or not.
 // The decision is counted from the ticks run so far, and kept across stops
 // and starts (the game's decision is so many of its ticks away, wherever
 // they fall); once that tick has run, and until the next call, every tick
@@ -50,6 +52,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -125,7 +128,14 @@ private:
     void run();
     void restartScheduleLocked(Clock::duration carried = {});
     std::int64_t nextWakeLocked() const;
-    int runDue(bool posted);
+    std::int64_t frameTickLocked() const;
+    // `wake`: counted as a wake; `posted`: the thread's, for the schedule it was handed over in.
+    int runDue(bool wake, bool posted);
+    // Receiving thread: the frame timer set for the next frame's tick, or
+    // stopped; armFrameSoon() from any thread.
+    void armFrame();
+    void armFrameSoon();
+    void runFrame();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -147,6 +157,9 @@ private:
     std::uint64_t m_plan = 0;           // changes when the next wake may move
     bool m_running = false;             // ticks are being run (receiving thread only)
     Counters m_counters;
+    QTimer m_frameTimer;                // receiving thread only
+    std::int64_t m_frameTarget = 0;     // the tick the frame timer is set for
+    std::uint64_t m_frameGeneration = 0;
     QThread::Priority m_priority = QThread::NormalPriority;
     std::unique_ptr<QThread> m_thread;
 };

@@ -323,7 +323,9 @@ private Q_SLOTS:
     }
 
     // Showing, the wakes come at most once a frame: the ticks they are due
-    // for lie at least a frame's worth of ticks apart.
+    // for lie at least a frame's worth of ticks apart. The frames are the
+    // receiving thread's own: with the decision far off, the source's
+    // thread sleeps through them (it wakes for its settings alone).
     void showingWakesAtMostOncePerFrame()
     {
         constexpr int interval = 1, frameTicks = 20;
@@ -341,6 +343,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(targets.size() >= 10, 10000);
         timer.setEnabled(false);
         QVERIFY(targets.first() >= quint64(frameTicks));
+        QVERIFY2(timer.counters().threadWakes <= 6, qPrintable(QString::number(timer.counters().threadWakes)));
         for (qsizetype i = 1; i < targets.size(); ++i)
             QVERIFY2(targets.at(i) - targets.at(i - 1) >= quint64(frameTicks),
                      qPrintable(QStringLiteral("wakes for ticks %1 and %2").arg(targets.at(i - 1)).arg(targets.at(i))));
