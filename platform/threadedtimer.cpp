@@ -178,7 +178,10 @@ std::int64_t TThreadedTimer::nextWakeLocked() const
     const std::int64_t first = std::max(m_nextTick, m_delivered + 1);
     if (m_frame == Clock::duration{} || m_decisionTick <= m_delivered)
         return first; // a wake per tick, or the decision unknown: every tick decides
-    return std::max(first, m_decisionTick);
+    // A decision further than a day away wakes the thread once a day, so
+    // that no due time overflows the clock.
+    const std::int64_t day = std::max<std::int64_t>(1, std::chrono::hours(24) / m_interval);
+    return std::max(first, std::min(m_decisionTick, first + day));
 }
 
 // The first tick due at least a frame after the latest wake's; 0 for none
@@ -223,16 +226,22 @@ void TThreadedTimer::armFrame()
 void TThreadedTimer::runFrame()
 {
     bool current;
+    std::int64_t target = 0;
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
-        current = m_enabled && m_generation == m_frameGeneration && m_frameTarget > 0;
-        if (current && m_delivered < m_frameTarget) {
-            m_lastWakeDue = m_start + m_frameTarget * m_interval;
-            m_counters.wakeTarget = m_counters.ticks + std::uint64_t(m_frameTarget - m_delivered);
-        }
+        target = m_frameTarget;
+        generation = m_frameGeneration;
+        current = m_enabled && m_generation == generation && target > 0;
+        if (current && m_delivered < target)
+            m_counters.wakeTarget = m_counters.ticks + std::uint64_t(target - m_delivered);
     }
-    if (current)
-        runDue(true, false);
+    if (current && runDue(true, false) > 0) {
+        // The next frame is one frame after this one's tick.
+        std::lock_guard lock(m_mutex);
+        if (m_generation == generation)
+            m_lastWakeDue = m_start + target * m_interval;
+    }
     armFrame();
 }
 

@@ -322,6 +322,22 @@ private Q_SLOTS:
         QCOMPARE(atDecision.wakeTarget, 40u);
     }
 
+    // A decision far beyond any due time the clock can hold leaves both
+    // threads asleep (it is not taken as one already due).
+    void farDecisionSleeps()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        timer.setFrameInterval(std::chrono::milliseconds(16));
+        timer.setShowing(false);
+        timer.setTicksToDecision(std::int64_t(1) << 50);
+        timer.setEnabled(true);
+        QTest::qWait(100);
+        timer.setEnabled(false);
+        QCOMPARE(timer.counters().wakes, 0u);
+        QVERIFY2(timer.counters().threadWakes <= 6, qPrintable(QString::number(timer.counters().threadWakes)));
+    }
+
     // Showing, the wakes come at most once a frame: the ticks they are due
     // for lie at least a frame's worth of ticks apart. The frames are the
     // receiving thread's own: with the decision far off, the source's
