@@ -66,7 +66,12 @@ struct CostRun
     double totalPercent() const { return percent() + serverPercent(); }
 };
 // The times each thread of `pid` has gone to sleep and been woken again
-// (voluntary context switches), summed by thread kind as in CostRun.
-std::map<std::string, long long> threadWakes(pid_t pid);
+// (voluntary context switches), by thread id, with its kind as in CostRun.
+struct ThreadWakes
+{
+    std::string kind;
+    long long wakes = 0;
+};
+std::map<long long, ThreadWakes> threadWakes(pid_t pid);
 
 std::optional<CostRun> costRun(const QString &mode, int seconds, pid_t server = 0);
