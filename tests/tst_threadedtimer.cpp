@@ -452,6 +452,58 @@ private Q_SLOTS:
                                 .arg(duration_cast<microseconds>(most).count())));
     }
 
+    // Two sources taking turns, as two clocks at a game's presses: before
+    // each press the running source runs the ticks due by then, then it
+    // stops and the other starts. Model: each source's ticks plus its kept
+    // phase make up the time it ran, measured around each press.
+    void twoSourcesTakingTurns()
+    {
+        using namespace std::chrono;
+        TThreadedTimer sources[2];
+        quint64 handled[2] = {};
+        for (int n = 0; n < 2; ++n) {
+            sources[n].setInterval(10);
+            sources[n].setFrameInterval(microseconds(16667));
+            connect(&sources[n], &TThreadedTimer::OnTimer, this, [&handled, n] { ++handled[n]; });
+        }
+        QRandomGenerator random(400);
+        nanoseconds least[2]{}, most[2]{};
+        int running = 0;
+        auto before = steady_clock::now();
+        sources[0].setEnabled(true);
+        auto after = steady_clock::now();
+        for (int press = 0; press < 120; ++press) {
+            QTest::qWait(random.bounded(15, 60));
+            sources[running].setTicksToDecision(random.bounded(1, 600));
+            QTest::qWait(random.bounded(1, 5));
+            const auto pressing = steady_clock::now();
+            sources[running].runDueTicks();
+            sources[running].setEnabled(false);
+            sources[1 - running].setEnabled(true);
+            const auto pressed = steady_clock::now();
+            least[running] += pressing - after;
+            most[running] += pressed - before;
+            before = pressing;
+            after = pressed;
+            running = 1 - running;
+        }
+        const auto pressing = steady_clock::now();
+        sources[running].setEnabled(false);
+        const auto pressed = steady_clock::now();
+        least[running] += pressing - after;
+        most[running] += pressed - before;
+        for (int n = 0; n < 2; ++n) {
+            const nanoseconds counted = milliseconds(10) * qint64(handled[n]) + sources[n].keptPhase();
+            QVERIFY2(counted >= least[n] && counted <= most[n],
+                     qPrintable(QStringLiteral("source %1: %2 ticks and %3 us kept; ran between %4 and %5 us")
+                                    .arg(n)
+                                    .arg(handled[n])
+                                    .arg(duration_cast<microseconds>(sources[n].keptPhase()).count())
+                                    .arg(duration_cast<microseconds>(least[n]).count())
+                                    .arg(duration_cast<microseconds>(most[n]).count())));
+        }
+    }
+
     void destroyWhileTickPending()
     {
         auto timer = std::make_unique<TThreadedTimer>();
