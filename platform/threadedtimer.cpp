@@ -147,7 +147,7 @@ void TThreadedTimer::setTicksToDecision(std::int64_t ticks)
 {
     {
         std::lock_guard lock(m_mutex);
-        const std::int64_t tick = ticks > 0 ? m_delivered + ticks : 0;
+        const std::int64_t tick = ticks > 0 ? m_delivered + std::min(ticks, std::int64_t(1) << 62) : 0;
         if (tick == m_decisionTick)
             return;
         m_decisionTick = tick;

@@ -324,13 +324,22 @@ private Q_SLOTS:
 
     // A decision far beyond any due time the clock can hold leaves both
     // threads asleep (it is not taken as one already due).
+    void farDecisionSleeps_data()
+    {
+        QTest::addColumn<qint64>("ticks");
+        QTest::newRow("2^40 ticks") << (qint64(1) << 40);
+        QTest::newRow("2^50 ticks") << (qint64(1) << 50);
+        QTest::newRow("2^62 ticks") << (qint64(1) << 62);
+    }
+
     void farDecisionSleeps()
     {
+        QFETCH(qint64, ticks);
         TThreadedTimer timer;
         timer.setInterval(10);
         timer.setFrameInterval(std::chrono::milliseconds(16));
         timer.setShowing(false);
-        timer.setTicksToDecision(std::int64_t(1) << 50);
+        timer.setTicksToDecision(ticks);
         timer.setEnabled(true);
         QTest::qWait(100);
         timer.setEnabled(false);
