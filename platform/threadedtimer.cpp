@@ -53,11 +53,7 @@ void TThreadedTimer::setEnabled(bool enabled)
             restartScheduleLocked();
         }
     }
-    // A disabled source's thread is not woken: when its wait ends it finds
-    // the schedule gone. A press, which stops one clock and starts the
-    // other, leaves no gap for a thread switch between the two.
-    if (enabled)
-        m_wake.notify_all();
+    m_wake.notify_all();
     armFrameSoon();
 }
 

@@ -48,6 +48,8 @@
 // they fall); once that tick has run, and until the next call, every tick
 // is a decision, so a receiver that says nothing gets every tick at its due
 // time. Without a frame (the default) every tick is a wake of its own.
+// runDueTicks() and the frame timer belong to the receiving thread (the one
+// the source lives in); the settings may be changed from any thread.
 #pragma once
 
 #include <QObject>
