@@ -40,21 +40,44 @@ void TThreadedTimer::setEnabled(bool enabled)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_enabled == enabled)
+        if (!setEnabledLocked(enabled, Clock::now()))
             return;
-        m_enabled = enabled;
-        if (enabled) {
-            restartScheduleLocked(m_carried);
-            m_carried = {};
-        } else {
-            // Measured from the last tick delivered, not the last one due: a
-            // tick on its way is dropped, but its time is not lost.
-            m_carried = Clock::now() - (m_start + m_delivered * m_interval);
-            restartScheduleLocked();
-        }
     }
     m_wake.notify_all();
     armFrameSoon();
+}
+
+// False when it already was.
+bool TThreadedTimer::setEnabledLocked(bool enabled, Clock::time_point now)
+{
+    if (m_enabled == enabled)
+        return false;
+    m_enabled = enabled;
+    if (enabled) {
+        restartScheduleLocked(m_carried, now);
+        m_carried = {};
+    } else {
+        // Measured from the last tick delivered, not the last one due: a
+        // tick on its way is dropped, but its time is not lost.
+        m_carried = now - (m_start + m_delivered * m_interval);
+        restartScheduleLocked({}, now);
+    }
+    return true;
+}
+
+void TThreadedTimer::handOver(TThreadedTimer *from, TThreadedTimer *to)
+{
+    {
+        std::scoped_lock lock(from->m_mutex, to->m_mutex);
+        const Clock::time_point now = Clock::now();
+        from->setEnabledLocked(false, now);
+        to->setEnabledLocked(true, now);
+    }
+    // The threads are woken only once both clocks have changed hands.
+    from->m_wake.notify_all();
+    to->m_wake.notify_all();
+    from->armFrameSoon();
+    to->armFrameSoon();
 }
 
 void TThreadedTimer::forgetPhase()
@@ -64,7 +87,7 @@ void TThreadedTimer::forgetPhase()
         m_carried = {};
         if (!m_enabled)
             return;
-        restartScheduleLocked();
+        restartScheduleLocked({}, Clock::now());
     }
     m_wake.notify_all();
     armFrameSoon();
@@ -88,7 +111,7 @@ void TThreadedTimer::setInterval(int milliseconds)
         std::lock_guard lock(m_mutex);
         m_interval = std::chrono::milliseconds(qMax(1, milliseconds));
         m_carried = {};
-        restartScheduleLocked();
+        restartScheduleLocked({}, Clock::now());
     }
     m_wake.notify_all();
     armFrameSoon();
@@ -160,10 +183,10 @@ TThreadedTimer::Counters TThreadedTimer::counters() const
 
 // The new schedule starts `carried` before now: its first tick is due after
 // only the rest of the interval. The decision keeps its distance in ticks.
-void TThreadedTimer::restartScheduleLocked(Clock::duration carried)
+void TThreadedTimer::restartScheduleLocked(Clock::duration carried, Clock::time_point now)
 {
     ++m_generation;
-    m_start = Clock::now() - carried;
+    m_start = now - carried;
     m_lastWakeDue = m_start;
     m_decisionTick = m_decisionTick > m_delivered ? m_decisionTick - m_delivered : 0;
     m_nextTick = 1;

@@ -76,6 +76,13 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
 
+    // Disables `from` and enables `to` at one and the same moment (a press
+    // hands the clock over): no time between the two is lost or counted
+    // twice, however long the threads take to be told. Both must be other
+    // sources, `from` enabled and `to` disabled (otherwise that one is left
+    // as it is).
+    static void handOver(TThreadedTimer *from, TThreadedTimer *to);
+
     // Forgets the phase kept by disabling: the next enabling waits one full
     // interval. While enabled it restarts the schedule.
     void forgetPhase();
@@ -128,7 +135,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
-    void restartScheduleLocked(Clock::duration carried = {});
+    void restartScheduleLocked(Clock::duration carried, Clock::time_point now);
+    bool setEnabledLocked(bool enabled, Clock::time_point now);
     std::int64_t nextWakeLocked() const;
     std::int64_t frameTickLocked() const;
     // `wake`: counted as a wake; `posted`: the thread's, for the schedule it was handed over in.

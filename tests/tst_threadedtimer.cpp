@@ -463,7 +463,8 @@ private Q_SLOTS:
 
     // Two sources taking turns, as two clocks at a game's presses: before
     // each press the running source runs the ticks due by then, then it
-    // stops and the other starts. Model: each source's ticks plus its kept
+    // stops and the other starts (handed over at one moment, or one after
+    // the other). Model: each source's ticks plus its kept
     // phase make up the time it ran, measured around each press.
     void twoSourcesTakingTurns()
     {
@@ -487,8 +488,12 @@ private Q_SLOTS:
             QTest::qWait(random.bounded(1, 5));
             const auto pressing = steady_clock::now();
             sources[running].runDueTicks();
-            sources[running].setEnabled(false);
-            sources[1 - running].setEnabled(true);
+            if (press % 2 == 0) {
+                TThreadedTimer::handOver(&sources[running], &sources[1 - running]);
+            } else {
+                sources[running].setEnabled(false);
+                sources[1 - running].setEnabled(true);
+            }
             const auto pressed = steady_clock::now();
             least[running] += pressing - after;
             most[running] += pressed - before;

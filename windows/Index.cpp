@@ -196,9 +196,14 @@ TThreadedTimer *TIndex::timer(int n) const
     return n == 1 ? timer1 : timer2;
 }
 
-// Exactly the tick source of the running clock is enabled.
+// Exactly the tick source of the running clock is enabled. A press hands
+// the running clock over at one moment.
 void TIndex::showRunning(int side)
 {
+    if (side != 0 && timer(3 - side)->isEnabled() && !timer(side)->isEnabled()) {
+        TThreadedTimer::handOver(timer(3 - side), timer(side));
+        return;
+    }
     if (side != 1)
         timer1->setEnabled(false);
     if (side != 2)
