@@ -111,7 +111,8 @@ int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds, bo
 //   program         run a clock for `seconds`, report its cost, leave by "Salir"
 //   program-hidden  the same with the main window hidden (nothing is painted)
 //   program-idle    the same with no clock running
-//   ticks-only      no windows: one tick source with an empty handler
+//   ticks-only      no windows: one tick source with an empty handler, woken
+//                   once a frame as the main window's
 //   qtimer-only     no windows: a 10 ms QTimer with an empty handler, the
 //                   least that waking up 100 times a second costs here
 //   reference       no clock: a bare two-digit QLabel, the font and size of
@@ -129,6 +130,9 @@ int runChild(const QString &mode, std::int64_t launchedNs, int seconds)
         TThreadedTimer source;
         source.setInterval(10);
         source.setThreadPriority(QThread::TimeCriticalPriority);
+        // As the main window's: a wake a frame (60 Hz), every due tick run.
+        source.setFrameInterval(std::chrono::nanoseconds(1000000000 / 60));
+        source.setTicksToDecision(std::int64_t(1) << 40); // no decision: a clock far from its flag
         int ticks = 0;
         QObject::connect(&source, &TThreadedTimer::OnTimer, &source, [&] { ++ticks; });
         source.setEnabled(true);

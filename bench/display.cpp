@@ -8,7 +8,9 @@
 // its window hidden (counting and label texts, nothing painted) and a bare
 // tick source with an empty handler; painting is the clock less the hidden
 // program. The reference's parts likewise: the label hidden (its timer and
-// texts), and its painting.
+// texts), and its painting. Beside the CPU, the wake-ups per second of each
+// thread (the window's, the tick source's, the X server's), read from their
+// context switches in /proc: what a wake for a frame or a decision saves.
 #include "commands.h"
 #include "common.h"
 #include "process.h"
@@ -95,7 +97,11 @@ private:
 
 QJsonObject figures(const CostRun &run)
 {
+    QJsonObject wakes{{u"x_server"_s, round3(run.serverWakesPerSecond)}};
+    for (const auto &[kind, perSecond] : run.wakesPerSecond)
+        wakes.insert(QString::fromStdString(kind), round3(perSecond));
     return {
+        {u"wakes_per_second"_s, wakes},
         {u"program_percent"_s, round3(run.percent())},
         {u"x_server_percent"_s, round3(run.serverPercent())},
         {u"total_percent"_s, round3(run.totalPercent())},
@@ -121,6 +127,9 @@ int runDisplay(int seconds, int rounds, const QString &out)
     std::fflush(stdout);
 
     std::vector<double> clock, reference, ratios, xShare, hidden, ticks, referenceHidden;
+    // Wake-ups per second: the clock's window, tick source and X server, the
+    // label's window and X server, the hidden clock's window and tick source.
+    std::vector<double> clockWindow, clockTicks, clockServer, labelWindow, labelServer, hiddenWindow, hiddenTicks;
     QJsonArray roundFigures;
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so that a drift in the machine's load
@@ -145,9 +154,20 @@ int runDisplay(int seconds, int rounds, const QString &out)
         hidden.push_back(h->totalPercent());
         ticks.push_back(t->totalPercent());
         referenceHidden.push_back(rh->totalPercent());
+        clockWindow.push_back(c->wakes("window"));
+        clockTicks.push_back(c->wakes("tick source"));
+        clockServer.push_back(c->serverWakesPerSecond);
+        labelWindow.push_back(r->wakes("window"));
+        labelServer.push_back(r->serverWakesPerSecond);
+        hiddenWindow.push_back(h->wakes("window"));
+        hiddenTicks.push_back(h->wakes("tick source"));
         std::printf("  round %d                                %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n",
                     round + 1, c->totalPercent(), c->serverPercent(), r->totalPercent(), r->serverPercent(), ratio,
                     h->totalPercent(), t->totalPercent(), rh->totalPercent());
+        std::printf("    wake-ups/s: clock: window %.1f, tick source %.1f, X server %.1f; label: window %.1f, "
+                    "X server %.1f; clock hidden: window %.1f, tick source %.1f\n",
+                    clockWindow.back(), clockTicks.back(), clockServer.back(), labelWindow.back(), labelServer.back(),
+                    hiddenWindow.back(), hiddenTicks.back());
         std::fflush(stdout);
         roundFigures.append(QJsonObject{
             {u"clock"_s, figures(*c)},
@@ -162,9 +182,13 @@ int runDisplay(int seconds, int rounds, const QString &out)
     const double hiddenMedian = median(hidden), ticksMedian = median(ticks);
     const double ratioMedian = median(ratios);
     const double referenceHiddenMedian = median(referenceHidden);
-    std::printf("  median: clock %.3f %%, bare 60 Hz label %.3f %%, ratio %.3f (target <= 1.0: %s); "
+    std::printf("  median: clock %.3f %%, bare 60 Hz label %.3f %%, ratio %.3f (target <= 0.8: %s); "
                 "X server's share of the clock %.0f %%\n",
-                clockMedian, referenceMedian, ratioMedian, ratioMedian <= 1.0 ? "met" : "NOT MET", median(xShare) * 100);
+                clockMedian, referenceMedian, ratioMedian, ratioMedian <= 0.8 ? "met" : "NOT MET", median(xShare) * 100);
+    std::printf("  wake-ups per second (medians): clock: window %.1f, tick source %.1f, X server %.1f; "
+                "label: window %.1f, X server %.1f; clock hidden: window %.1f, tick source %.1f\n",
+                median(clockWindow), median(clockTicks), median(clockServer), median(labelWindow), median(labelServer),
+                median(hiddenWindow), median(hiddenTicks));
     std::printf("  the clock's parts (medians): tick source alone %.3f %%, counting without painting %.3f %%, "
                 "painting %.3f %%\n",
                 ticksMedian, hiddenMedian, clockMedian - hiddenMedian);
@@ -181,6 +205,15 @@ int runDisplay(int seconds, int rounds, const QString &out)
         {u"ratio_min"_s, round3(*std::min_element(ratios.begin(), ratios.end()))},
         {u"ratio_max"_s, round3(*std::max_element(ratios.begin(), ratios.end()))},
         {u"x_server_share_of_clock"_s, round3(median(xShare))},
+        {u"wakes_per_second_median"_s, QJsonObject{
+             {u"clock_window"_s, round3(median(clockWindow))},
+             {u"clock_tick_source"_s, round3(median(clockTicks))},
+             {u"clock_x_server"_s, round3(median(clockServer))},
+             {u"label_window"_s, round3(median(labelWindow))},
+             {u"label_x_server"_s, round3(median(labelServer))},
+             {u"clock_hidden_window"_s, round3(median(hiddenWindow))},
+             {u"clock_hidden_tick_source"_s, round3(median(hiddenTicks))},
+         }},
         {u"parts_percent_median"_s, QJsonObject{
              {u"tick_source_alone"_s, round3(ticksMedian)},
              {u"counting_without_painting"_s, round3(hiddenMedian)},

@@ -60,6 +60,7 @@ struct PlayerFigures
     qint64 trueNs = 0;
     int counted = 0; // hundredths
     qint64 keptNs = 0; // the tick source's kept phase when the game stopped
+    quint64 ticksRun = 0; // ticks the player's tick source ran through the tick handler
 };
 
 // Plays one game: the starting press, then one press after each length.
@@ -70,6 +71,7 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
     conf.aplicarClick(); // a new game: 255 minutes each, no increment
     const int startLeft[2] = {hundredthsLeft(index.game()->state(), 1), hundredthsLeft(index.game()->state(), 2)};
     std::array<PlayerFigures, 2> figures;
+    const quint64 ticksBefore[2] = {index.timer1->counters().ticks, index.timer2->counters().ticks};
 
     QElapsedTimer clock;
     qint64 startedAt = 0;
@@ -108,6 +110,7 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
     for (int n : {1, 2}) {
         figures[std::size_t(n - 1)].counted = startLeft[n - 1] - hundredthsLeft(index.game()->state(), n);
         figures[std::size_t(n - 1)].keptNs = (n == 1 ? index.timer1 : index.timer2)->keptPhase().count();
+        figures[std::size_t(n - 1)].ticksRun = (n == 1 ? index.timer1 : index.timer2)->counters().ticks - ticksBefore[n - 1];
     }
     return figures;
 }
@@ -129,6 +132,8 @@ QJsonObject toJson(const std::array<PlayerFigures, 2> &figures)
             // the interval in progress and any tick not yet delivered.
             {QStringLiteral("kept_at_stop_ms"), round3(keptMs)},
             {QStringLiteral("error_with_kept_ms"), round3(countedMs + keptMs - trueMs)},
+            // The clock counted every tick its source ran, no more, no less.
+            {QStringLiteral("ticks_run"), qint64(f.ticksRun)},
         });
         worst = std::max(worst, std::abs(countedMs - trueMs));
     }

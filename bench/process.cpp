@@ -4,6 +4,8 @@
 #include "common.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
@@ -96,6 +98,51 @@ std::optional<std::pair<double, double>> readShown(Child &child)
     return std::pair{exposed / 1e6, painted / 1e6};
 }
 
+std::map<long long, ThreadWakes> threadWakes(pid_t pid)
+{
+    std::map<long long, ThreadWakes> threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + u'/' + tid + QStringLiteral("/comm"));
+        QFile status(tasks + u'/' + tid + QStringLiteral("/status"));
+        if (!comm.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        ThreadWakes &thread = threads[tid.toLongLong()];
+        thread.kind = tid.toLongLong() == pid ? "window" : name == "tick source" ? "tick source" : "other";
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                thread.wakes = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return threads;
+}
+
+namespace {
+
+// The wakes between two readings, by kind, of the threads in both.
+std::map<std::string, long long> wakesBetween(const std::map<long long, ThreadWakes> &before,
+                                              const std::map<long long, ThreadWakes> &after)
+{
+    std::map<std::string, long long> wakes;
+    for (const auto &[tid, thread] : after) {
+        const auto then = before.find(tid);
+        if (then != before.end())
+            wakes[thread.kind] += thread.wakes - then->second.wakes;
+    }
+    return wakes;
+}
+
+long long allWakes(const std::map<std::string, long long> &wakes)
+{
+    long long sum = 0;
+    for (const auto &[kind, count] : wakes)
+        sum += count;
+    return sum;
+}
+
+} // namespace
+
 // The child says "shown", "measuring", "cost" and "leaving" (child.cpp).
 std::optional<CostRun> costRun(const QString &mode, int seconds, pid_t server)
 {
@@ -115,12 +162,21 @@ std::optional<CostRun> costRun(const QString &mode, int seconds, pid_t server)
         return std::nullopt;
     }
     const double server0 = server > 0 ? cpuSecondsOf(server) : 0;
+    const std::map<long long, ThreadWakes> serverWakes0 = server > 0 ? threadWakes(server) : std::map<long long, ThreadWakes>{};
+    const std::map<long long, ThreadWakes> wakes0 = threadWakes(child.pid);
     const std::optional<std::string> cost = child.line(seconds * 1000 + 20000);
     run.serverCpu = server > 0 ? cpuSecondsOf(server) - server0 : 0;
+    const long long serverWakes = server > 0 ? allWakes(wakesBetween(serverWakes0, threadWakes(server))) : 0;
+    const std::map<std::string, long long> wakes = wakesBetween(wakes0, threadWakes(child.pid));
     if (!cost || std::sscanf(cost->c_str(), "cost %lf %lf %d %ld %ld", &run.cpu, &run.wall, &run.counted, &run.hwm, &run.rss) != 5) {
         std::fprintf(stderr, "%s: no cost figures from the program\n", qPrintable(mode));
         child.waitEnd(1000);
         return std::nullopt;
+    }
+    if (run.wall > 0) {
+        run.serverWakesPerSecond = double(serverWakes) / run.wall;
+        for (const auto &[kind, count] : wakes)
+            run.wakesPerSecond[kind] = double(count) / run.wall;
     }
     long long leavingNs = 0;
     if (const std::optional<std::string> leaving = child.line(5000))

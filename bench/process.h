@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,8 +51,27 @@ struct CostRun
     double exitMs = -1;
     bool cleanExit = false;
     double serverCpu = 0;
+    // Wake-ups per second over the same span: each of the program's threads
+    // by kind ("window" is the program's main thread, "tick source" both tick
+    // sources' threads, "other" Qt's own threads) and the X server.
+    std::map<std::string, double> wakesPerSecond;
+    double serverWakesPerSecond = 0;
+    double wakes(const std::string &thread) const
+    {
+        const auto it = wakesPerSecond.find(thread);
+        return it == wakesPerSecond.end() ? 0 : it->second;
+    }
     double percent() const { return wall > 0 ? cpu / wall * 100.0 : 0; }
     double serverPercent() const { return wall > 0 ? serverCpu / wall * 100.0 : 0; }
     double totalPercent() const { return percent() + serverPercent(); }
 };
+// The times each thread of `pid` has gone to sleep and been woken again
+// (voluntary context switches), by thread id, with its kind as in CostRun.
+struct ThreadWakes
+{
+    std::string kind;
+    long long wakes = 0;
+};
+std::map<long long, ThreadWakes> threadWakes(pid_t pid);
+
 std::optional<CostRun> costRun(const QString &mode, int seconds, pid_t server = 0);

@@ -69,7 +69,7 @@ int runReport(const QStringList &files, const QString &out)
     add(u"start to window shown (offscreen)"_s, u"cost.window_shown_ms"_s, u"ms"_s, 300, false, u"< 300"_s);
     add(u"running clock on Xvfb, with the X server"_s, u"display.clock_percent_median"_s, u"% of a core"_s, 1e300, false, u"(reference)"_s);
     add(u"bare 60 Hz label on Xvfb, with the X server"_s, u"display.reference_percent_median"_s, u"% of a core"_s, 1e300, false, u"(reference)"_s);
-    add(u"clock / bare label on Xvfb, median ratio"_s, u"display.ratio_median"_s, QString(), 1.0000001, false, u"<= 1.0"_s);
+    add(u"clock / bare label on Xvfb, median ratio"_s, u"display.ratio_median"_s, QString(), 0.8000001, false, u"<= 0.8"_s);
     add(u"soak: resident memory growth"_s, u"soak.rss_growth_mib"_s, u"MiB"_s, 1.0000001, false, u"<= 1"_s);
     add(u"soak: ticks lost"_s, u"soak.ticks_lost"_s, QString(), 0.5, false, u"0"_s);
     // An external button's byte on a virtual serial port to the clocks switched.

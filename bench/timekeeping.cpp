@@ -4,7 +4,8 @@
 // (TThreadedTimer, 10 ms, time-critical); in the same run player 2's clock is
 // driven by the naive design kept here as the reference: a thread that sleeps
 // 10 ms after each handler has returned. For each: the time the display
-// counted against the monotonic time, and the lateness of every tick.
+// counted against the monotonic time, the lateness of every tick and that of
+// the ticks the wakes were due for.
 #include "commands.h"
 #include "common.h"
 
@@ -88,6 +89,10 @@ private:
 struct SideRecord
 {
     std::vector<Clock::time_point> arrivals;
+    // The ticks a wake was due for (its frame's or its decision's tick), by
+    // their index in arrivals: the tick source's own lateness. The other
+    // ticks of a wake wait for it by design.
+    std::vector<std::size_t> wakeTicks;
 };
 
 
@@ -98,6 +103,9 @@ QJsonObject sideFigures(const SideRecord &record, Clock::time_point start, Clock
     lateness.reserve(record.arrivals.size());
     for (std::size_t k = 0; k < record.arrivals.size(); ++k)
         lateness.push_back(toMs(record.arrivals[k] - (start + (k + 1) * 10ms)));
+    std::vector<double> wakeLateness;
+    for (const std::size_t k : record.wakeTicks)
+        wakeLateness.push_back(toMs(record.arrivals[k] - (start + (k + 1) * 10ms)));
 
     const double elapsedAtStop = toMs(stop - start);
     const double counted = countedHundredths * 10.0;
@@ -116,6 +124,8 @@ QJsonObject sideFigures(const SideRecord &record, Clock::time_point start, Clock
         {QStringLiteral("error_ppm"), round3(elapsedAtLast > 0 ? error / elapsedAtLast * 1e6 : 0)},
         {QStringLiteral("error_at_stop_ms"), round3(errorAtStop)},
         {QStringLiteral("lateness_ms"), toJson(percentiles(lateness))},
+        {QStringLiteral("wakes"), qint64(record.wakeTicks.size())},
+        {QStringLiteral("wake_lateness_ms"), toJson(percentiles(wakeLateness.empty() ? lateness : wakeLateness))},
     };
 }
 
@@ -144,6 +154,9 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
     QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, &index, &TIndex::Timer1Timer);
     QObject::connect(index.timer1, &TThreadedTimer::OnTimer, &index, [&] {
         real.arrivals.push_back(Clock::now());
+        const TThreadedTimer::Counters counters = index.timer1->counters();
+        if (counters.wakeTarget == counters.ticks)
+            real.wakeTicks.push_back(real.arrivals.size() - 1);
         index.Timer1Timer();
     });
     // Player 2: the same handler fed by the naive design.
@@ -195,15 +208,18 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
 
     const auto row = [](const char *name, const QJsonObject &f) {
         const QJsonObject l = f[QStringLiteral("lateness_ms")].toObject();
-        std::printf("  %-28s %8lld %10.3f %10.1f %12.3f %8.3f %8.3f %8.3f\n", name,
+        const QJsonObject w = f[QStringLiteral("wake_lateness_ms")].toObject();
+        std::printf("  %-28s %8lld %10.3f %10.1f %12.3f %8.3f %8.3f %8.3f %8lld %8.3f %8.3f %8.3f\n", name,
                     f[QStringLiteral("ticks")].toInteger(), f[QStringLiteral("error_ms")].toDouble(),
                     f[QStringLiteral("error_ppm")].toDouble(), f[QStringLiteral("error_at_stop_ms")].toDouble(),
-                    l[QStringLiteral("p50")].toDouble(), l[QStringLiteral("p99")].toDouble(), l[QStringLiteral("max")].toDouble());
+                    l[QStringLiteral("p50")].toDouble(), l[QStringLiteral("p99")].toDouble(), l[QStringLiteral("max")].toDouble(),
+                    f[QStringLiteral("wakes")].toInteger(), w[QStringLiteral("p50")].toDouble(),
+                    w[QStringLiteral("p99")].toDouble(), w[QStringLiteral("max")].toDouble());
     };
     std::printf("timekeeping: %d s, %d busy processes (load average before %s, after %s)\n", seconds, loadProcesses,
                 qPrintable(loadBefore), qPrintable(loadAfter));
-    std::printf("  %-28s %8s %10s %10s %12s %8s %8s %8s\n", "tick source", "ticks", "error ms", "ppm",
-                "at stop ms", "late p50", "p99", "max");
+    std::printf("  %-28s %8s %10s %10s %12s %8s %8s %8s %8s %8s %8s %8s\n", "tick source", "ticks", "error ms", "ppm",
+                "at stop ms", "late p50", "p99", "max", "wakes", "wake p50", "p99", "max");
     row("TThreadedTimer (ours)", realFigures);
     row("naive: sleep after handler", naiveFigures);
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include "decision.h"
 #include "methodrun.h"
 #include "move.h"
 #include "progress.h"
@@ -59,9 +60,11 @@ void Game::setMoveButtons(bool button1, bool button2)
     Q_EMIT moveButtonsChanged();
 }
 
-// The menu follows what can be done: told once per change.
+// The menu follows what can be done: told once per change. The tick source
+// follows the next decision, which any change may move.
 void Game::announceRunState()
 {
+    scheduleDecision();
     const RunState now = runState();
     if (now != m_lastRunState) {
         m_lastRunState = now;
@@ -100,8 +103,30 @@ void Game::showWholeGame(bool clocksToo)
     announceRunState();
 }
 
+// The next decision of the running clock, worked out afresh.
+void Game::scheduleDecision()
+{
+    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running) : 0;
+    if (m_running == 0 && m_lastDecisionSide == 0)
+        return; // said already: nothing runs
+    m_ticksToDecision = ticks;
+    m_lastDecisionSide = m_running;
+    Q_EMIT decisionAhead(m_running, ticks);
+}
+
+// The ticks due by now run first. False when one of them ended the game's
+// running (a flag fall, count-up's stop): the action came too late.
+bool Game::catchUp()
+{
+    const int running = m_running;
+    Q_EMIT ticksWanted();
+    return m_running == running;
+}
+
 void Game::pressButton(int n)
 {
+    if (!catchUp())
+        return;
     if (!moveButtonEnabled(n) || !mayPress(n))
         return;
     const MoveResult result = completeMoveByButton(m_state, n);
@@ -111,6 +136,8 @@ void Game::pressButton(int n)
 
 void Game::typeKey(char16_t c)
 {
+    if (!catchUp())
+        return;
     if (m_state.game.fallenSide != 0)
         return;
     const MoveResult result = completeMoveByKey(m_state, c);
@@ -121,7 +148,7 @@ void Game::typeKey(char16_t c)
 void Game::pressPlayerKey(int n)
 {
     // As a key: nothing while a fallen flag holds the clocks.
-    if (m_state.game.fallenSide != 0)
+    if (!catchUp() || m_state.game.fallenSide != 0)
         return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
@@ -129,6 +156,14 @@ void Game::pressPlayerKey(int n)
 }
 
 void Game::tick(int n)
+{
+    runTick(n);
+    // The named tick has run: the next decision is worked out from here.
+    if (n == m_running && m_ticksToDecision > 0 && --m_ticksToDecision == 0)
+        scheduleDecision();
+}
+
+void Game::runTick(int n)
 {
     const int before = hundredthsLeft(m_state, n);
     const std::size_t rows = m_state.record.size();
@@ -192,6 +227,7 @@ void Game::pause()
 
 void Game::stopClocks()
 {
+    catchUp();
     setRunning(0);
     announceRunState();
 }
@@ -213,6 +249,7 @@ void Game::resume()
 // until "reanudar".
 void Game::undo()
 {
+    catchUp();
     if (!canUndo())
         return;
     const bool buttonsPaused = !m_buttons[0] && !m_buttons[1];
@@ -242,6 +279,7 @@ Game::UndoPreview Game::undoPreview() const
 
 void Game::adjust(const Adjustment &adjustment)
 {
+    catchUp();
     applyAdjustment(m_state, adjustment);
     showWholeGame(true);
 }

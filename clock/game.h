@@ -33,6 +33,16 @@
 //   periodUsedUp(), the last ten seconds of a period (and of main time
 //   when the warning says so) are countdown() each second, and
 //   count-up at 255:59.99 pauses the game and says notice() (no flag).
+// - The next decision (decision.h): after every change the windows are told
+//   of (a press, pause, resume, undo, adjustment, set-up, flag fall) and
+//   after the tick it named, decisionAhead() says which clock runs and how
+//   many of its ticks remain to the next tick that decides something; the
+//   tick source wakes the window for that tick. Each tick of the running
+//   clock counts it down (ticksToDecision()).
+// - Before a press, pause, undo or adjustment acts, ticksWanted() asks for
+//   the ticks due by now to be run first, so that a press is charged to the
+//   hundredth it arrived in. A press that finds the game ended by one of
+//   those ticks (the flag, count-up's stop) does nothing.
 #pragma once
 
 #include "adjust.h"
@@ -88,6 +98,9 @@ public:
     bool canUndo() const;
     bool canPause() const { return m_running != 0; }
     bool canResume() const { return runState() == RunState::Paused; }
+    // Ticks of the running clock up to and including the next that decides
+    // something (decision.h); 0 when no clock runs.
+    int ticksToDecision() const { return m_ticksToDecision; }
 
     // --- what the players do ----------------------------------------------
     // Player n's move button.
@@ -162,6 +175,11 @@ Q_SIGNALS:
     void recordChanged();
     void canUndoChanged(bool canUndo);
     void runStateChanged(Game::RunState state);
+    // The clock of `side` runs (0: none) and its `ticks`-th tick from now
+    // decides something.
+    void decisionAhead(int side, int ticks);
+    // Run the ticks due by now: a press, pause, undo or adjustment follows.
+    void ticksWanted();
 
 private:
     bool mayPress(int n) const;
@@ -173,6 +191,9 @@ private:
     void announceRunState();
     void showMethodTick(int n, TickResult result);
     void showMethodStart();
+    void runTick(int n);
+    void scheduleDecision();
+    bool catchUp();
 
     ClockState m_state;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
@@ -182,4 +203,6 @@ private:
     bool m_delayWasShown = false;
     RunState m_lastRunState = RunState::NotStarted;
     bool m_lastCanUndo = false;
+    int m_ticksToDecision = 0;
+    int m_lastDecisionSide = -1;
 };

@@ -49,7 +49,6 @@ private:
     // What the monkey knows without asking the program.
     monkey::Time lastApplied1{60, 0}, lastApplied2{60, 0}; // times of the last successful apply
     std::array<bool, 3> shownByTick{};      // side n's labels were set by its last tick
-    int spontaneousTicks = 0;
     struct Counts
     {
         long actions = 0, ticks = 0, flagFalls = 0, fallBacks = 0, applied = 0, refused = 0,
@@ -1094,9 +1093,11 @@ private Q_SLOTS:
               static_cast<unsigned long long>(seed), steps, static_cast<unsigned long long>(seed));
         rng = monkey::Random(seed);
 
-        // Ticks that the real sources would deliver if the event loop ran.
-        connect(ix().timer1, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });
-        connect(ix().timer2, &TThreadedTimer::OnTimer, this, [this] { ++spontaneousTicks; });
+        // Ticks that the real sources would deliver if the event loop ran:
+        // their wakes. (A press runs the ticks due by its arrival itself;
+        // with the window's handlers cut off they change nothing.)
+        const auto wakes = [this] { return ix().timer1->counters().wakes + ix().timer2->counters().wakes; };
+        const auto wakesBefore = wakes();
 
         action = u"start-up"_s;
         checkInvariants();
@@ -1110,7 +1111,7 @@ private Q_SLOTS:
         }
         if (failed)
             return;
-        QCOMPARE(spontaneousTicks, 0);
+        QCOMPARE(wakes(), wakesBefore);
         qInfo("monkey: %ld actions, %ld ticks, %ld flag falls (%ld fell back), %ld applies (%ld refused), "
               "%ld button moves, %ld key moves, %ld presets, %ld stage times, %ld delayed ticks, "
               "%ld undone, %ld adjusted (%ld refused)",

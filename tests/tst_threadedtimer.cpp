@@ -2,12 +2,14 @@
 #include "threadedtimer.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QList>
 #include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 
 // The tick source driven for real on a running event loop. Times are
@@ -294,6 +296,226 @@ private Q_SLOTS:
         }
         timer.setEnabled(false);
         QVERIFY(ticks <= model);
+    }
+
+    // --- batched delivery ---------------------------------------------------
+
+    // Hidden, the receiving thread wakes for the decision alone: the ticks
+    // up to it run in one wake, the one due for the named tick.
+    void hiddenWakesOnlyForTheDecision()
+    {
+        TThreadedTimer timer;
+        timer.setInterval(2);
+        timer.setFrameInterval(std::chrono::milliseconds(5));
+        timer.setShowing(false);
+        timer.setTicksToDecision(40);
+        TThreadedTimer::Counters atDecision;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            const TThreadedTimer::Counters now = timer.counters();
+            if (now.ticks == 40)
+                atDecision = now;
+        });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(atDecision.ticks == 40, 5000);
+        timer.setEnabled(false);
+        QCOMPARE(atDecision.wakes, 1u);
+        QCOMPARE(atDecision.wakeTarget, 40u);
+    }
+
+    // A decision far beyond any due time the clock can hold leaves both
+    // threads asleep (it is not taken as one already due).
+    void farDecisionSleeps_data()
+    {
+        QTest::addColumn<qint64>("ticks");
+        QTest::newRow("2^40 ticks") << (qint64(1) << 40);
+        QTest::newRow("2^50 ticks") << (qint64(1) << 50);
+        QTest::newRow("2^62 ticks") << (qint64(1) << 62);
+    }
+
+    void farDecisionSleeps()
+    {
+        QFETCH(qint64, ticks);
+        TThreadedTimer timer;
+        timer.setInterval(10);
+        timer.setFrameInterval(std::chrono::milliseconds(16));
+        timer.setShowing(false);
+        timer.setTicksToDecision(ticks);
+        timer.setEnabled(true);
+        QTest::qWait(100);
+        timer.setEnabled(false);
+        QCOMPARE(timer.counters().wakes, 0u);
+        QVERIFY2(timer.counters().threadWakes <= 6, qPrintable(QString::number(timer.counters().threadWakes)));
+    }
+
+    // Showing, the wakes come at most once a frame: the ticks they are due
+    // for lie at least a frame's worth of ticks apart. The frames are the
+    // receiving thread's own: with the decision far off, the source's
+    // thread sleeps through them (it wakes for its settings alone).
+    void showingWakesAtMostOncePerFrame()
+    {
+        constexpr int interval = 1, frameTicks = 20;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(std::chrono::milliseconds(frameTicks * interval));
+        timer.setTicksToDecision(1000000);
+        QList<quint64> targets;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] {
+            const TThreadedTimer::Counters now = timer.counters();
+            if (targets.isEmpty() || targets.last() != now.wakeTarget)
+                targets << now.wakeTarget;
+        });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(targets.size() >= 10, 10000);
+        timer.setEnabled(false);
+        QVERIFY(targets.first() >= quint64(frameTicks));
+        QVERIFY2(timer.counters().threadWakes <= 6, qPrintable(QString::number(timer.counters().threadWakes)));
+        for (qsizetype i = 1; i < targets.size(); ++i)
+            QVERIFY2(targets.at(i) - targets.at(i - 1) >= quint64(frameTicks),
+                     qPrintable(QStringLiteral("wakes for ticks %1 and %2").arg(targets.at(i - 1)).arg(targets.at(i))));
+        QCOMPARE(timer.counters().wakes, quint64(targets.size()));
+    }
+
+    // The receiving thread runs what is due itself (a press arrived): every
+    // tick due by then, once; the source's own wake then finds them run.
+    void receiverRunsTheDueTicks()
+    {
+        constexpr int interval = 5;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(std::chrono::seconds(1));
+        timer.setTicksToDecision(1000);
+        int handled = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++handled; });
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QThread::msleep(53);
+        const int ran = timer.runDueTicks();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(ran >= 53 / interval && ran <= elapsed / interval,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ran).arg(elapsed)));
+        QCOMPARE(handled, ran);
+        QCoreApplication::processEvents();
+        timer.setEnabled(false);
+        QCOMPARE(quint64(handled), timer.counters().ticks);
+        QCOMPARE(timer.counters().wakes, 0u);
+    }
+
+    // A long batched run with everything that moves the wakes: frames,
+    // decisions near and far, hidden stretches, the receiver running the
+    // due ticks itself, a busy receiving thread, stops and starts. Model:
+    // the ticks run plus the phase kept make up the time the source was
+    // enabled, which the test measures around each enabling and disabling.
+    // A lost tick falls short of it, a doubled one runs over, by a whole
+    // interval; the measurement is far tighter.
+    void batchedRunLosesNoTickAndDoublesNone()
+    {
+        using namespace std::chrono;
+        constexpr int interval = 2;
+        TThreadedTimer timer;
+        timer.setInterval(interval);
+        timer.setFrameInterval(microseconds(16667));
+        quint64 handled = 0;
+        connect(&timer, &TThreadedTimer::OnTimer, this, [&] { ++handled; });
+        QRandomGenerator random(26);
+        nanoseconds least{}, most{};
+        for (int run = 0; run < 40; ++run) {
+            const auto enabling = steady_clock::now();
+            timer.setEnabled(true);
+            const auto enabled = steady_clock::now();
+            for (int step = 0; step < 6; ++step) {
+                switch (random.bounded(5)) {
+                case 0:
+                    timer.setTicksToDecision(random.bounded(1, 30));
+                    break;
+                case 1:
+                    timer.setShowing(random.bounded(2) == 1);
+                    break;
+                case 2:
+                    timer.runDueTicks();
+                    break;
+                case 3:
+                    QThread::msleep(random.bounded(8)); // the receiving thread is busy
+                    break;
+                default:
+                    break;
+                }
+                QTest::qWait(random.bounded(1, 6));
+            }
+            const auto disabling = steady_clock::now();
+            timer.setEnabled(false);
+            const auto disabled = steady_clock::now();
+            least += disabling - enabled;
+            most += disabled - enabling;
+            QTest::qWait(random.bounded(3));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(timer.counters().ticks, handled);
+        const nanoseconds counted = milliseconds(interval) * qint64(handled) + timer.keptPhase();
+        QVERIFY2(handled > 200, qPrintable(QString::number(handled)));
+        QVERIFY2(counted >= least && counted <= most,
+                 qPrintable(QStringLiteral("%1 ticks and %2 us kept; enabled between %3 and %4 us")
+                                .arg(handled)
+                                .arg(duration_cast<microseconds>(timer.keptPhase()).count())
+                                .arg(duration_cast<microseconds>(least).count())
+                                .arg(duration_cast<microseconds>(most).count())));
+    }
+
+    // Two sources taking turns, as two clocks at a game's presses: before
+    // each press the running source runs the ticks due by then, then it
+    // stops and the other starts (handed over at one moment, or one after
+    // the other). Model: each source's ticks plus its kept
+    // phase make up the time it ran, measured around each press.
+    void twoSourcesTakingTurns()
+    {
+        using namespace std::chrono;
+        TThreadedTimer sources[2];
+        quint64 handled[2] = {};
+        for (int n = 0; n < 2; ++n) {
+            sources[n].setInterval(10);
+            sources[n].setFrameInterval(microseconds(16667));
+            connect(&sources[n], &TThreadedTimer::OnTimer, this, [&handled, n] { ++handled[n]; });
+        }
+        QRandomGenerator random(400);
+        nanoseconds least[2]{}, most[2]{};
+        int running = 0;
+        auto before = steady_clock::now();
+        sources[0].setEnabled(true);
+        auto after = steady_clock::now();
+        for (int press = 0; press < 120; ++press) {
+            QTest::qWait(random.bounded(15, 60));
+            sources[running].setTicksToDecision(random.bounded(1, 600));
+            QTest::qWait(random.bounded(1, 5));
+            const auto pressing = steady_clock::now();
+            sources[running].runDueTicks();
+            if (press % 2 == 0) {
+                TThreadedTimer::handOver(&sources[running], &sources[1 - running]);
+            } else {
+                sources[running].setEnabled(false);
+                sources[1 - running].setEnabled(true);
+            }
+            const auto pressed = steady_clock::now();
+            least[running] += pressing - after;
+            most[running] += pressed - before;
+            before = pressing;
+            after = pressed;
+            running = 1 - running;
+        }
+        const auto pressing = steady_clock::now();
+        sources[running].setEnabled(false);
+        const auto pressed = steady_clock::now();
+        least[running] += pressing - after;
+        most[running] += pressed - before;
+        for (int n = 0; n < 2; ++n) {
+            const nanoseconds counted = milliseconds(10) * qint64(handled[n]) + sources[n].keptPhase();
+            QVERIFY2(counted >= least[n] && counted <= most[n],
+                     qPrintable(QStringLiteral("source %1: %2 ticks and %3 us kept; ran between %4 and %5 us")
+                                    .arg(n)
+                                    .arg(handled[n])
+                                    .arg(duration_cast<microseconds>(sources[n].keptPhase()).count())
+                                    .arg(duration_cast<microseconds>(least[n]).count())
+                                    .arg(duration_cast<microseconds>(most[n]).count())));
+        }
     }
 
     void destroyWhileTickPending()

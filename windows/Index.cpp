@@ -96,6 +96,11 @@ TIndex::TIndex(Forms &forms)
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
     m_pacer = new FramePacer(this);
+    // The tick sources wake the window once a frame, or for a tick that
+    // decides something (the game says which), rather than every hundredth;
+    // each wake runs every tick due through the tick handlers.
+    connect(m_pacer, &FramePacer::showingChanged, this, &TIndex::followShowing);
+    followShowing(m_pacer->showing());
     // The hundredths show one of a hundred texts: each is drawn once and
     // then painted as a picture.
     auto *pictures = new LabelPictures(this);
@@ -137,6 +142,30 @@ void TIndex::connectGame()
     connect(m_game, &Game::runStateChanged, this, &TIndex::showCommands);
     connect(m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
     connect(m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
+    connect(m_game, &Game::decisionAhead, this, [this](int side, int ticks) {
+        if (side != 0)
+            timer(side)->setTicksToDecision(ticks);
+    });
+    connect(m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
+}
+
+// Before a press (or pause, undo, adjustment) acts, the ticks due by its
+// arrival run: it is charged to the hundredth.
+void TIndex::runDueTicks()
+{
+    timer1->runDueTicks();
+    timer2->runDueTicks();
+}
+
+// A frame per refresh of the window's screen while it shows anything;
+// hidden or minimised, the window wakes only for decisions.
+void TIndex::followShowing(bool showing)
+{
+    const std::chrono::nanoseconds frame(m_pacer->frameLengthNs());
+    for (TThreadedTimer *source : {timer1, timer2}) {
+        source->setFrameInterval(frame);
+        source->setShowing(showing);
+    }
 }
 
 // The clock labels change 100 times a second. Painting them opaque, in the
@@ -171,9 +200,14 @@ TThreadedTimer *TIndex::timer(int n) const
     return n == 1 ? timer1 : timer2;
 }
 
-// Exactly the tick source of the running clock is enabled.
+// Exactly the tick source of the running clock is enabled. A press hands
+// the running clock over at one moment.
 void TIndex::showRunning(int side)
 {
+    if (side != 0 && timer(3 - side)->isEnabled() && !timer(side)->isEnabled()) {
+        TThreadedTimer::handOver(timer(3 - side), timer(side));
+        return;
+    }
     if (side != 1)
         timer1->setEnabled(false);
     if (side != 2)

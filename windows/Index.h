@@ -103,6 +103,8 @@ private:
     void showCommands();
     void refreshRecord();
     TThreadedTimer *timer(int n) const;
+    void runDueTicks();
+    void followShowing(bool showing);
     // Player n's clock figures red while it is low (game.h), else in the
     // colour of their group box.
     void showClockColour(int n);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 FramePacer::FramePacer(QWidget *window)
     : QObject(window), m_window(window)
@@ -43,9 +44,33 @@ void FramePacer::paintWaiting()
     QCoreApplication::sendEvent(m_window, &request);
 }
 
+void FramePacer::followShowing()
+{
+    QWindow *handle = m_window->windowHandle();
+    if (handle && handle != m_watchedHandle) {
+        handle->installEventFilter(this);
+        m_watchedHandle = handle;
+    }
+    const bool showing = m_window->isVisible() && !m_window->isMinimized() && handle && handle->isExposed();
+    if (showing == m_showing)
+        return;
+    m_showing = showing;
+    Q_EMIT showingChanged(showing);
+}
+
 bool FramePacer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::UpdateRequest)
+    const QEvent::Type type = event->type();
+    if (watched == m_watchedHandle && watched != m_window) {
+        if (type == QEvent::Expose || type == QEvent::Hide || type == QEvent::Show)
+            followShowing();
+        return false;
+    }
+    if (watched != m_window)
+        return false;
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+        followShowing();
+    if (type != QEvent::UpdateRequest)
         return false;
     const qint64 now = currentFrame();
     if (now > m_paintedFrame) {

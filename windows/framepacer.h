@@ -17,6 +17,10 @@
 //   always; so do grab() and render(), which do not go through the screen.
 // - A frame lasts one refresh of the window's screen (1/60 s when the screen
 //   does not say).
+// - showing(): the window is shown, not minimised, and exposed as far as the
+//   window system tells (a window it reports covered is not); a change is
+//   announced by showingChanged(). A window that shows nothing needs no
+//   frames: its tick sources wake it only for decisions.
 #pragma once
 
 #include <QElapsedTimer>
@@ -38,12 +42,18 @@ public:
     // Repaints that waited since the pacer was made (for the bench).
     quint64 deferred() const { return m_deferred; }
 
+    qint64 frameLengthNs() const;
+    bool showing() const { return m_showing; }
+
+Q_SIGNALS:
+    void showingChanged(bool showing);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    qint64 frameLengthNs() const;
     qint64 currentFrame() const;
+    void followShowing();
     void paintWaiting();
 
     QWidget *m_window;
@@ -52,4 +62,6 @@ private:
     qint64 m_paintedFrame = -1;
     bool m_waiting = false;
     quint64 m_deferred = 0;
+    bool m_showing = false;
+    QObject *m_watchedHandle = nullptr;
 };

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's clocks on their real tick sources, which wake the window
+// for a frame or a decision and run every due tick through the tick
+// handlers. Counted by the sources' own counters and the clocks' counters,
+// against the test's own model; no time is asserted.
+#include "Conf.h"
+#include "Index.h"
+#include "fonts.h"
+#include "framepacer.h"
+#include "forms.h"
+#include "messagebox.h"
+#include "progress.h"
+#include "threadedtimer.h"
+#include "tick.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+class TestTickDelivery : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Forms> m_forms;
+    QStringList m_messages;
+
+    TIndex &index() { return *m_forms->Index; }
+
+    enum class Shown { Shown, Hidden, Minimised };
+
+    // Player 1's clock set to `seconds`, the window shown, hidden or minimised.
+    void setUpGame(int seconds, Shown shown)
+    {
+        m_forms = std::make_unique<Forms>();
+        index().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&index()));
+        index().ui.Configuracin1->trigger();
+        Ui::Tconfigurar &conf = m_forms->configurar->ui;
+        conf.minutos1->setText(QStringLiteral("00"));
+        conf.segundos1->setText(QString::number(seconds));
+        conf.aplicar->click();
+        m_forms->configurar->hide();
+        if (shown == Shown::Hidden)
+            index().hide();
+        if (shown == Shown::Minimised)
+            index().showMinimized();
+        QTRY_COMPARE(index().pacer()->showing(), shown == Shown::Shown);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        QStandardPaths::setTestModeEnabled(true);
+        setMessagePresenter([this](MessageKind, const QString &text) { m_messages << text; });
+    }
+
+    void cleanup()
+    {
+        m_forms.reset();
+        m_messages.clear();
+    }
+
+    void flagFallsOnItsTick_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::newRow("shown") << Shown::Shown;
+        QTest::newRow("hidden") << Shown::Hidden;
+        QTest::newRow("minimised") << Shown::Minimised;
+    }
+
+    // One second: the flag falls on the 100th tick of player 1's source,
+    // run by the wake due for that very tick (not a frame later). Hidden,
+    // that is the only wake.
+    void flagFallsOnItsTick()
+    {
+        QFETCH(Shown, shown);
+        setUpGame(1, shown);
+        const TThreadedTimer::Counters before = index().timer1->counters();
+        TThreadedTimer::Counters atFlag;
+        int flagSide = 0;
+        connect(index().game(), &Game::flagFell, this, [&](int n) {
+            flagSide = n;
+            atFlag = index().timer1->counters();
+        });
+        index().ui.start2->click(); // player 1's clock runs
+        QTRY_VERIFY_WITH_TIMEOUT(flagSide != 0, 10000);
+        QCOMPARE(flagSide, 1);
+        QCOMPARE(atFlag.ticks - before.ticks, 100u);
+        QCOMPARE(atFlag.wakeTarget - before.ticks, 100u);
+        if (shown != Shown::Shown)
+            QCOMPARE(atFlag.wakes - before.wakes, 1u);
+        QVERIFY(m_messages.contains(winnerMessage(1)));
+    }
+
+    // Hidden, nothing wakes the window before the press; the press runs the
+    // ticks due by its arrival first and is charged with them: player 1's
+    // move used as many hundredths as passed from the start to the press.
+    void pressIsChargedToTheHundredth()
+    {
+        using namespace std::chrono;
+        setUpGame(30, Shown::Hidden);
+        index().ui.start2->click(); // player 1's clock runs
+        const auto started = steady_clock::now();
+        QTest::qWait(300);
+        const TThreadedTimer::Counters beforePress = index().timer1->counters();
+        const auto pressing = steady_clock::now();
+        index().ui.start1->click();
+        const auto pressed = steady_clock::now();
+        QCOMPARE(beforePress.wakes, 0u);
+        QCOMPARE(index().game()->runningSide(), 2);
+        const int used = 3000 - hundredthsLeft(index().game()->state(), 1);
+        QCOMPARE(quint64(used), index().timer1->counters().ticks);
+        QVERIFY2(used >= duration_cast<milliseconds>(pressing - started).count() / 10 - 1
+                     && used <= duration_cast<milliseconds>(pressed - started).count() / 10 + 1,
+                 qPrintable(QStringLiteral("%1 hundredths charged").arg(used)));
+    }
+};
+
+QTEST_MAIN(TestTickDelivery)
+#include "tst_tickdelivery.moc"
