@@ -25,6 +25,11 @@ dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
 export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode
+# The program runs on folders of its own: the picture shows the clock as it
+# starts for anyone, and the game it leaves in progress is no one's.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM

@@ -24,6 +24,11 @@ done
 
 install_deps
 export QT_QPA_PLATFORM=offscreen
+# The tests and checks keep their settings, saved controls and games in a
+# folder of their own: never the user's, and nothing left behind.
+xdg_scratch=$(mktemp -d)
+trap 'rm -rf "$xdg_scratch"' EXIT
+export XDG_CONFIG_HOME=$xdg_scratch/config XDG_DATA_HOME=$xdg_scratch/data XDG_CACHE_HOME=$xdg_scratch/cache
 
 run_suite() {
     local dir=$1

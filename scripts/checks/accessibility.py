@@ -12,9 +12,12 @@ running clock costs with the accessibility bus active (an event listener
 registered, as a screen reader would) against the same program with
 accessibility inactive, and prints the figures.
 """
+import atexit
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -141,6 +144,12 @@ def cost(pids, seconds, spin=None):
 def start_program(accessible):
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
+    # Each start on folders of its own: a game the last start left in
+    # progress would be offered before the window.
+    scratch = tempfile.mkdtemp(prefix="tavorin-accessibility-")
+    atexit.register(shutil.rmtree, scratch, True)
+    env["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
+    env["XDG_DATA_HOME"] = os.path.join(scratch, "data")
     if accessible:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     else:
