@@ -115,7 +115,12 @@ TIndex::TIndex(Forms &forms)
     showGameProgress();
 }
 
-TIndex::~TIndex() = default;
+// The pacer, a child, outlives this class's part of the window: the hiding
+// that QWidget's destructor does must not call back into it.
+TIndex::~TIndex()
+{
+    disconnect(m_pacer, nullptr, this, nullptr);
+}
 
 // The game starts in its start-up values when it is made; the window shows
 // them as the form has them ("60:00", "00", both flags lime, both buttons on).
