@@ -17,6 +17,7 @@ QString creditAfterStages(DelayMode mode, int seconds)
     case DelayMode::Fischer: return QStringLiteral(", %1%2 s").arg(seconds < 0 ? "" : "+").arg(seconds);
     case DelayMode::Bronstein: return QStringLiteral(", Bronstein %1 s").arg(seconds);
     case DelayMode::SimpleDelay: return QStringLiteral(", retardo %1 s").arg(seconds);
+    case DelayMode::None: break;
     }
     return {};
 }
@@ -52,6 +53,7 @@ QString controlSummary(StartingTime time1, StartingTime time2, int incrementSeco
     case DelayMode::Fischer: return times + QStringLiteral("%1%2").arg(seconds < 0 ? "" : "+").arg(seconds);
     case DelayMode::Bronstein: return times + QStringLiteral("+%1 Bronstein").arg(seconds);
     case DelayMode::SimpleDelay: return times + QStringLiteral(" + retardo %1 s").arg(seconds);
+    case DelayMode::None: break;
     }
     return times;
 }

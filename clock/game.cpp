@@ -2,7 +2,6 @@
 #include "game.h"
 
 #include "decision.h"
-#include "methodrun.h"
 #include "move.h"
 #include "progress.h"
 #include "tick.h"
@@ -175,8 +174,7 @@ void Game::runTick(int n)
         handleFlagFall(n);
         return;
     }
-    if (usesTimingMethod(m_state))
-        showMethodTick(n, result);
+    showMethodTick(n, result);
     if (result == TickResult::CountUpStopped)
         return;
     if (result == TickResult::Counted) {
@@ -295,7 +293,6 @@ void Game::applyConfiguration(const GameSetup &setup)
     m_state.incremento = static_cast<std::int8_t>(setup.incremento);
     m_state.conIncremento = setup.incrementOn ? 1 : 0;
     m_state.method = setup.method;
-    m_state.method.stages = setup.control;
     startNewGame(m_state);
     m_delayWasShown = false;
     Q_EMIT gameSetUp(setup.shown1, setup.shown2);
@@ -339,7 +336,7 @@ void Game::restore(const ClockState &state)
     showWholeGame(true);
 }
 
-// --- timing methods (methodrun.h) ---------------------------------------------
+// --- timing methods (timingmethod.h) ------------------------------------------
 
 void Game::showMethodTick(int n, TickResult result)
 {

@@ -27,7 +27,7 @@
 // - A press by the player whose clock does not run is no move and does
 //   nothing, by button or by key; "reanudar" acts only on a paused game, and
 //   "Pausa" before the first press leaves the move buttons on.
-// - A timing method (methodrun.h): the hourglass shows both clocks on each
+// - A timing method (timingmethod.h): the hourglass shows both clocks on each
 //   tick, byo-yomi and Canadian say progressChanged() on each tick (the
 //   status line shows the period), a byo-yomi period used up is
 //   periodUsedUp(), the last ten seconds of a period (and of main time

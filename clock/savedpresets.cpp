@@ -11,6 +11,12 @@ namespace {
 
 const QString kGroup = QStringLiteral("controles");
 
+// "modo" is the "Modo" list's index: 0 Fischer, 1 Bronstein, 2 simple delay.
+int modeIndex(DelayMode mode)
+{
+    return int(mode) - int(DelayMode::Fischer);
+}
+
 // A whole number within [low, high], else nullopt. Texts of whole numbers
 // (as a hand-edited file holds them) are whole numbers; "5.5", "" and "x" are not.
 std::optional<int> wholeNumber(const QVariantMap &map, const QString &key, int low, int high)
@@ -36,7 +42,7 @@ QVariantMap presetToMap(const Preset &p)
         {QStringLiteral("minutos2"), int(p.time2.minutos)},
         {QStringLiteral("segundos2"), int(p.time2.segundos)},
         {QStringLiteral("incremento"), p.incrementSeconds},
-        {QStringLiteral("modo"), int(p.control.delayMode)},
+        {QStringLiteral("modo"), modeIndex(p.control.delayMode)},
         {QStringLiteral("etapas"), p.control.stageCount},
         {QStringLiteral("jugadasEtapa1"), p.control.stage1Moves},
         {QStringLiteral("minutosEtapa2"), p.control.stage2Minutes},
@@ -55,14 +61,14 @@ std::optional<Preset> presetFromMap(const QVariantMap &map)
     const auto m2 = wholeNumber(map, QStringLiteral("minutos2"), 0, 255);
     const auto s2 = wholeNumber(map, QStringLiteral("segundos2"), 0, 59);
     const auto increment = wholeNumber(map, QStringLiteral("incremento"), 0, 49);
-    const auto mode = wholeNumber(map, QStringLiteral("modo"), 0, int(DelayMode::SimpleDelay));
+    const auto mode = wholeNumber(map, QStringLiteral("modo"), 0, modeIndex(DelayMode::SimpleDelay));
     const auto stages = wholeNumber(map, QStringLiteral("etapas"), 1, 3);
     if (p.name.isEmpty() || !m1 || !s1 || !m2 || !s2 || !increment || !mode || !stages)
         return std::nullopt;
     p.time1 = {std::uint8_t(*m1), std::int8_t(*s1)};
     p.time2 = {std::uint8_t(*m2), std::int8_t(*s2)};
     p.incrementSeconds = *increment;
-    p.control.delayMode = DelayMode(*mode);
+    p.control.delayMode = DelayMode(*mode + int(DelayMode::Fischer));
     p.control.stageCount = *stages;
     // Saved before the choice existed: the increment on the first press, as then.
     p.control.firstPressIncrement = map.value(QStringLiteral("incrementoPrimera"), true).toBool();

@@ -42,7 +42,7 @@ private Q_SLOTS:
 
         const TimingMethod none;
         TimingMethod stageDelay;
-        stageDelay.stageTiming[0] = {StageMode::SimpleDelay, 1};
+        stageDelay.stageTiming[0] = {DelayMode::SimpleDelay, 1};
         QTest::newRow("flag") << 3 << 0 << 0 << none << -1 << 0 << 400;
         QTest::newRow("low time, then the flag") << 25 << kAutomaticWarning << 0 << none << -1 << 0 << 2600;
         QTest::newRow("simple delay") << 6 << 0 << 1 << none << -1 << 170 << 3000;

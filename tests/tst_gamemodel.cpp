@@ -157,7 +157,9 @@ struct Model
         }
         if (method == Staged) {
             const int stage = stageOf(std::max(0, number - 1));
-            if (mode[stage] == Fischer)
+            // The starting press gets stage 1's Fischer seconds only when
+            // the time control gives it its increment.
+            if (mode[stage] == Fischer && (number > 0 || firstPressIncrement))
                 c.main = plusSeconds(c.main, seconds[stage]);
             else if (mode[stage] == Bronstein && number > 0)
                 c.main = std::min(c.main + std::min(c.used, seconds[stage] * 100), kMaxTime);
@@ -463,13 +465,13 @@ class TestGameModel : public QObject
             for (int stage : {1, 2}) {
                 model.mode[std::size_t(stage)] = static_cast<Mode>(random.bounded(4));
                 model.seconds[std::size_t(stage)] = random.bounded(6);
-                m.stageTiming[std::size_t(stage - 1)] = {static_cast<StageMode>(model.mode[std::size_t(stage)]),
+                m.stageTiming[std::size_t(stage - 1)] = {static_cast<DelayMode>(model.mode[std::size_t(stage)]),
                                                          model.seconds[std::size_t(stage)]};
             }
             // a mode in at least one stage, or it is the clock as it always was
             if (model.mode[1] == NoMode && model.mode[2] == NoMode) {
                 model.mode[2] = Fischer;
-                m.stageTiming[1].mode = StageMode::Fischer;
+                m.stageTiming[1].mode = DelayMode::Fischer;
             }
             break;
         }

@@ -38,7 +38,7 @@ bool sameTiming(const PlayerTiming &a, const PlayerTiming &b)
 
 bool sameProgress(const GameProgress &a, const GameProgress &b)
 {
-    return a.started == b.started && a.moves == b.moves && a.moveTicks == b.moveTicks && a.delayLeft == b.delayLeft
+    return a.started == b.started && a.moves == b.moves && a.moveTicks == b.moveTicks
         && a.ticksSincePress == b.ticksSincePress && a.lowThreshold == b.lowThreshold && a.lowWarned == b.lowWarned
         && a.wentLowSide == b.wentLowSide && a.periodUsedUpSide == b.periodUsedUpSide
         && a.recordedLeft == b.recordedLeft && a.fallenSide == b.fallenSide && sameTiming(a.timing[0], b.timing[0])

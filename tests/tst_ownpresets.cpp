@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         // a game of 3:00 against 2:30 with 2 s Bronstein is in force
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentIndex(int(DelayMode::Bronstein));
+        confUi().modo->setCurrentIndex(confUi().modo->findData(QVariant::fromValue(DelayMode::Bronstein)));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
         {
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(confUi().segundos2->text(), u"30"_s);
         QCOMPARE(confUi().valor->text(), u"2"_s);
         QVERIFY(confUi().usarinc->isChecked());
-        QCOMPARE(confUi().modo->currentIndex(), int(DelayMode::Bronstein));
+        QCOMPARE(confUi().modo->currentData().value<DelayMode>(), DelayMode::Bronstein);
         click(confUi().aplicar);
         QCOMPARE(mainUi().jugadas->text(), u"Armagedón 3 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
 

@@ -223,9 +223,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("incrementOn");
         QTest::addColumn<int>("stages");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("increment on, no stages") << true << 1 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 1 0/0 0/0"_s;
-        QTest::newRow("increment off") << false << 1 << u"Hoy 5:0 4:30 inc 0 mode 1 stages 1 0/0 0/0"_s;
-        QTest::newRow("two stages") << true << 2 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 2 40/30 20/15"_s;
+        QTest::newRow("increment on, no stages") << true << 1 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 1 0/0 0/0"_s;
+        QTest::newRow("increment off") << false << 1 << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0"_s;
+        QTest::newRow("two stages") << true << 2 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 2 40/30 20/15"_s;
     }
     void presetInForce()
     {

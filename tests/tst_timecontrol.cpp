@@ -265,8 +265,8 @@ private Q_SLOTS:
         QCOMPARE(int(s.turno), 1);
         QCOMPARE(movesDone(s, 2), 2);
         QCOMPARE(s.record.back().used, 0);
-        if (mode == DelayMode::Bronstein)
-            QVERIFY(out.newTime2);
+        QVERIFY(!out.newTime2); // nothing used, nothing given back
+
         kit::run(s, 1, 100);
         const MoveResult in = completeMoveByButton(s, 1);
         QCOMPARE(left(s, 1), 30000 - p1Loses);

@@ -44,9 +44,10 @@ Tconfigurar::Tconfigurar(Forms &forms)
             (this->*kChoices[id])();
     });
 
-    // The delay modes, each item holding its DelayMode.
+    // The delay modes in the list's order, each item holding its DelayMode.
+    int item = 0;
     for (const DelayMode mode : {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay})
-        ui.modo->setItemData(static_cast<int>(mode), QVariant::fromValue(mode));
+        ui.modo->setItemData(item++, QVariant::fromValue(mode));
     for (const FlagFallAction action : {FlagFallAction::ResetClocks, FlagFallAction::StopClocks})
         ui.alCaer->setItemData(static_cast<int>(action), QVariant::fromValue(action));
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
@@ -399,7 +400,7 @@ void Tconfigurar::apply()
 // --- timing methods --------------------------------------------------------
 
 namespace {
-// The lists hold the modes and methods in StageMode's and Overtime's order.
+// The lists hold the modes and methods in DelayMode's and Overtime's order.
 template<typename Enum>
 Enum chosen(const QComboBox *list)
 {
@@ -427,7 +428,7 @@ void Tconfigurar::enableMethodFields()
     QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
     QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
     for (int i = 0; i < 3; ++i)
-        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<StageMode>(modes[i]) != StageMode::None);
+        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<DelayMode>(modes[i]) != DelayMode::None);
     const Overtime overtime = chosen<Overtime>(ui.metodo);
     ui.periodos->setEnabled(overtime == Overtime::ByoYomi);
     ui.segundosPeriodo->setEnabled(overtime == Overtime::ByoYomi);
@@ -439,8 +440,8 @@ TimingMethodTexts Tconfigurar::timingMethodTexts(const TimeControl &stages) cons
 {
     TimingMethodTexts texts;
     texts.stages = stages;
-    texts.stageModes = {chosen<StageMode>(ui.modoEtapa1), chosen<StageMode>(ui.modoEtapa2),
-                        chosen<StageMode>(ui.modoEtapa3)};
+    texts.stageModes = {chosen<DelayMode>(ui.modoEtapa1), chosen<DelayMode>(ui.modoEtapa2),
+                        chosen<DelayMode>(ui.modoEtapa3)};
     texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
     texts.overtime = chosen<Overtime>(ui.metodo);
     texts.periods = ui.periodos->text();
