@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savedpresets.h"
 
+#include "timecontrol.h"
+#include "timingmethod.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -11,84 +14,133 @@ namespace {
 
 const QString kGroup = QStringLiteral("controles");
 
-// "modo" is the "Modo" list's index: 0 Fischer, 1 Bronstein, 2 simple delay.
-int modeIndex(DelayMode mode)
-{
-    return int(mode) - int(DelayMode::Fischer);
-}
-
 // A whole number within [low, high], else nullopt. Texts of whole numbers
 // (as a hand-edited file holds them) are whole numbers; "5.5", "" and "x" are not.
-std::optional<int> wholeNumber(const QVariantMap &map, const QString &key, int low, int high)
+std::optional<int> wholeNumber(const QVariant &value, int low, int high)
 {
-    const auto found = map.constFind(key);
-    if (found == map.constEnd())
-        return std::nullopt;
     bool ok = false;
-    const int value = found->toString().trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
+    const int number = value.toString().trimmed().toInt(&ok);
+    if (!ok || number < low || number > high)
         return std::nullopt;
-    return value;
+    return number;
 }
+
+int stagesOf(const Preset &p) { return p.control.stageCount; }
+bool hasMode(const Preset &p, std::size_t stage) { return p.method.stageTiming[stage].mode != DelayMode::None; }
+
+// One stored value of a preset: its key, its range, where it lives, and
+// whether the preset uses it (an unused key is neither written nor read).
+// A key written before it existed (an older file) reads as its default.
+struct StoredValue
+{
+    const char *key;
+    int low, high;
+    int (*get)(const Preset &);
+    void (*set)(Preset &, int);
+    bool (*used)(const Preset &);
+    std::optional<int> whenMissing; // nullopt: the key must be there
+};
+
+bool always(const Preset &) { return true; }
+
+// "modo" is the "Modo" list's index: 0 Fischer, 1 Bronstein, 2 simple delay.
+constexpr int kFirstMode = int(DelayMode::Fischer);
+
+const StoredValue kValues[] = {
+    {"minutos1", 0, kMaxMinutes, [](const Preset &p) { return int(p.time1.minutos); },
+     [](Preset &p, int v) { p.time1.minutos = std::uint8_t(v); }, always, std::nullopt},
+    {"segundos1", 0, kMaxSeconds, [](const Preset &p) { return int(p.time1.segundos); },
+     [](Preset &p, int v) { p.time1.segundos = std::int8_t(v); }, always, std::nullopt},
+    {"minutos2", 0, kMaxMinutes, [](const Preset &p) { return int(p.time2.minutos); },
+     [](Preset &p, int v) { p.time2.minutos = std::uint8_t(v); }, always, std::nullopt},
+    {"segundos2", 0, kMaxSeconds, [](const Preset &p) { return int(p.time2.segundos); },
+     [](Preset &p, int v) { p.time2.segundos = std::int8_t(v); }, always, std::nullopt},
+    {"incremento", 0, kMaxStageSeconds, [](const Preset &p) { return p.incrementSeconds; },
+     [](Preset &p, int v) { p.incrementSeconds = v; }, always, std::nullopt},
+    {"modo", 0, int(DelayMode::SimpleDelay) - kFirstMode,
+     [](const Preset &p) { return int(p.control.delayMode) - kFirstMode; },
+     [](Preset &p, int v) { p.control.delayMode = DelayMode(v + kFirstMode); }, always, std::nullopt},
+    {"incrementoPrimera", 0, 1, [](const Preset &p) { return int(p.control.firstPressIncrement); },
+     [](Preset &p, int v) { p.control.firstPressIncrement = v != 0; }, always, 1},
+    {"etapas", 1, 3, [](const Preset &p) { return p.control.stageCount; },
+     [](Preset &p, int v) { p.control.stageCount = v; }, always, std::nullopt},
+    {"jugadasEtapa1", 1, kMaxStageMoves, [](const Preset &p) { return p.control.stage1Moves; },
+     [](Preset &p, int v) { p.control.stage1Moves = v; }, [](const Preset &p) { return stagesOf(p) >= 2; },
+     std::nullopt},
+    {"minutosEtapa2", 0, kMaxStageMinutes, [](const Preset &p) { return p.control.stage2Minutes; },
+     [](Preset &p, int v) { p.control.stage2Minutes = v; }, [](const Preset &p) { return stagesOf(p) >= 2; },
+     std::nullopt},
+    {"jugadasEtapa2", 1, kMaxStageMoves, [](const Preset &p) { return p.control.stage2Moves; },
+     [](Preset &p, int v) { p.control.stage2Moves = v; }, [](const Preset &p) { return stagesOf(p) == 3; },
+     std::nullopt},
+    {"minutosEtapa3", 0, kMaxStageMinutes, [](const Preset &p) { return p.control.stage3Minutes; },
+     [](Preset &p, int v) { p.control.stage3Minutes = v; }, [](const Preset &p) { return stagesOf(p) == 3; },
+     std::nullopt},
+    // The timing method: a mode per stage, an overtime method.
+    {"modoEtapa1", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[0].mode); },
+     [](Preset &p, int v) { p.method.stageTiming[0].mode = DelayMode(v); }, always, 0},
+    {"segundosEtapa1", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[0].seconds; },
+     [](Preset &p, int v) { p.method.stageTiming[0].seconds = v; }, [](const Preset &p) { return hasMode(p, 0); },
+     std::nullopt},
+    {"modoEtapa2", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[1].mode); },
+     [](Preset &p, int v) { p.method.stageTiming[1].mode = DelayMode(v); }, always, 0},
+    {"segundosEtapa2", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[1].seconds; },
+     [](Preset &p, int v) { p.method.stageTiming[1].seconds = v; }, [](const Preset &p) { return hasMode(p, 1); },
+     std::nullopt},
+    {"modoEtapa3", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[2].mode); },
+     [](Preset &p, int v) { p.method.stageTiming[2].mode = DelayMode(v); }, always, 0},
+    {"segundosEtapa3", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[2].seconds; },
+     [](Preset &p, int v) { p.method.stageTiming[2].seconds = v; }, [](const Preset &p) { return hasMode(p, 2); },
+     std::nullopt},
+    {"metodo", 0, int(Overtime::CountUp), [](const Preset &p) { return int(p.method.overtime); },
+     [](Preset &p, int v) { p.method.overtime = Overtime(v); }, always, 0},
+    {"periodos", 1, kMaxPeriods, [](const Preset &p) { return p.method.periods; },
+     [](Preset &p, int v) { p.method.periods = v; },
+     [](const Preset &p) { return p.method.overtime == Overtime::ByoYomi; }, std::nullopt},
+    {"segundosPeriodo", 1, kMaxPeriodSeconds, [](const Preset &p) { return p.method.periodSeconds; },
+     [](Preset &p, int v) { p.method.periodSeconds = v; },
+     [](const Preset &p) { return p.method.overtime == Overtime::ByoYomi; }, std::nullopt},
+    {"jugadasPeriodo", 1, kMaxStageMoves, [](const Preset &p) { return p.method.canadianMoves; },
+     [](Preset &p, int v) { p.method.canadianMoves = v; },
+     [](const Preset &p) { return p.method.overtime == Overtime::Canadian; }, std::nullopt},
+    {"minutosPeriodo", 1, kMaxStageMinutes, [](const Preset &p) { return p.method.canadianMinutes; },
+     [](Preset &p, int v) { p.method.canadianMinutes = v; },
+     [](const Preset &p) { return p.method.overtime == Overtime::Canadian; }, std::nullopt},
+};
 
 } // namespace
 
 QVariantMap presetToMap(const Preset &p)
 {
-    return {
-        {QStringLiteral("nombre"), p.name},
-        {QStringLiteral("minutos1"), int(p.time1.minutos)},
-        {QStringLiteral("segundos1"), int(p.time1.segundos)},
-        {QStringLiteral("minutos2"), int(p.time2.minutos)},
-        {QStringLiteral("segundos2"), int(p.time2.segundos)},
-        {QStringLiteral("incremento"), p.incrementSeconds},
-        {QStringLiteral("modo"), modeIndex(p.control.delayMode)},
-        {QStringLiteral("etapas"), p.control.stageCount},
-        {QStringLiteral("jugadasEtapa1"), p.control.stage1Moves},
-        {QStringLiteral("minutosEtapa2"), p.control.stage2Minutes},
-        {QStringLiteral("jugadasEtapa2"), p.control.stage2Moves},
-        {QStringLiteral("minutosEtapa3"), p.control.stage3Minutes},
-        {QStringLiteral("incrementoPrimera"), p.control.firstPressIncrement},
-    };
+    QVariantMap map{{QStringLiteral("nombre"), p.name}};
+    for (const StoredValue &value : kValues) {
+        if (value.used(p))
+            map.insert(QLatin1String(value.key), value.get(p));
+    }
+    return map;
 }
 
 std::optional<Preset> presetFromMap(const QVariantMap &map)
 {
     Preset p;
     p.name = map.value(QStringLiteral("nombre")).toString().trimmed();
-    const auto m1 = wholeNumber(map, QStringLiteral("minutos1"), 0, 255);
-    const auto s1 = wholeNumber(map, QStringLiteral("segundos1"), 0, 59);
-    const auto m2 = wholeNumber(map, QStringLiteral("minutos2"), 0, 255);
-    const auto s2 = wholeNumber(map, QStringLiteral("segundos2"), 0, 59);
-    const auto increment = wholeNumber(map, QStringLiteral("incremento"), 0, 49);
-    const auto mode = wholeNumber(map, QStringLiteral("modo"), 0, modeIndex(DelayMode::SimpleDelay));
-    const auto stages = wholeNumber(map, QStringLiteral("etapas"), 1, 3);
-    if (p.name.isEmpty() || !m1 || !s1 || !m2 || !s2 || !increment || !mode || !stages)
+    if (p.name.isEmpty())
         return std::nullopt;
-    p.time1 = {std::uint8_t(*m1), std::int8_t(*s1)};
-    p.time2 = {std::uint8_t(*m2), std::int8_t(*s2)};
-    p.incrementSeconds = *increment;
-    p.control.delayMode = DelayMode(*mode + int(DelayMode::Fischer));
-    p.control.stageCount = *stages;
-    // Saved before the choice existed: the increment on the first press, as then.
-    p.control.firstPressIncrement = map.value(QStringLiteral("incrementoPrimera"), true).toBool();
-    // The stage fields count only where the stages use them.
-    if (*stages >= 2) {
-        const auto moves1 = wholeNumber(map, QStringLiteral("jugadasEtapa1"), 1, 255);
-        const auto minutes2 = wholeNumber(map, QStringLiteral("minutosEtapa2"), 0, 255);
-        if (!moves1 || !minutes2)
+    // In the table's order, so that whether a key is used is known from
+    // the keys before it.
+    for (const StoredValue &value : kValues) {
+        if (!value.used(p))
+            continue;
+        const auto found = map.constFind(QLatin1String(value.key));
+        const std::optional<int> number = found != map.constEnd() ? wholeNumber(*found, value.low, value.high)
+                                                                  : value.whenMissing;
+        if (!number)
             return std::nullopt;
-        p.control.stage1Moves = *moves1;
-        p.control.stage2Minutes = *minutes2;
+        value.set(p, *number);
     }
-    if (*stages == 3) {
-        const auto moves2 = wholeNumber(map, QStringLiteral("jugadasEtapa2"), 1, 255);
-        const auto minutes3 = wholeNumber(map, QStringLiteral("minutosEtapa3"), 0, 255);
-        if (!moves2 || !minutes3)
-            return std::nullopt;
-        p.control.stage2Moves = *moves2;
-        p.control.stage3Minutes = *minutes3;
-    }
+    // An overtime method is played in one stage without a stage mode.
+    if (p.method.overtime != Overtime::None && (stagesOf(p) > 1 || hasMode(p, 0) || hasMode(p, 1) || hasMode(p, 2)))
+        return std::nullopt;
     return p;
 }
 
@@ -100,6 +152,8 @@ Preset presetInForce(const ClockState &state, const QString &name)
     p.time2 = state.aplicado2;
     p.incrementSeconds = state.conIncremento == 1 ? state.incremento : 0;
     p.control = state.control;
+    p.method = state.method;
+    p.method.stages = {};
     if (p.control.stageCount < 2) {
         const TimeControl inForce = p.control;
         p.control = TimeControl{inForce.delayMode};
