@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(confUi().usarinc->isChecked());
         QCOMPARE(confUi().modo->currentData().value<DelayMode>(), DelayMode::Bronstein);
         click(confUi().aplicar);
-        QCOMPARE(mainUi().jugadas->text(), u"Armagedón 3 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
+        QCOMPARE(mainUi().jugadas->text(), u"3:00 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
 
         // saved again under the same name: replaced, not added
         QVERIFY(saveAs(u"Club martes"_s));
