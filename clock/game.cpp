@@ -146,7 +146,10 @@ void Game::typeKey(char16_t c)
 
 void Game::pressPlayerKey(int n)
 {
-    // As a key: nothing while a fallen flag holds the clocks.
+    // Only while the external buttons are the chosen input; then as a key:
+    // nothing while a fallen flag holds the clocks.
+    if (m_state.modoTeclado != static_cast<std::uint8_t>(InputMode::ExternalButtons))
+        return;
     if (!catchUp() || m_state.game.fallenSide != 0)
         return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
@@ -156,6 +159,10 @@ void Game::pressPlayerKey(int n)
 
 void Game::tick(int n)
 {
+    // A tick of a clock that does not run (a late one of a source just
+    // stopped) counts nothing.
+    if (n != m_running)
+        return;
     runTick(n);
     // The named tick has run: the next decision is worked out from here.
     if (n == m_running && m_ticksToDecision > 0 && --m_ticksToDecision == 0)

@@ -108,9 +108,10 @@ public:
     // A character typed on the main window.
     void typeKey(char16_t c);
     // Player n's external button: player n's key alone, whatever the
-    // characters assigned (completeMoveByPlayerKey).
+    // characters assigned (completeMoveByPlayerKey), and only while the
+    // external buttons are the input mode.
     void pressPlayerKey(int n);
-    // One tick of player n's tick source.
+    // One tick of player n's tick source; nothing unless n's clock runs.
     void tick(int n);
 
     // --- what the windows do ------------------------------------------------

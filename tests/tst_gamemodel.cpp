@@ -194,7 +194,8 @@ struct Model
     bool firstPressIncrement = true;
     bool stopOnFlagFall = false;
     bool finishedRecord = false; // the record is that of a game a flag fall ended
-    bool keys = false; // key mode: the buttons stay off
+    bool keys = false; // key mode or the external buttons: the buttons stay off
+    bool external = false; // the external buttons are the chosen input
     char16_t key[3] = {0, u'a', u'l'};
 
     // The increment: whole seconds up to 255:59, the hundredths kept.
@@ -267,10 +268,19 @@ struct Model
             endPress(before);
     }
 
-    // Player n's external button: player n's key alone.
+    // The move buttons are on with the mouse, off otherwise.
+    void setInput(InputMode mode)
+    {
+        keys = mode != InputMode::Mouse;
+        external = mode == InputMode::ExternalButtons;
+        button = {false, !keys, !keys};
+    }
+
+    // Player n's external button: player n's key alone, while the external
+    // buttons are the chosen input.
     void pressPlayerKey(int n)
     {
-        if (fallen || (started && turno == 3 - n))
+        if (!external || fallen || (started && turno == 3 - n))
             return;
         const Kept before = beginPress();
         step(n, !started);
@@ -529,6 +539,8 @@ private Q_SLOTS:
                     const int n = model.running;
                     modelFlagFalls += model.tick(n) ? 1 : 0;
                     game.tick(n);
+                    if (t % 97 == 0)
+                        game.tick(3 - n); // a late tick of the stopped clock's source: nothing
                 }
             } else if (kind < 75) {
                 action = QStringLiteral("Pausa");
@@ -565,6 +577,11 @@ private Q_SLOTS:
                 action = QStringLiteral("increment %1").arg(on ? u"on" : u"off");
                 game.setIncrementOn(on);
                 model.incrementOn = on;
+            } else if (kind < 98) {
+                const InputMode mode = InputMode(random.bounded(3));
+                action = QStringLiteral("input %1").arg(int(mode));
+                game.setInputMode(mode);
+                model.setInput(mode);
             } else {
                 const int s1 = 1 + random.bounded(120), s2 = 1 + random.bounded(120);
                 const int increment = random.bounded(20);
