@@ -7,6 +7,7 @@
 #include "timingmethod.h"
 #include "Index.h"
 #include "messagebox.h"
+#include "playernames.h"
 
 #include <QStyle>
 
@@ -31,6 +32,12 @@ Tajustar::Tajustar(Forms &forms)
 
 void Tajustar::showFor(const ClockState &state)
 {
+    const PlayerNames names = shownPlayerNames(*m_forms.Index);
+    // The names as typed: a "&" is no shortcut mark in a title.
+    ui.jugador1->setTitle(QString(names[0]).replace(u'&', QStringLiteral("&&")));
+    ui.jugador2->setTitle(QString(names[1]).replace(u'&', QStringLiteral("&&")));
+    ui.etiquetaRestantes1->setText(names[0]);
+    ui.etiquetaRestantes2->setText(names[1]);
     for (int n : {1, 2}) {
         const int left = hundredthsLeft(state, n);
         field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(twoDigits(left / 6000));

@@ -6,6 +6,7 @@
 #include "gamerecord.h"
 #include "Index.h"
 #include "messagebox.h"
+#include "playernames.h"
 #include "recordmodel.h"
 
 #include <QClipboard>
@@ -108,14 +109,7 @@ RecordSheet Tregistro::sheet() const
 
 PlayerNames Tregistro::playerNames() const
 {
-    const QLabel *const labels[] = {m_forms.Index->ui.nombre1, m_forms.Index->ui.nombre2};
-    PlayerNames names;
-    for (int n = 0; n < 2; ++n) {
-        names[std::size_t(n)] = labels[n]->text().trimmed();
-        if (names[std::size_t(n)].isEmpty())
-            names[std::size_t(n)] = tr("Jugador %1").arg(n + 1);
-    }
-    return names;
+    return shownPlayerNames(*m_forms.Index);
 }
 
 void Tregistro::exportarClick()
