@@ -18,6 +18,9 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -42,6 +45,31 @@ QString failureReason(const QString &path, const QSaveFile &file)
     return QStringLiteral("%1 (%2)").arg(what, file.errorString());
 }
 
+// Qt's file dialog keeps its folder, history and view in the user's
+// settings (a "[FileDialog]" group) when it closes. The clock writes no
+// settings but its saved controls: while this guard lives, that state goes
+// to a folder of its own, removed afterwards.
+class DialogStateAside
+{
+public:
+    DialogStateAside()
+    {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+    ~DialogStateAside()
+    {
+        const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, usual);
+    }
+    DialogStateAside(const DialogStateAside &) = delete;
+    DialogStateAside &operator=(const DialogStateAside &) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace
 
 Tregistro::Tregistro(Forms &forms)
@@ -55,8 +83,8 @@ Tregistro::Tregistro(Forms &forms)
     ui.tabla->horizontalHeader()->setStretchLastSection(true);
     ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
     chooseFile = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar el registro"), proposed,
-                                            QStringLiteral("CSV (*.csv)"));
+        const DialogStateAside aside;
+        return QFileDialog::getSaveFileName(parent, tr("Exportar el registro"), proposed, tr("CSV (*.csv)"));
     };
     connect(ui.exportar, &QPushButton::clicked, this, &Tregistro::exportarClick);
     connect(ui.copiar, &QPushButton::clicked, this, &Tregistro::copiarClick);
