@@ -98,14 +98,13 @@ void Tajustar::showOvertimeFor(const ClockState &state)
     const Overtime overtime = state.method.overtime;
     const bool byoYomi = overtime == Overtime::ByoYomi;
     const bool used = byoYomi || overtime == Overtime::Canadian;
-    ui.etiquetaRestantes->setText(byoYomi ? QStringLiteral("Periodos restantes") : QStringLiteral("Jugadas del periodo"));
+    ui.etiquetaRestantes->setText(byoYomi ? tr("Periodos restantes") : tr("Jugadas del periodo"));
     for (int n : {1, 2}) {
         QLineEdit *left = n == 1 ? ui.restantes1 : ui.restantes2;
         const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
         left->setEnabled(used);
         left->setText(used ? QString::number(byoYomi ? timing.periodsLeft : timing.movesLeft) : QString());
-        left->setAccessibleName((byoYomi ? QStringLiteral("Periodos restantes del jugador %1")
-                                         : QStringLiteral("Jugadas del periodo del jugador %1"))
+        left->setAccessibleName((byoYomi ? tr("Periodos restantes del jugador %1") : tr("Jugadas del periodo del jugador %1"))
                                     .arg(n));
     }
 }

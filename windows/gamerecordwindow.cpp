@@ -26,23 +26,28 @@
 
 namespace {
 
-// Why the file could not be written, in Spanish, with the system's own words
-// after it when no plainer reason is known.
-QString failureReason(const QString &path, const QSaveFile &file)
+// The whole message for a file that could not be written, naming it and the
+// reason, with the system's own words when no plainer reason is known.
+QString failureMessage(const QString &path, const QSaveFile &file)
 {
     const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
     if (info.isDir())
-        return QStringLiteral("es una carpeta");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: es una carpeta.").arg(shown);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("la carpeta no existe");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: la carpeta no existe.").arg(shown);
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("no hay permiso para escribir en el archivo");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.")
+            .arg(shown);
     if (!QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("no hay permiso para escribir en la carpeta");
-    const QString what = file.error() == QFileDevice::WriteError
-        ? QStringLiteral("no se pudo escribir (el disco puede estar lleno)")
-        : QStringLiteral("no se pudo crear el archivo");
-    return QStringLiteral("%1 (%2)").arg(what, file.errorString());
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.")
+            .arg(shown);
+    if (file.error() == QFileDevice::WriteError)
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar "
+                             "lleno) (%2).")
+            .arg(shown, file.errorString());
+    return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).")
+        .arg(shown, file.errorString());
 }
 
 // Qt's file dialog keeps its folder, history and view in the user's
@@ -113,7 +118,8 @@ void Tregistro::refresh()
     ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
     QStringList header;
     for (const QStringList &line : recordSheetHeader(record, info))
-        header << tr("%1: %2").arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
+        header << tr("%1: %2", "a line of the record's header: what, then its value")
+                      .arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
     ui.cabecera->setText(header.join(QStringLiteral(" · ")));
     // The names and the events whole.
     ui.tabla->resizeColumnsToContents();
@@ -148,8 +154,7 @@ void Tregistro::exportarClick()
     QSaveFile file(path);
     const QByteArray text = recordCsv(m_forms.Index->game()->state().record, sheet(), QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
-                             .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
+        ShowErrorMessage(failureMessage(path, file));
     }
 }
 
