@@ -4,6 +4,7 @@
 // deleted; the file is written only by a save or a delete, and a file that
 // cannot be read never stops the clock.
 #include "savedpresets.h"
+#include "startup.h"
 #include "windowtestfixture.h"
 
 #include <QComboBox>
@@ -96,6 +97,10 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
+    // Qt's own texts in Spanish, as the program has them: a standard button
+    // left as it is would read "Aceptar".
+    void initTestCase() { installQtTranslations(); }
+
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);

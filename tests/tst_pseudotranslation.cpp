@@ -2,11 +2,14 @@
 // Every text a person reads comes from the clock's catalogue. A translator
 // rewrites each text of the clock's own contexts into a marked form
 // ("⟦Pausa⟧"); every window, menu and message box is opened, and any text
-// left without a mark fails, naming the widget and the text. Times, numbers,
+// left without a mark fails, naming the widget and the text; so does the
+// offer of a game left in progress at the next start. Times, numbers,
 // the names and values typed, Qt's own standard texts (Qt's contexts, the
 // standard buttons), the program's name, the "OK" of the clock's boxes and
 // the conversion error's English message are no texts of the catalogue.
 #include "controlsummary.h"
+#include "gamejournal.h"
+#include "journal.h"
 #include "presets.h"
 #include "savedpresets.h"
 #include "startup.h"
@@ -305,6 +308,29 @@ private Q_SLOTS:
         QVERIFY2(messages.size() >= 3, qPrintable(messages.join(u'\n')));
         QVERIFY2(!questions.isEmpty(), "the undo asked nothing");
         QVERIFY2(header.contains(kOpen), qPrintable(header));
+        QVERIFY2(m_unmarked.isEmpty(), qPrintable(u"\n"_s + m_unmarked.join(u'\n')));
+    }
+
+    // The offer of a game left in progress at the next start.
+    void interruptedGameOffer()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"partida-en-curso.json"_s);
+        auto *journal = new GameJournal(forms(), path);
+        QVERIFY(journal->start());
+        press(2);
+        tickN(1, 30);
+        press(1);
+        QCoreApplication::processEvents();
+        journal->journal()->flush();
+        tearDownWindows();
+        setUpWindows();
+        answer = false;
+        QVERIFY((new GameJournal(forms(), path))->start());
+        QCOMPARE(questions.size(), 1);
+        check(u"question"_s, questions.constFirst());
+        for (const QString &message : std::as_const(messages))
+            check(u"message"_s, message.section(u": "_s, 1));
         QVERIFY2(m_unmarked.isEmpty(), qPrintable(u"\n"_s + m_unmarked.join(u'\n')));
     }
 };

@@ -88,7 +88,8 @@ void OwnPresets::guardarClick()
     box.setWindowTitle(tr("Guardar como control habitual"));
     box.setLabelText(tr("Nombre del control:"));
     box.setOkButtonText(QStringLiteral("OK"));
-    // The box sizes itself to its layout: the line's width sets its own.
+    // The box sizes itself to its layout (built by the calls above): the
+    // line's width sets its own.
     if (auto *line = box.findChild<QLineEdit *>())
         line->setMinimumWidth(titleRoom(box));
     if (box.exec() != QDialog::Accepted)
