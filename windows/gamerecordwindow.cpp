@@ -148,7 +148,7 @@ PlayerNames Tregistro::playerNames() const
 
 void Tregistro::exportarClick()
 {
-    const QString path = chooseFile(this, QDir::home().filePath(QStringLiteral("partida.csv")));
+    const QString path = chooseFile(this, QDir::home().filePath(tr("partida.csv", "the file name proposed for an export")));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

@@ -264,6 +264,25 @@
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Cae la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queda poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TBotonExterno</name>
     <message>
         <source>Botón externo</source>
@@ -1022,6 +1041,11 @@
     <message>
         <source>%1: %2</source>
         <comment>a line of the record&apos;s header: what, then its value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partida.csv</source>
+        <comment>the file name proposed for an export</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
