@@ -507,6 +507,14 @@
         <source>¿Deshacer la jugada de %1? Su reloj volverá a %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>60:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTeclas</name>
