@@ -59,11 +59,15 @@ class DialogStateAside
 public:
     DialogStateAside()
     {
+        if (!m_folder.isValid())
+            return; // no folder to put it in: Qt keeps it where it always does
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, m_folder.path());
     }
     ~DialogStateAside()
     {
+        if (!m_folder.isValid())
+            return;
         const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, usual);
