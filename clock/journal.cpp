@@ -516,22 +516,24 @@ QString interruptedGameQuestion(const JournalEntry &e)
     const QString players = QStringLiteral("%1 %2 – %3 %4")
                                 .arg(name(1), clockTimeText(hundredthsLeft(s, 1)), name(2),
                                      clockTimeText(hundredthsLeft(s, 2)));
-    const QString movesText = moves == 1 ? QCoreApplication::translate("Journal", "1 jugada")
-                                         : QCoreApplication::translate("Journal", "%1 jugadas").arg(moves);
     if (s.game.fallenSide != 0)
         return QCoreApplication::translate("Journal",
-                                           "Hay una partida interrumpida: %1, %2, la bandera de %3 había caído. "
-                                           "¿Continuarla?")
-            .arg(players, movesText, name(s.game.fallenSide));
+                                           "Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había "
+                                           "caído. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players, name(s.game.fallenSide));
     if (e.running == 0)
-        return QCoreApplication::translate("Journal", "Hay una partida interrumpida: %1, %2, en pausa. ¿Continuarla?")
-            .arg(players, movesText);
+        return QCoreApplication::translate("Journal",
+                                           "Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players);
     const QString written = e.writtenAt.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
     return QCoreApplication::translate("Journal",
-                                       "Hay una partida interrumpida: %1, %2, el reloj de %3 corría. ¿Continuarla? "
-                                       "Su reloj queda como estaba a las %4, en la última acción guardada: el "
-                                       "tiempo que corrió después no se le descuenta.")
-        .arg(players, movesText, name(e.running), written);
+                                       "Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. "
+                                       "¿Continuarla? Su reloj queda como estaba a las %3, en la última acción "
+                                       "guardada: el tiempo que corrió después no se le descuenta.",
+                                       nullptr, moves)
+        .arg(players, name(e.running), written);
 }
 
 // --- JournalWriter -------------------------------------------------------------

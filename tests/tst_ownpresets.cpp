@@ -4,9 +4,13 @@
 // deleted; the file is written only by a save or a delete, and a file that
 // cannot be read never stops the clock.
 #include "savedpresets.h"
+#include "startup.h"
 #include "windowtestfixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -93,6 +97,10 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
+    // Qt's own texts in Spanish, as the program has them: a standard button
+    // left as it is would read "Aceptar".
+    void initTestCase() { installQtTranslations(); }
+
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -185,6 +193,28 @@ private Q_SLOTS:
                                                  .arg(readyName))});
         QCOMPARE(menuItems().count(readyName), 1);
         QVERIFY(!QFile::exists(savedPresetsFile()));
+    }
+
+    // The name box says "OK" like the clock's windows and is wide enough for
+    // its whole title, with room beside it for the title bar's buttons.
+    void saveBoxShowsItsTitleWhole()
+    {
+        QString okText;
+        int width = 0;
+        QString title;
+        answerDialog([&](QInputDialog *dialog) {
+            const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okText = buttons ? buttons->button(QDialogButtonBox::Ok)->text() : QString();
+            width = dialog->width();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        item(commands()[0])->trigger();
+        QCOMPARE(okText, u"OK"_s);
+        QCOMPARE(title, u"Guardar como control habitual"_s);
+        const QFontMetrics metrics(QApplication::font());
+        const int titleBarButtons = 150;
+        QVERIFY2(width >= metrics.horizontalAdvance(title) + titleBarButtons, qPrintable(QString::number(width)));
     }
 
     void cancelSavesNothing()
