@@ -3,6 +3,7 @@
 
 #include "fieldcheck.h"
 #include "progress.h"
+#include "setup.h"
 #include "timingmethod.h"
 
 #include <utility>

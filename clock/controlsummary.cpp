@@ -2,6 +2,7 @@
 #include "controlsummary.h"
 
 #include "presets.h"
+#include "setup.h"
 #include "timingmethod.h"
 
 #include <algorithm>
@@ -30,11 +31,6 @@ QString clockTime(StartingTime time)
 QString mainTime(StartingTime time)
 {
     return time.segundos == 0 ? QStringLiteral("%1 min").arg(time.minutos) : clockTime(time);
-}
-
-bool sameTime(StartingTime a, StartingTime b)
-{
-    return a.minutos == b.minutos && a.segundos == b.segundos;
 }
 
 // "+3 s", "Bronstein 3 s", "retardo 3 s"; empty for none.
@@ -118,20 +114,11 @@ bool playAlike(const TimingMethod &a, const TimingMethod &b)
         && a.canadianMinutes == b.canadianMinutes;
 }
 
-// The method a ready-made control plays by.
-TimingMethod methodOf(const Preset &p)
-{
-    TimingMethod m = setsItsOwnTiming(p.method) ? p.method
-                                                : timingFromControl(p.control, p.incrementSeconds > 0, p.incrementSeconds);
-    m.stages = p.control;
-    return m;
-}
-
 } // namespace
 
 QString controlSummary(StartingTime time1, StartingTime time2, const TimingMethod &method)
 {
-    const bool same = sameTime(time1, time2);
+    const bool same = time1 == time2;
     const auto times = [&](QString (*text)(StartingTime)) {
         return same ? text(time1) : QStringLiteral("%1 contra %2").arg(text(time1), text(time2));
     };
@@ -156,8 +143,8 @@ QString controlSummary(StartingTime time1, StartingTime time2, const TimingMetho
     // The ready-made games of unequal times keep their names ("Armagedón 5 contra 4").
     if (!same) {
         for (const Preset &p : presets()) {
-            if (sameTime(p.time1, time1) && sameTime(p.time2, time2) && !sameTime(p.time1, p.time2)
-                && playAlike(methodOf(p), method))
+            const Setup &s = p.setup;
+            if (s.time1 == time1 && s.time2 == time2 && !(s.time1 == s.time2) && playAlike(methodOf(s), method))
                 return p.name;
         }
     }

@@ -5,7 +5,7 @@
 // 25 en 5:00", "Reloj de arena 1:00", "Sin límite", "5:00 contra 4:00".
 //
 // Contract:
-// - It names the timing method in force (timingmethod.h's methodInForce):
+// - It names the timing method in force (setup.h's methodInForce):
 //   the classic set-up and a method of the game's own read alike.
 // - Count-up is "Sin límite"; the hourglass "Reloj de arena <m:ss>";
 //   byo-yomi "<main> + byo-yomi <periods> × <m:ss>"; Canadian "<main> +

@@ -289,20 +289,21 @@ void Game::adjust(const Adjustment &adjustment)
     showWholeGame(true);
 }
 
-void Game::applyConfiguration(const GameSetup &setup)
+void Game::applyConfiguration(const GameSetup &applied)
 {
+    const Setup &setup = applied.setup;
     m_state.control = setup.control;
     m_state.warning = setup.warning;
     m_state.aplicado1 = setup.time1;
     m_state.aplicado2 = setup.time2;
     m_state.setTime(1, setup.time1);
     m_state.setTime(2, setup.time2);
-    m_state.incremento = static_cast<std::int8_t>(setup.incremento);
+    m_state.incremento = static_cast<std::int8_t>(setup.increment);
     m_state.conIncremento = setup.incrementOn ? 1 : 0;
     m_state.method = setup.method;
     startNewGame(m_state);
     m_delayWasShown = false;
-    Q_EMIT gameSetUp(setup.shown1, setup.shown2);
+    Q_EMIT gameSetUp(applied.shown1, applied.shown2);
     showMethodStart();
     showWholeGame(false);
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);

@@ -48,6 +48,7 @@
 #include "adjust.h"
 #include "clockstate.h"
 #include "configured.h"
+#include "setup.h"
 
 #include <QObject>
 #include <QString>
@@ -55,20 +56,12 @@
 struct MoveResult;
 enum class TickResult;
 
-// What the configuration's apply sets up.
+// What the configuration's apply sets up: the set-up and what the clocks
+// show until their first tick, the texts as typed.
 struct GameSetup
 {
-    StartingTime time1, time2;
-    // What the clocks show until their first tick: the texts as typed.
+    Setup setup;
     QString shown1, shown2;
-    int incremento = 0;
-    // "Usar incremento" as it stands (its clicks act at once already).
-    bool incrementOn = false;
-    TimeControl control;
-    LowTimeWarning warning;
-    // A stage mode or an overtime method (timingmethod.h); its stages are
-    // those of control.
-    TimingMethod method;
 };
 
 // How the players end their moves.
@@ -91,6 +84,8 @@ public:
     explicit Game(QObject *parent = nullptr);
 
     const ClockState &state() const { return m_state; }
+    // The set-up in force: the last applied, "Usar incremento" as it stands.
+    Setup setupInForce() const { return setupOf(m_state); }
     RunState runState() const;
     // The side whose clock runs now, 0 when none does.
     int runningSide() const { return m_running; }

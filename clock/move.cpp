@@ -3,6 +3,7 @@
 
 #include "playerkeys.h"
 #include "progress.h"
+#include "setup.h"
 #include "timingmethod.h"
 
 void addSeconds(ClockState &state, int n, int seconds)

@@ -2,6 +2,7 @@
 #include "progress.h"
 
 #include "timecontrol.h"
+#include "setup.h"
 #include "timingmethod.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // A game's progress from its set-up to its end: the move counters, the
 // Bronstein and simple delays, the stage times and the low-time warning.
 // Game (game.h) runs it; the windows read the queries. The tick (tick.h) and
-// the press (move.h) run every game by its timing method (timingmethod.h's
-// methodInForce), the classic set-up included.
+// the press (move.h) run every game by its timing method (timingmethod.h,
+// setup.h's methodInForce), the classic set-up included.
 //
 // Contract:
 // - startNewGame is the set-up, run after both clocks are loaded (by the

@@ -25,87 +25,99 @@ std::optional<int> wholeNumber(const QVariant &value, int low, int high)
     return number;
 }
 
-int stagesOf(const Preset &p) { return p.control.stageCount; }
-bool hasMode(const Preset &p, std::size_t stage) { return p.method.stageTiming[stage].mode != DelayMode::None; }
+int stagesOf(const Preset &p) { return p.setup.control.stageCount; }
+bool hasMode(const Preset &p, std::size_t stage) { return p.setup.method.stageTiming[stage].mode != DelayMode::None; }
+Overtime overtimeOf(const Preset &p) { return p.setup.method.overtime; }
 
 // One stored value of a preset: its key, its range, where it lives, and
 // whether the preset uses it (an unused key is neither written nor read).
-// A key written before it existed (an older file) reads as its default.
+// A key that an older file lacks reads as `whenMissing` of the preset read
+// so far; without it the key must be there.
 struct StoredValue
 {
     const char *key;
     int low, high;
-    int (*get)(const Preset &);
-    void (*set)(Preset &, int);
+    int (*get)(const Setup &);
+    void (*set)(Setup &, int);
     bool (*used)(const Preset &);
-    std::optional<int> whenMissing; // nullopt: the key must be there
+    int (*whenMissing)(const Preset &);
 };
 
 bool always(const Preset &) { return true; }
+int none(const Preset &) { return 0; }
 
 // "modo" is the "Modo" list's index: 0 Fischer, 1 Bronstein, 2 simple delay.
 constexpr int kFirstMode = int(DelayMode::Fischer);
 
 const StoredValue kValues[] = {
-    {"minutos1", 0, kMaxMinutes, [](const Preset &p) { return int(p.time1.minutos); },
-     [](Preset &p, int v) { p.time1.minutos = std::uint8_t(v); }, always, std::nullopt},
-    {"segundos1", 0, kMaxSeconds, [](const Preset &p) { return int(p.time1.segundos); },
-     [](Preset &p, int v) { p.time1.segundos = std::int8_t(v); }, always, std::nullopt},
-    {"minutos2", 0, kMaxMinutes, [](const Preset &p) { return int(p.time2.minutos); },
-     [](Preset &p, int v) { p.time2.minutos = std::uint8_t(v); }, always, std::nullopt},
-    {"segundos2", 0, kMaxSeconds, [](const Preset &p) { return int(p.time2.segundos); },
-     [](Preset &p, int v) { p.time2.segundos = std::int8_t(v); }, always, std::nullopt},
-    {"incremento", 0, kMaxStageSeconds, [](const Preset &p) { return p.incrementSeconds; },
-     [](Preset &p, int v) { p.incrementSeconds = v; }, always, std::nullopt},
+    {"minutos1", 0, kMaxMinutes, [](const Setup &s) { return int(s.time1.minutos); },
+     [](Setup &s, int v) { s.time1.minutos = std::uint8_t(v); }, always, nullptr},
+    {"segundos1", 0, kMaxSeconds, [](const Setup &s) { return int(s.time1.segundos); },
+     [](Setup &s, int v) { s.time1.segundos = std::int8_t(v); }, always, nullptr},
+    {"minutos2", 0, kMaxMinutes, [](const Setup &s) { return int(s.time2.minutos); },
+     [](Setup &s, int v) { s.time2.minutos = std::uint8_t(v); }, always, nullptr},
+    {"segundos2", 0, kMaxSeconds, [](const Setup &s) { return int(s.time2.segundos); },
+     [](Setup &s, int v) { s.time2.segundos = std::int8_t(v); }, always, nullptr},
+    {"incremento", 0, kMaxStageSeconds, [](const Setup &s) { return s.increment; },
+     [](Setup &s, int v) { s.increment = v; }, always, nullptr},
+    // Older files kept the seconds only while "Usar incremento" was checked.
+    {"usarIncremento", 0, 1, [](const Setup &s) { return int(s.incrementOn); },
+     [](Setup &s, int v) { s.incrementOn = v != 0; }, always,
+     [](const Preset &p) { return int(p.setup.increment > 0); }},
     {"modo", 0, int(DelayMode::SimpleDelay) - kFirstMode,
-     [](const Preset &p) { return int(p.control.delayMode) - kFirstMode; },
-     [](Preset &p, int v) { p.control.delayMode = DelayMode(v + kFirstMode); }, always, std::nullopt},
-    {"incrementoPrimera", 0, 1, [](const Preset &p) { return int(p.control.firstPressIncrement); },
-     [](Preset &p, int v) { p.control.firstPressIncrement = v != 0; }, always, 1},
-    {"etapas", 1, 3, [](const Preset &p) { return p.control.stageCount; },
-     [](Preset &p, int v) { p.control.stageCount = v; }, always, std::nullopt},
-    {"jugadasEtapa1", 1, kMaxStageMoves, [](const Preset &p) { return p.control.stage1Moves; },
-     [](Preset &p, int v) { p.control.stage1Moves = v; }, [](const Preset &p) { return stagesOf(p) >= 2; },
-     std::nullopt},
-    {"minutosEtapa2", 0, kMaxStageMinutes, [](const Preset &p) { return p.control.stage2Minutes; },
-     [](Preset &p, int v) { p.control.stage2Minutes = v; }, [](const Preset &p) { return stagesOf(p) >= 2; },
-     std::nullopt},
-    {"jugadasEtapa2", 1, kMaxStageMoves, [](const Preset &p) { return p.control.stage2Moves; },
-     [](Preset &p, int v) { p.control.stage2Moves = v; }, [](const Preset &p) { return stagesOf(p) == 3; },
-     std::nullopt},
-    {"minutosEtapa3", 0, kMaxStageMinutes, [](const Preset &p) { return p.control.stage3Minutes; },
-     [](Preset &p, int v) { p.control.stage3Minutes = v; }, [](const Preset &p) { return stagesOf(p) == 3; },
-     std::nullopt},
+     [](const Setup &s) { return int(s.control.delayMode) - kFirstMode; },
+     [](Setup &s, int v) { s.control.delayMode = DelayMode(v + kFirstMode); }, always, nullptr},
+    {"incrementoPrimera", 0, 1, [](const Setup &s) { return int(s.control.firstPressIncrement); },
+     [](Setup &s, int v) { s.control.firstPressIncrement = v != 0; }, always, [](const Preset &) { return 1; }},
+    {"etapas", 1, 3, [](const Setup &s) { return s.control.stageCount; },
+     [](Setup &s, int v) { s.control.stageCount = v; }, always, nullptr},
+    {"jugadasEtapa1", 1, kMaxStageMoves, [](const Setup &s) { return s.control.stage1Moves; },
+     [](Setup &s, int v) { s.control.stage1Moves = v; }, [](const Preset &p) { return stagesOf(p) >= 2; }, nullptr},
+    {"minutosEtapa2", 0, kMaxStageMinutes, [](const Setup &s) { return s.control.stage2Minutes; },
+     [](Setup &s, int v) { s.control.stage2Minutes = v; }, [](const Preset &p) { return stagesOf(p) >= 2; }, nullptr},
+    {"jugadasEtapa2", 1, kMaxStageMoves, [](const Setup &s) { return s.control.stage2Moves; },
+     [](Setup &s, int v) { s.control.stage2Moves = v; }, [](const Preset &p) { return stagesOf(p) == 3; }, nullptr},
+    {"minutosEtapa3", 0, kMaxStageMinutes, [](const Setup &s) { return s.control.stage3Minutes; },
+     [](Setup &s, int v) { s.control.stage3Minutes = v; }, [](const Preset &p) { return stagesOf(p) == 3; }, nullptr},
+    {"alCaer", 0, int(FlagFallAction::StopClocks), [](const Setup &s) { return int(s.control.flagFall); },
+     [](Setup &s, int v) { s.control.flagFall = FlagFallAction(v); }, always, none},
     // The timing method: a mode per stage, an overtime method.
-    {"modoEtapa1", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[0].mode); },
-     [](Preset &p, int v) { p.method.stageTiming[0].mode = DelayMode(v); }, always, 0},
-    {"segundosEtapa1", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[0].seconds; },
-     [](Preset &p, int v) { p.method.stageTiming[0].seconds = v; }, [](const Preset &p) { return hasMode(p, 0); },
-     std::nullopt},
-    {"modoEtapa2", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[1].mode); },
-     [](Preset &p, int v) { p.method.stageTiming[1].mode = DelayMode(v); }, always, 0},
-    {"segundosEtapa2", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[1].seconds; },
-     [](Preset &p, int v) { p.method.stageTiming[1].seconds = v; }, [](const Preset &p) { return hasMode(p, 1); },
-     std::nullopt},
-    {"modoEtapa3", 0, int(DelayMode::SimpleDelay), [](const Preset &p) { return int(p.method.stageTiming[2].mode); },
-     [](Preset &p, int v) { p.method.stageTiming[2].mode = DelayMode(v); }, always, 0},
-    {"segundosEtapa3", 0, kMaxStageSeconds, [](const Preset &p) { return p.method.stageTiming[2].seconds; },
-     [](Preset &p, int v) { p.method.stageTiming[2].seconds = v; }, [](const Preset &p) { return hasMode(p, 2); },
-     std::nullopt},
-    {"metodo", 0, int(Overtime::CountUp), [](const Preset &p) { return int(p.method.overtime); },
-     [](Preset &p, int v) { p.method.overtime = Overtime(v); }, always, 0},
-    {"periodos", 1, kMaxPeriods, [](const Preset &p) { return p.method.periods; },
-     [](Preset &p, int v) { p.method.periods = v; },
-     [](const Preset &p) { return p.method.overtime == Overtime::ByoYomi; }, std::nullopt},
-    {"segundosPeriodo", 1, kMaxPeriodSeconds, [](const Preset &p) { return p.method.periodSeconds; },
-     [](Preset &p, int v) { p.method.periodSeconds = v; },
-     [](const Preset &p) { return p.method.overtime == Overtime::ByoYomi; }, std::nullopt},
-    {"jugadasPeriodo", 1, kMaxStageMoves, [](const Preset &p) { return p.method.canadianMoves; },
-     [](Preset &p, int v) { p.method.canadianMoves = v; },
-     [](const Preset &p) { return p.method.overtime == Overtime::Canadian; }, std::nullopt},
-    {"minutosPeriodo", 1, kMaxStageMinutes, [](const Preset &p) { return p.method.canadianMinutes; },
-     [](Preset &p, int v) { p.method.canadianMinutes = v; },
-     [](const Preset &p) { return p.method.overtime == Overtime::Canadian; }, std::nullopt},
+    {"modoEtapa1", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[0].mode); },
+     [](Setup &s, int v) { s.method.stageTiming[0].mode = DelayMode(v); }, always, none},
+    {"segundosEtapa1", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[0].seconds; },
+     [](Setup &s, int v) { s.method.stageTiming[0].seconds = v; }, [](const Preset &p) { return hasMode(p, 0); },
+     nullptr},
+    {"modoEtapa2", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[1].mode); },
+     [](Setup &s, int v) { s.method.stageTiming[1].mode = DelayMode(v); }, always, none},
+    {"segundosEtapa2", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[1].seconds; },
+     [](Setup &s, int v) { s.method.stageTiming[1].seconds = v; }, [](const Preset &p) { return hasMode(p, 1); },
+     nullptr},
+    {"modoEtapa3", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[2].mode); },
+     [](Setup &s, int v) { s.method.stageTiming[2].mode = DelayMode(v); }, always, none},
+    {"segundosEtapa3", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[2].seconds; },
+     [](Setup &s, int v) { s.method.stageTiming[2].seconds = v; }, [](const Preset &p) { return hasMode(p, 2); },
+     nullptr},
+    {"metodo", 0, int(Overtime::CountUp), [](const Setup &s) { return int(s.method.overtime); },
+     [](Setup &s, int v) { s.method.overtime = Overtime(v); }, always, none},
+    {"periodos", 1, kMaxPeriods, [](const Setup &s) { return s.method.periods; },
+     [](Setup &s, int v) { s.method.periods = v; }, [](const Preset &p) { return overtimeOf(p) == Overtime::ByoYomi; },
+     nullptr},
+    {"segundosPeriodo", 1, kMaxPeriodSeconds, [](const Setup &s) { return s.method.periodSeconds; },
+     [](Setup &s, int v) { s.method.periodSeconds = v; },
+     [](const Preset &p) { return overtimeOf(p) == Overtime::ByoYomi; }, nullptr},
+    {"jugadasPeriodo", 1, kMaxStageMoves, [](const Setup &s) { return s.method.canadianMoves; },
+     [](Setup &s, int v) { s.method.canadianMoves = v; },
+     [](const Preset &p) { return overtimeOf(p) == Overtime::Canadian; }, nullptr},
+    {"minutosPeriodo", 1, kMaxStageMinutes, [](const Setup &s) { return s.method.canadianMinutes; },
+     [](Setup &s, int v) { s.method.canadianMinutes = v; },
+     [](const Preset &p) { return overtimeOf(p) == Overtime::Canadian; }, nullptr},
+    // The low-time warning: -1 automatic, 0 none, else seconds.
+    {"aviso1", kAutomaticWarning, kMaxWarningSeconds, [](const Setup &s) { return s.warning.seconds1; },
+     [](Setup &s, int v) { s.warning.seconds1 = v; }, always, [](const Preset &) { return kAutomaticWarning; }},
+    {"aviso2", kAutomaticWarning, kMaxWarningSeconds, [](const Setup &s) { return s.warning.seconds2; },
+     [](Setup &s, int v) { s.warning.seconds2 = v; }, always, [](const Preset &) { return kAutomaticWarning; }},
+    {"contarPrincipal", 0, 1, [](const Setup &s) { return int(s.warning.countMainTime); },
+     [](Setup &s, int v) { s.warning.countMainTime = v != 0; }, always, none},
 };
 
 } // namespace
@@ -115,7 +127,7 @@ QVariantMap presetToMap(const Preset &p)
     QVariantMap map{{QStringLiteral("nombre"), p.name}};
     for (const StoredValue &value : kValues) {
         if (value.used(p))
-            map.insert(QLatin1String(value.key), value.get(p));
+            map.insert(QLatin1String(value.key), value.get(p.setup));
     }
     return map;
 }
@@ -124,6 +136,7 @@ std::optional<Preset> presetFromMap(const QVariantMap &map)
 {
     Preset p;
     p.name = map.value(QStringLiteral("nombre")).toString().trimmed();
+    p.whole = true;
     if (p.name.isEmpty())
         return std::nullopt;
     // In the table's order, so that whether a key is used is known from
@@ -132,14 +145,17 @@ std::optional<Preset> presetFromMap(const QVariantMap &map)
         if (!value.used(p))
             continue;
         const auto found = map.constFind(QLatin1String(value.key));
-        const std::optional<int> number = found != map.constEnd() ? wholeNumber(*found, value.low, value.high)
-                                                                  : value.whenMissing;
+        std::optional<int> number;
+        if (found != map.constEnd())
+            number = wholeNumber(*found, value.low, value.high);
+        else if (value.whenMissing)
+            number = value.whenMissing(p);
         if (!number)
             return std::nullopt;
-        value.set(p, *number);
+        value.set(p.setup, *number);
     }
     // An overtime method is played in one stage without a stage mode.
-    if (p.method.overtime != Overtime::None && (stagesOf(p) > 1 || hasMode(p, 0) || hasMode(p, 1) || hasMode(p, 2)))
+    if (overtimeOf(p) != Overtime::None && (stagesOf(p) > 1 || hasMode(p, 0) || hasMode(p, 1) || hasMode(p, 2)))
         return std::nullopt;
     return p;
 }
@@ -148,17 +164,12 @@ Preset presetInForce(const ClockState &state, const QString &name)
 {
     Preset p;
     p.name = name;
-    p.time1 = state.aplicado1;
-    p.time2 = state.aplicado2;
-    p.incrementSeconds = state.conIncremento == 1 ? state.incremento : 0;
-    p.control = state.control;
-    p.method = state.method;
-    p.method.stages = {};
-    if (p.control.stageCount < 2) {
-        const TimeControl inForce = p.control;
-        p.control = TimeControl{inForce.delayMode};
-        p.control.firstPressIncrement = inForce.firstPressIncrement;
-    }
+    p.setup = setupOf(state);
+    p.whole = true;
+    // Without stages their fields are not kept.
+    TimeControl &c = p.setup.control;
+    if (c.stageCount < 2)
+        c.stage1Moves = c.stage2Minutes = c.stage2Moves = c.stage3Minutes = 0;
     return p;
 }
 

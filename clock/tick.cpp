@@ -3,6 +3,7 @@
 
 #include "progress.h"
 #include "timetext.h"
+#include "setup.h"
 #include "timingmethod.h"
 
 namespace {

@@ -93,15 +93,6 @@ bool setsItsOwnTiming(const TimingMethod &method)
                        [](const StageTiming &t) { return t.mode != DelayMode::None; });
 }
 
-TimingMethod methodInForce(const ClockState &state)
-{
-    TimingMethod method = setsItsOwnTiming(state.method)
-        ? state.method
-        : timingFromControl(state.control, state.conIncremento == 1, state.incremento);
-    method.stages = state.control;
-    return method;
-}
-
 int periodHundredths(const TimingMethod &method)
 {
     switch (method.overtime) {
@@ -405,37 +396,4 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         return check;
     check.accepted = true;
     return check;
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-MethodPreset methodPreset(const char16_t *name, int minutes, Overtime overtime)
-{
-    MethodPreset p;
-    p.name = QString::fromUtf16(name);
-    p.time1 = p.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
-    p.method.overtime = overtime;
-    return p;
-}
-
-std::vector<MethodPreset> makeMethodPresets()
-{
-    MethodPreset byoYomi = methodPreset(u"Go: 30 min + byo-yomi 5×30 s", 30, Overtime::ByoYomi);
-    byoYomi.method.periods = 5;
-    byoYomi.method.periodSeconds = 30;
-    MethodPreset canadian = methodPreset(u"Go: 20 min + canadiense 25 jugadas en 5 min", 20, Overtime::Canadian);
-    canadian.method.canadianMoves = 25;
-    canadian.method.canadianMinutes = 5;
-    return {byoYomi, canadian, methodPreset(u"Reloj de arena 1 min", 1, Overtime::Hourglass),
-            methodPreset(u"Sin límite (cuenta hacia arriba)", 0, Overtime::CountUp)};
-}
-
-} // namespace
-
-const std::vector<MethodPreset> &methodPresets()
-{
-    static const std::vector<MethodPreset> list = makeMethodPresets();
-    return list;
 }

@@ -83,12 +83,6 @@ TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, i
 // "Modo" do nothing.
 bool setsItsOwnTiming(const TimingMethod &method);
 
-// The timing method a game plays by: the configured method when it sets
-// its own timing, else the classic set-up ("Usar incremento", incremento,
-// "Modo") as it stands now; its stages are always the time control's.
-// Every tick and press of the game runs by this one method.
-TimingMethod methodInForce(const ClockState &state);
-
 // The length of one byo-yomi or Canadian period in hundredths (0 otherwise).
 int periodHundredths(const TimingMethod &method);
 
@@ -218,15 +212,3 @@ struct TimingMethodCheck
 // Reads the fields the chosen method uses and refuses the first that is no
 // integer or out of range, or stages or stage modes with an overtime method.
 TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts);
-
-// ---------------------------------------------------------------------------
-// Ready-made games, to follow the existing "Controles habituales".
-
-struct MethodPreset
-{
-    QString name;
-    StartingTime time1, time2;
-    TimingMethod method;
-};
-
-const std::vector<MethodPreset> &methodPresets();

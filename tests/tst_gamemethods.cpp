@@ -52,11 +52,11 @@ class TestGameMethods : public QObject
         if (seconds2 < 0)
             seconds2 = seconds;
         GameSetup setup;
-        setup.time1 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
-        setup.time2 = {std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)};
-        setup.control = method.stages;
-        setup.method = method;
-        setup.warning = {0, 0}; // no low-time threshold: only the methods' own warnings
+        setup.setup.time1 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.setup.time2 = {std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)};
+        setup.setup.control = method.stages;
+        setup.setup.method = method;
+        setup.setup.warning = {0, 0}; // no low-time threshold: only the methods' own warnings
         game.applyConfiguration(setup);
     }
 
@@ -301,10 +301,10 @@ private Q_SLOTS:
 
         Game game;
         GameSetup setup;
-        setup.time1 = setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
-        setup.control = method.stages;
-        setup.method = method;
-        setup.warning.countMainTime = countMainTime;
+        setup.setup.time1 = setup.setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.setup.control = method.stages;
+        setup.setup.method = method;
+        setup.setup.warning.countMainTime = countMainTime;
         game.applyConfiguration(setup);
         QStringList counted;
         connect(&game, &Game::countdown, this, [&](int n, int second) {

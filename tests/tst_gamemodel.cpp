@@ -452,7 +452,7 @@ class TestGameModel : public QObject
     // come into play; the model takes the same.
     static void drawMethod(QRandomGenerator &random, GameSetup &setup, Model &model)
     {
-        TimingMethod &m = setup.method;
+        TimingMethod &m = setup.setup.method;
         model.method = static_cast<Method>(random.bounded(6));
         switch (model.method) {
         case Classic: break;
@@ -469,9 +469,9 @@ class TestGameModel : public QObject
         case Hourglass: m.overtime = Overtime::Hourglass; break;
         case CountUp: m.overtime = Overtime::CountUp; break;
         case Staged:
-            setup.control.stageCount = 2;
-            setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
-            setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
+            setup.setup.control.stageCount = 2;
+            setup.setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
+            setup.setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
             for (int stage : {1, 2}) {
                 model.mode[std::size_t(stage)] = static_cast<Mode>(random.bounded(4));
                 model.seconds[std::size_t(stage)] = random.bounded(6);
@@ -590,12 +590,12 @@ private Q_SLOTS:
                 const bool stop = random.bounded(2) == 0;
                 action = QStringLiteral("set-up %1 s, %2 s, +%3").arg(s1).arg(s2).arg(increment);
                 GameSetup setup;
-                setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
-                setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
-                setup.incremento = increment;
-                setup.incrementOn = on;
-                setup.control.firstPressIncrement = firstPress;
-                setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
+                setup.setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
+                setup.setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
+                setup.setup.increment = increment;
+                setup.setup.incrementOn = on;
+                setup.setup.control.firstPressIncrement = firstPress;
+                setup.setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
                 drawMethod(random, setup, model);
                 action += QStringLiteral(", method %1").arg(int(model.method));
                 game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),

@@ -294,10 +294,10 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("datos/partida.json"));
         Game game;
         GameSetup setup;
-        setup.time1 = {5, 0};
-        setup.time2 = {4, 30};
-        setup.incremento = 3;
-        setup.incrementOn = true;
+        setup.setup.time1 = {5, 0};
+        setup.setup.time2 = {4, 30};
+        setup.setup.increment = 3;
+        setup.setup.incrementOn = true;
         game.applyConfiguration(setup);
         Journal journal(&game, [] { return PlayerNames{QStringLiteral("Ana"), QStringLiteral("Luis")}; }, path);
         journal.flush();
@@ -376,9 +376,9 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("partida.json"));
         Game game;
         GameSetup setup;
-        setup.time1 = {0, 2};
-        setup.time2 = {0, 2};
-        setup.control.flagFall = action;
+        setup.setup.time1 = {0, 2};
+        setup.setup.time2 = {0, 2};
+        setup.setup.control.flagFall = action;
         game.applyConfiguration(setup);
         Journal journal(&game, {}, path);
         game.pressButton(2);

@@ -739,8 +739,10 @@ private:
         // outside this model: tst_gamemethods and tst_methodswindow play
         // them); the players' own and the commands that save and delete them
         // follow, with tests of their own.
-        const QList<QAction *> items
-            = ix().ui.controles->actions().mid(0, qsizetype(presets().size() - methodPresets().size()));
+        const auto classic = std::count_if(presets().begin(), presets().end(), [](const Preset &p) {
+            return p.setup.method.overtime == Overtime::None;
+        });
+        const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(classic));
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();

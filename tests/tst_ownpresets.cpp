@@ -179,6 +179,40 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList());
     }
 
+    // A control of a timing method comes back whole: its method, and the
+    // warning and flag-fall choice in force when it was saved.
+    void methodControlComesBack_data()
+    {
+        QTest::addColumn<QString>("readyMade");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("byo-yomi") << u"Go: 30 min + byo-yomi 5×30 s"_s << u"30 min + byo-yomi 5 × 0:30"_s;
+        QTest::newRow("Canadian") << u"Go: 20 min + canadiense 25 jugadas en 5 min"_s
+                                  << u"20 min + canadiense 25 en 5:00"_s;
+        QTest::newRow("hourglass") << u"Reloj de arena 1 min"_s << u"Reloj de arena 1:00"_s;
+    }
+    void methodControlComesBack()
+    {
+        QFETCH(QString, readyMade);
+        QFETCH(QString, summary);
+        item(readyMade)->trigger();
+        confUi().aviso1->setText(u"25"_s);
+        confUi().alCaer->setCurrentIndex(confUi().alCaer->findData(QVariant::fromValue(FlagFallAction::StopClocks)));
+        click(confUi().aplicar);
+        const Setup saved = game()->setupInForce();
+        QVERIFY(saveAs(u"Mío"_s));
+        restart();
+
+        item(u"Bala 1+0"_s)->trigger(); // another game and warning in between
+        confUi().aviso1->clear();
+        click(confUi().aplicar);
+        QVERIFY(game()->setupInForce() != saved);
+
+        item(u"Mío"_s)->trigger();
+        click(confUi().aplicar);
+        QVERIFY(game()->setupInForce() == saved);
+        QVERIFY2(mainUi().jugadas->text().startsWith(summary + u" · "_s), qPrintable(mainUi().jugadas->text()));
+    }
+
     // A name shows in the menu as typed, "&" included; a ready-made
     // control's name is refused with a message, and nothing is written.
     void namesAsTypedAndNoTwins()

@@ -28,11 +28,12 @@ QString describe(const TimingMethod &m)
 // The test's own description of a preset, field by field.
 QString describe(const Preset &p)
 {
+    const Setup &s = p.setup;
     return u"%1 %2:%3 %4:%5 inc %6 mode %7 stages %8 %9/%10 %11/%12"_s.arg(p.name)
-        .arg(p.time1.minutos).arg(p.time1.segundos).arg(p.time2.minutos).arg(p.time2.segundos)
-        .arg(p.incrementSeconds).arg(int(p.control.delayMode)).arg(p.control.stageCount)
-        .arg(p.control.stage1Moves).arg(p.control.stage2Minutes).arg(p.control.stage2Moves).arg(p.control.stage3Minutes)
-        + describe(p.method);
+        .arg(s.time1.minutos).arg(s.time1.segundos).arg(s.time2.minutos).arg(s.time2.segundos)
+        .arg(s.incrementOn ? s.increment : 0).arg(int(s.control.delayMode)).arg(s.control.stageCount)
+        .arg(s.control.stage1Moves).arg(s.control.stage2Minutes).arg(s.control.stage2Moves).arg(s.control.stage3Minutes)
+        + describe(s.method);
 }
 
 QVariantMap goodMap()
@@ -82,16 +83,19 @@ private Q_SLOTS:
             p = ::presets()[std::size_t(index)];
         } else {
             p.name = u"Mío: 1:30 + 40 jugadas"_s;
-            p.time1 = {1, 30};
-            p.time2 = {0, 59};
-            p.incrementSeconds = 49;
-            p.control = {DelayMode::SimpleDelay, 3, 40, 20, 60, 15};
-            p.method.stageTiming = {StageTiming{DelayMode::None, 0}, StageTiming{DelayMode::Bronstein, 5},
+            p.setup.time1 = {1, 30};
+            p.setup.time2 = {0, 59};
+            p.setup.increment = 49;
+            p.setup.incrementOn = true;
+            p.setup.control = {DelayMode::SimpleDelay, 3, 40, 20, 60, 15};
+            p.setup.warning = {0, 45, true};
+            p.setup.method.stageTiming = {StageTiming{DelayMode::None, 0}, StageTiming{DelayMode::Bronstein, 5},
                                     StageTiming{DelayMode::Fischer, 30}};
         }
         const std::optional<Preset> back = presetFromMap(presetToMap(p));
         QVERIFY(back);
         QCOMPARE(describe(*back), describe(p));
+        QVERIFY(back->setup == p.setup); // the warning and the flag-fall choice too
 
         // and through the store
         {
@@ -103,6 +107,7 @@ private Q_SLOTS:
         QCOMPARE(saved.unreadable, 0);
         QCOMPARE(int(saved.presets.size()), 2);
         QCOMPARE(describe(saved.presets[1]), describe(p));
+        QVERIFY(saved.presets[1].setup == p.setup);
     }
 
     // A map with one value changed (or removed, when the value is invalid).

@@ -3,6 +3,7 @@
 // mode per stage, with the expected values worked out by hand from the rules
 // (a byo-yomi period is 3000 ticks, a Canadian one 30000, a minute 6000).
 #include "clocktestkit.h"
+#include "presets.h"
 #include "timingmethod.h"
 
 #include <QTest>
@@ -631,27 +632,33 @@ private Q_SLOTS:
 
     void presets()
     {
-        const std::vector<MethodPreset> &list = methodPresets();
+        std::vector<Preset> list;
+        for (const Preset &p : ::presets()) {
+            if (p.setup.method.overtime != Overtime::None)
+                list.push_back(p);
+        }
         QCOMPARE(int(list.size()), 4);
+        const auto method = [&](std::size_t i) { return list[i].setup.method; };
         QCOMPARE(list[0].name, u"Go: 30 min + byo-yomi 5×30 s"_s);
-        QCOMPARE(list[0].method.overtime, Overtime::ByoYomi);
-        QCOMPARE(list[0].method.periods, 5);
-        QCOMPARE(list[0].method.periodSeconds, 30);
-        QCOMPARE(int(list[0].time1.minutos), 30);
+        QCOMPARE(method(0).overtime, Overtime::ByoYomi);
+        QCOMPARE(method(0).periods, 5);
+        QCOMPARE(method(0).periodSeconds, 30);
+        QCOMPARE(int(list[0].setup.time1.minutos), 30);
         QCOMPARE(list[1].name, u"Go: 20 min + canadiense 25 jugadas en 5 min"_s);
-        QCOMPARE(list[1].method.overtime, Overtime::Canadian);
-        QCOMPARE(list[1].method.canadianMoves, 25);
-        QCOMPARE(list[1].method.canadianMinutes, 5);
-        QCOMPARE(int(list[1].time2.minutos), 20);
+        QCOMPARE(method(1).overtime, Overtime::Canadian);
+        QCOMPARE(method(1).canadianMoves, 25);
+        QCOMPARE(method(1).canadianMinutes, 5);
+        QCOMPARE(int(list[1].setup.time2.minutos), 20);
         QCOMPARE(list[2].name, u"Reloj de arena 1 min"_s);
-        QCOMPARE(list[2].method.overtime, Overtime::Hourglass);
-        QCOMPARE(int(list[2].time1.minutos), 1);
-        QCOMPARE(int(list[2].time2.minutos), 1);
+        QCOMPARE(method(2).overtime, Overtime::Hourglass);
+        QCOMPARE(int(list[2].setup.time1.minutos), 1);
+        QCOMPARE(int(list[2].setup.time2.minutos), 1);
         QCOMPARE(list[3].name, u"Sin límite (cuenta hacia arriba)"_s);
-        QCOMPARE(list[3].method.overtime, Overtime::CountUp);
-        for (const MethodPreset &p : list) {
-            QCOMPARE(int(p.time1.segundos), 0);
-            QCOMPARE(p.time1.minutos, p.time2.minutos);
+        QCOMPARE(method(3).overtime, Overtime::CountUp);
+        for (const Preset &p : list) {
+            QCOMPARE(int(p.setup.time1.segundos), 0);
+            QCOMPARE(p.setup.time1.minutos, p.setup.time2.minutos);
+            QVERIFY(!p.setup.incrementOn);
         }
     }
 };
