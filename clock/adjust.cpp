@@ -52,6 +52,40 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
     return check;
 }
 
+AdjustmentCheck checkAdjustment(const ClockState &state, const AdjustmentTexts &texts)
+{
+    AdjustmentCheck check = checkAdjustment(texts);
+    if (!check.accepted)
+        return check;
+    const TimingMethod method = methodInForce(state);
+    if (!hasPeriods(method))
+        return check;
+    Adjustment &value = check.value;
+    value.inPeriod1 = texts.inPeriod1;
+    value.inPeriod2 = texts.inPeriod2;
+    const auto refuse = [&check](AdjustmentField field, const QString &message) {
+        check.accepted = false;
+        check.refused = field;
+        check.message = message;
+        return check;
+    };
+    for (const int n : {1, 2}) {
+        const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
+        const StartingTime time = n == 1 ? value.time1 : value.time2;
+        const std::optional<bool> wanted = n == 1 ? value.inPeriod1 : value.inPeriod2;
+        const QString message = checkShownTime(method, timing, n, time.minutos * 6000 + time.segundos * 100,
+                                               wanted.value_or(timing.inOvertime));
+        if (!message.isEmpty())
+            return refuse(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2, message);
+    }
+    const OvertimeAdjustmentCheck left = checkOvertimeAdjustment(method, {texts.left1, texts.left2});
+    if (!left.accepted)
+        return refuse(left.refusedPlayer == 1 ? AdjustmentField::Left1 : AdjustmentField::Left2, left.message);
+    value.overtimeLeft1 = left.left1;
+    value.overtimeLeft2 = left.left2;
+    return check;
+}
+
 void applyAdjustment(ClockState &state, const Adjustment &adjustment)
 {
     const int before[2] = {hundredthsLeft(state, 1), hundredthsLeft(state, 2)};
@@ -70,9 +104,10 @@ void applyAdjustment(ClockState &state, const Adjustment &adjustment)
     // clock shows; then the periods or moves left, when given.
     const TimingMethod method = methodInForce(state);
     const int overtimeLeft[2] = {adjustment.overtimeLeft1, adjustment.overtimeLeft2};
+    const std::optional<bool> inPeriod[2] = {adjustment.inPeriod1, adjustment.inPeriod2};
     for (const int n : {1, 2}) {
         PlayerTiming &p = g.timing[std::size_t(n - 1)];
-        applyShownTime(method, p, hundredthsLeft(state, n));
+        applyShownTime(method, p, hundredthsLeft(state, n), inPeriod[n - 1].value_or(p.inOvertime));
         if (overtimeLeft[n - 1] > 0)
             applyOvertimeAdjustment(method, p, overtimeLeft[n - 1]);
         setHundredthsLeft(state, n, shownHundredths(p));

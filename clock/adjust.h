@@ -22,14 +22,20 @@
 
 #include <QString>
 
+#include <optional>
+
 inline constexpr int kMaxMovesAdjusted = 999;
 
 struct AdjustmentTexts
 {
     QString minutos1, segundos1, jugadas1, minutos2, segundos2, jugadas2;
+    // With byo-yomi or Canadian: the periods or moves of the period left,
+    // and whether each player is in a period (nothing: as they are).
+    QString left1{}, left2{};
+    std::optional<bool> inPeriod1{}, inPeriod2{};
 };
 
-enum class AdjustmentField { None, Minutos1, Segundos1, Jugadas1, Minutos2, Segundos2, Jugadas2 };
+enum class AdjustmentField { None, Minutos1, Segundos1, Jugadas1, Minutos2, Segundos2, Jugadas2, Left1, Left2 };
 
 struct Adjustment
 {
@@ -38,6 +44,8 @@ struct Adjustment
     // With a byo-yomi or Canadian overtime: periods or moves of the period
     // left (timingmethod.h's checkOvertimeAdjustment); 0 = as they are.
     int overtimeLeft1 = 0, overtimeLeft2 = 0;
+    // In a period or in main time; nothing = as they are.
+    std::optional<bool> inPeriod1{}, inPeriod2{};
 };
 
 struct AdjustmentCheck
@@ -48,6 +56,15 @@ struct AdjustmentCheck
     QString message;   // when refused
 };
 
+// The six fields.
 AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts);
+
+// The whole check against the game, every refusal in this order: the six
+// fields; then, with byo-yomi or Canadian, each player's minutes and
+// seconds as a period's time where the player is to be in a period
+// (timingmethod.h's checkShownTime: the time the clock shows now is always
+// accepted, so OK with the values shown keeps everything as it is); then
+// the periods or moves left of player 1 and 2. Changes nothing.
+AdjustmentCheck checkAdjustment(const ClockState &state, const AdjustmentTexts &texts);
 
 void applyAdjustment(ClockState &state, const Adjustment &adjustment);

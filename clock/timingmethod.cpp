@@ -11,11 +11,6 @@ static_assert(std::is_trivially_copyable_v<PlayerTiming>, "a snapshot of a playe
 
 namespace {
 
-bool hasPeriods(const TimingMethod &method)
-{
-    return method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
-}
-
 const StageTiming &stageTiming(const TimingMethod &method, int movesDone)
 {
     return method.stageTiming[std::size_t(stageOf(method.stages, movesDone) - 1)];
@@ -300,25 +295,47 @@ void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, i
         player.movesLeft = std::clamp(left, 1, method.canadianMoves);
 }
 
-QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths)
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths, bool inPeriod)
 {
     const int period = periodHundredths(method);
-    if (!player.inOvertime || (hundredths >= 1 && hundredths <= period))
+    if (!hasPeriods(method) || !inPeriod || (hundredths >= 1 && hundredths <= period))
+        return {};
+    // The time the clock shows, left as it is, hundredths and all.
+    if (player.inOvertime && hundredths / 100 == player.periodLeft / 100)
         return {};
     return QStringLiteral("El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.")
         .arg(n)
         .arg(minutesSeconds(period));
 }
 
-void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths)
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths)
 {
-    if (player.inOvertime) {
+    return checkShownTime(method, player, n, hundredths, player.inOvertime);
+}
+
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths, bool inPeriod)
+{
+    if (hasPeriods(method) && inPeriod) {
+        player.main = 0;
+        player.inOvertime = true;
         player.periodLeft = std::clamp(hundredths, 1, periodHundredths(method));
         return;
     }
+    player.inOvertime = false;
+    player.periodLeft = 0;
     player.main = std::clamp(hundredths, 0, kMaxHundredths);
     if (hasPeriods(method) && player.main == 0)
         enterOvertime(method, player);
+}
+
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths)
+{
+    applyShownTime(method, player, hundredths, player.inOvertime);
+}
+
+bool hasPeriods(const TimingMethod &method)
+{
+    return method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
 }
 
 // ---------------------------------------------------------------------------

@@ -171,13 +171,22 @@ OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, cons
 void applyOvertimeAdjustment(const TimingMethod &method, PlayerTiming &player, int left);
 
 // The minutes and seconds of "Ajustar tiempos…" are what the clock shows
-// (shownHundredths). In byo-yomi or Canadian overtime they are the running
-// period's time, 0:01 up to the period's length: checkShownTime gives the
-// refusal ("El tiempo del periodo del jugador 1 debe estar entre 0:01 y
-// 0:30.") or an empty text. Otherwise they are the main time (its range is
-// adjust.h's), and 0:00 with byo-yomi or Canadian begins the overtime.
+// (shownHundredths). With byo-yomi or Canadian a player is put in a period
+// or in main time (`inPeriod`; the overloads without it keep the player
+// where they are). In a period they are the running period's time, 0:01 up
+// to the period's length, unless they are the minutes and seconds the clock
+// shows now: checkShownTime gives the refusal ("El tiempo del periodo del
+// jugador 1 debe estar entre 0:01 y 0:30.") or an empty text. In main time
+// they are the main time (its range is adjust.h's), and 0:00 begins the
+// overtime. A player put back from a period into main time keeps the
+// periods or moves left.
+QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths, bool inPeriod);
 QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, int n, int hundredths);
+void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths, bool inPeriod);
 void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundredths);
+
+// Byo-yomi or Canadian: the methods whose players can be in a period.
+bool hasPeriods(const TimingMethod &method);
 
 // ---------------------------------------------------------------------------
 // The configuration's fields.

@@ -32,12 +32,15 @@ class TestMethodsWindow : public QObject, protected WindowTestFixture
     }
 
     // "Ajustar tiempos…" with player 1's minutes, seconds and periods or
-    // moves left; true when it was accepted.
-    [[nodiscard]] bool adjust1(const QString &minutes, const QString &seconds, const QString &left)
+    // moves left, and "En periodo" when given; true when it was accepted.
+    [[nodiscard]] bool adjust1(const QString &minutes, const QString &seconds, const QString &left,
+                               std::optional<bool> inPeriod = std::nullopt)
     {
         mainUi().ajustar->trigger();
         if (!adjustWindow()->isVisible())
             return false;
+        if (inPeriod)
+            adjUi().periodo1->setChecked(*inPeriod);
         if (!retype(adjUi().minutos1, minutes) || !retype(adjUi().segundos1, seconds)
             || !retype(adjUi().restantes1, left))
             return false;
@@ -293,6 +296,45 @@ private Q_SLOTS:
         QCOMPARE(periodSounds.size(), 11);
         QCOMPARE(status(), u"Jugadas: 0 · 1 · Byo-yomi: 1 × 0:30"_s);
         mainUi().sonido->setChecked(true);
+    }
+
+    // OK with the values shown keeps the time as it is, in the last second
+    // of a period too; "En periodo" unchecked puts a player back into main
+    // time, the periods left kept.
+    void adjustKeepsOrGivesBackMainTime()
+    {
+        QVERIFY(startPreset(u"Go: 30 min + byo-yomi 5×30 s"_s));
+        press(2); // player 1's clock runs
+        QVERIFY(adjust1(u"0"_s, u"0"_s, u"3"_s)); // into the periods
+        mainUi().reanudar1->trigger();
+        tickN(1, 2950);
+        mainUi().Pausa2->trigger();
+        QCOMPARE(left(1), 50);
+
+        mainUi().ajustar->trigger();
+        QCOMPARE(adjUi().minutos1->text(), u"00"_s);
+        QCOMPARE(adjUi().segundos1->text(), u"00"_s);
+        QVERIFY(adjUi().periodo1->isEnabled() && adjUi().periodo1->isChecked());
+        QVERIFY(!adjUi().periodo2->isChecked());
+        click(adjUi().aceptar);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(!adjustWindow()->isVisible());
+        QCOMPARE(left(1), 50);
+        QCOMPARE(estado().game.timing[0].periodsLeft, 3);
+
+        QVERIFY(adjust1(u"5"_s, u"0"_s, u"3"_s, false));
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(left(1), 30000);
+        QVERIFY(!estado().game.timing[0].inOvertime);
+        QCOMPARE(estado().game.timing[0].periodsLeft, 3);
+        // and into a period again, where the time must be a period's
+        QVERIFY(!adjust1(u"5"_s, u"0"_s, u"3"_s, true));
+        QCOMPARE(messages, QStringList{error(u"El tiempo del periodo del jugador 1 debe estar entre 0:01 y 0:30."_s)});
+        messages.clear();
+        QVERIFY(retype(adjUi().minutos1, u"0"_s) && retype(adjUi().segundos1, u"20"_s));
+        click(adjUi().aceptar);
+        QCOMPARE(left(1), 2000);
+        QVERIFY(estado().game.timing[0].inOvertime);
     }
 
     // Canadian: the last 10 s of a period tick each second; the moves left

@@ -61,6 +61,8 @@ QLineEdit *Tajustar::field(AdjustmentField which) const
     case AdjustmentField::Minutos2: return ui.minutos2;
     case AdjustmentField::Segundos2: return ui.segundos2;
     case AdjustmentField::Jugadas2: return ui.jugadas2;
+    case AdjustmentField::Left1: return ui.restantes1;
+    case AdjustmentField::Left2: return ui.restantes2;
     case AdjustmentField::None: break;
     }
     Q_UNREACHABLE();
@@ -68,16 +70,19 @@ QLineEdit *Tajustar::field(AdjustmentField which) const
 
 void Tajustar::aceptarClick()
 {
-    const AdjustmentCheck check = checkAdjustment({ui.minutos1->text(), ui.segundos1->text(), ui.jugadas1->text(),
-                                                   ui.minutos2->text(), ui.segundos2->text(), ui.jugadas2->text()});
+    AdjustmentTexts texts{ui.minutos1->text(), ui.segundos1->text(), ui.jugadas1->text(),
+                          ui.minutos2->text(), ui.segundos2->text(), ui.jugadas2->text(),
+                          ui.restantes1->text(), ui.restantes2->text(), std::nullopt, std::nullopt};
+    if (ui.periodo1->isEnabled())
+        texts.inPeriod1 = ui.periodo1->isChecked();
+    if (ui.periodo2->isEnabled())
+        texts.inPeriod2 = ui.periodo2->isChecked();
+    const AdjustmentCheck check = checkAdjustment(m_forms.Index->game()->state(), texts);
     if (!check.accepted) {
         refuseField(field(check.refused), check.message);
         return;
     }
-    Adjustment value = check.value;
-    if (!checkOvertime(value))
-        return;
-    m_forms.Index->game()->adjust(value);
+    m_forms.Index->game()->adjust(check.value);
     hide();
 }
 
@@ -104,30 +109,11 @@ void Tajustar::showOvertimeFor(const ClockState &state)
         const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
         left->setEnabled(used);
         left->setText(used ? QString::number(byoYomi ? timing.periodsLeft : timing.movesLeft) : QString());
+        // Whether the minutes and seconds are a period's time or main time.
+        QCheckBox *inPeriod = n == 1 ? ui.periodo1 : ui.periodo2;
+        inPeriod->setEnabled(used);
+        inPeriod->setChecked(used && timing.inOvertime);
         left->setAccessibleName((byoYomi ? tr("Periodos restantes del jugador %1") : tr("Jugadas del periodo del jugador %1"))
                                     .arg(n));
     }
-}
-
-bool Tajustar::checkOvertime(Adjustment &value)
-{
-    const ClockState &state = m_forms.Index->game()->state();
-    const TimingMethod &method = state.method;
-    const auto refuse = [](const QString &message, QLineEdit *field) {
-        refuseField(field, message);
-        return false;
-    };
-    for (int n : {1, 2}) {
-        const StartingTime time = n == 1 ? value.time1 : value.time2;
-        const int shown = time.minutos * 6000 + time.segundos * 100;
-        const QString message = checkShownTime(method, state.game.timing[std::size_t(n - 1)], n, shown);
-        if (!message.isEmpty())
-            return refuse(message, n == 1 ? ui.minutos1 : ui.minutos2);
-    }
-    const OvertimeAdjustmentCheck left = checkOvertimeAdjustment(method, {ui.restantes1->text(), ui.restantes2->text()});
-    if (!left.accepted)
-        return refuse(left.message, left.refusedPlayer == 1 ? ui.restantes1 : ui.restantes2);
-    value.overtimeLeft1 = left.left1;
-    value.overtimeLeft2 = left.left2;
-    return true;
 }

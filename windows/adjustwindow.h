@@ -8,9 +8,12 @@
 // stays open; accepted values are applied and the main window shows them,
 // the game still paused. Cancel, Escape and the window manager's close
 // change nothing (the game stays paused). Beside them, "Tiempo extra" holds
-// each player's byo-yomi periods or Canadian moves left in the period,
-// enabled only with those methods; in their overtime the minutes and seconds
-// are the running period's (timingmethod.h).
+// each player's byo-yomi periods or Canadian moves left in the period and
+// "En periodo", enabled only with those methods: with it checked the minutes
+// and seconds are the running period's, unchecked they are main time, so a
+// player can be put back from a period into main time (timingmethod.h). The
+// checks and their order are the core's (adjust.h): OK with the values
+// shown changes nothing.
 #pragma once
 
 #include "adjust.h"
@@ -42,8 +45,6 @@ public:
 private:
     QLineEdit *field(AdjustmentField which) const;
     void showOvertimeFor(const ClockState &state);
-    // The timing method's checks of the accepted values; false when refused.
-    bool checkOvertime(Adjustment &value);
 
     Forms &m_forms;
 };
