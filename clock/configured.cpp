@@ -12,35 +12,36 @@ namespace {
 
 constexpr int kMaxIncrement = 49;
 
-QString &textOf(ConfiguredTimes &times, TimeField field)
+QString &textOf(ConfiguredTimes &times, SetupField field)
 {
     switch (field) {
-    case TimeField::Minutos1: return times.minutos1;
-    case TimeField::Minutos2: return times.minutos2;
-    case TimeField::Segundos1: return times.segundos1;
-    case TimeField::Segundos2: return times.segundos2;
+    case SetupField::Minutos1: return times.minutos1;
+    case SetupField::Minutos2: return times.minutos2;
+    case SetupField::Segundos1: return times.segundos1;
+    case SetupField::Segundos2: return times.segundos2;
+    default: break; // the configured times are these four
     }
     Q_UNREACHABLE();
 }
 
-bool isMinutes(TimeField field)
+bool isMinutes(SetupField field)
 {
-    return field == TimeField::Minutos1 || field == TimeField::Minutos2;
+    return field == SetupField::Minutos1 || field == SetupField::Minutos2;
 }
 
-int highest(TimeField field)
+int highest(SetupField field)
 {
     return isMinutes(field) ? kMaxMinutes : kMaxSeconds;
 }
 
-bool inRange(TimeField field, int value)
+bool inRange(SetupField field, int value)
 {
     return value >= 0 && value <= highest(field);
 }
 
-QString rangeMessage(TimeField field)
+QString rangeMessage(SetupField field)
 {
-    const int player = field == TimeField::Minutos1 || field == TimeField::Segundos1 ? 1 : 2;
+    const int player = field == SetupField::Minutos1 || field == SetupField::Segundos1 ? 1 : 2;
     return playerRangeMessage(isMinutes(field) ? QStringLiteral("Los minutos") : QStringLiteral("Los segundos"),
                               player, highest(field));
 }
@@ -54,8 +55,8 @@ std::optional<int> integer(const QString &text)
     }
 }
 
-constexpr TimeField kReadingOrder[] = {TimeField::Minutos1, TimeField::Minutos2, TimeField::Segundos1,
-                                       TimeField::Segundos2};
+constexpr SetupField kReadingOrder[] = {SetupField::Minutos1, SetupField::Minutos2, SetupField::Segundos1,
+                                       SetupField::Segundos2};
 
 } // namespace
 
@@ -108,7 +109,7 @@ std::optional<StartingTime> readStartingTime(const QString &minutos, const QStri
 {
     const std::optional<int> m = integer(minutos);
     const std::optional<int> s = integer(segundos);
-    if (!m || !s || !inRange(TimeField::Minutos1, *m) || !inRange(TimeField::Segundos1, *s))
+    if (!m || !s || !inRange(SetupField::Minutos1, *m) || !inRange(SetupField::Segundos1, *s))
         return std::nullopt;
     return StartingTime{static_cast<std::uint8_t>(*m), static_cast<std::int8_t>(*s)};
 }

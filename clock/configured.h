@@ -13,6 +13,7 @@
 #pragma once
 
 #include "clockstate.h"
+#include "fieldcheck.h"
 
 #include <QString>
 
@@ -24,8 +25,6 @@ struct ConfiguredTimes
     QString minutos1, segundos1, minutos2, segundos2;
 };
 
-// The time fields, in the order the apply reads and checks them.
-enum class TimeField { Minutos1, Minutos2, Segundos1, Segundos2 };
 
 struct ConfigurationCheck
 {
@@ -49,7 +48,7 @@ struct ConfigurationCheck
 
     // The unreadable or refused time field (Unreadable with the increment
     // field: none) and the message for it.
-    std::optional<TimeField> field;
+    std::optional<SetupField> field;
     QString message;
 
     StartingTime time1, time2;

@@ -13,7 +13,21 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <optional>
+
+// Every field of the configuration a check can refuse, in one list. The
+// four times come first, in the order their reading checks them
+// (configured.h); then the time control's (timecontrol.h) and the timing
+// method's (timingmethod.h). Overtime names the method chosen with stages or
+// a stage mode; StageCount a number of stages out of 1..3.
+enum class SetupField : std::uint8_t {
+    Minutos1, Minutos2, Segundos1, Segundos2,
+    StageCount, Stage1Moves, Stage2Moves, Stage2Minutes, Stage3Minutes, Warning1, Warning2,
+    Overtime, StageSeconds1, StageSeconds2, StageSeconds3, Periods, PeriodSeconds, CanadianMoves, CanadianMinutes,
+    None,
+};
 
 std::optional<int> integerIn(const QString &text, int low, int high);
 

@@ -68,3 +68,37 @@ TimingMethod methodInForce(const ClockState &state)
 {
     return methodOf(setupOf(state));
 }
+
+SetupCheck checkSetup(const SetupTexts &texts)
+{
+    SetupCheck check;
+    check.reading = checkConfiguration(texts.incremento, texts.times);
+    const ConfigurationCheck &reading = check.reading;
+    const auto refuse = [&check](SetupField field, const QString &message) {
+        check.refused = field;
+        check.message = message;
+        return check;
+    };
+    if (reading.verdict != ConfigurationCheck::Verdict::Accepted)
+        return refuse(reading.field.value_or(SetupField::None), reading.message);
+    const TimeControlCheck control = checkTimeControl(texts.control);
+    if (!control.accepted)
+        return refuse(control.refused, control.message);
+    TimingMethodTexts methodTexts = texts.method;
+    methodTexts.stages = control.control;
+    const TimingMethodCheck method = checkTimingMethod(methodTexts);
+    if (!method.accepted)
+        return refuse(method.refused, method.message);
+
+    Setup &setup = check.setup;
+    setup.time1 = reading.time1;
+    setup.time2 = reading.time2;
+    setup.increment = reading.incremento;
+    setup.incrementOn = texts.incrementOn;
+    setup.control = control.control;
+    setup.warning = control.warning;
+    setup.method = method.method;
+    setup.method.stages = {};
+    check.accepted = true;
+    return check;
+}

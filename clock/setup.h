@@ -8,13 +8,23 @@
 // - methodOf is the timing method the set-up plays by: its own (a stage
 //   mode or an overtime method) or else the classic "Usar incremento" with
 //   "Modo", always with the time control's stages (timingmethod.h).
+// - checkSetup is the one check of a typed set-up, every refusal in this
+//   order: the increment and the four times as the apply has always read
+//   them (configured.h: an unreadable text is the conversion error, an
+//   increment out of range is replaced by 0 with a message, then the ranges
+//   of the times); then the time control and the warning (timecontrol.h);
+//   then the timing method (timingmethod.h). The first refusal names its
+//   field (SetupField, fieldcheck.h) and ends the check; nothing changes.
 // - setupOf reads the set-up a clock state holds: the times last applied,
 //   the increment and its switch, the time control, the method and the
 //   warning.
 #pragma once
 
 #include "clockstate.h"
+#include "configured.h"
 #include "gamedata.h"
+#include "timecontrol.h"
+#include "timingmethod.h"
 
 struct Setup
 {
@@ -41,3 +51,26 @@ Setup setupOf(const ClockState &state);
 // The timing method a game plays by: methodOf the set-up the state holds,
 // "Usar incremento" as it stands now. Every tick and press runs by it.
 TimingMethod methodInForce(const ClockState &state);
+
+// The configuration's fields as typed or chosen.
+struct SetupTexts
+{
+    QString incremento; // the seconds of "Usar incremento"
+    ConfiguredTimes times;
+    bool incrementOn = false;
+    TimeControlTexts control;
+    TimingMethodTexts method; // its stages are the checked time control's
+};
+
+struct SetupCheck
+{
+    // The reading of the increment and the times: the increment's message,
+    // the times with their leading zeros, an unreadable text's error.
+    ConfigurationCheck reading;
+    bool accepted = false;
+    Setup setup; // when accepted
+    SetupField refused = SetupField::None;
+    QString message; // when refused
+};
+
+SetupCheck checkSetup(const SetupTexts &texts);

@@ -27,23 +27,23 @@ namespace {
 
 struct FieldRule
 {
-    TimeControlField field;
+    SetupField field;
     const QString TimeControlTexts::*text;
     int low, high;
     const char16_t *message;
 };
 
-const FieldRule kStage1Moves{TimeControlField::Stage1Moves, &TimeControlTexts::stage1Moves, 1, kMaxStageMoves,
+const FieldRule kStage1Moves{SetupField::Stage1Moves, &TimeControlTexts::stage1Moves, 1, kMaxStageMoves,
                              u"Las jugadas de la etapa 1 deben estar entre 1 y %1."};
-const FieldRule kStage2Moves{TimeControlField::Stage2Moves, &TimeControlTexts::stage2Moves, 1, kMaxStageMoves,
+const FieldRule kStage2Moves{SetupField::Stage2Moves, &TimeControlTexts::stage2Moves, 1, kMaxStageMoves,
                              u"Las jugadas de la etapa 2 deben estar entre 1 y %1."};
-const FieldRule kStage2Minutes{TimeControlField::Stage2Minutes, &TimeControlTexts::stage2Minutes, 0, kMaxStageMinutes,
+const FieldRule kStage2Minutes{SetupField::Stage2Minutes, &TimeControlTexts::stage2Minutes, 0, kMaxStageMinutes,
                                u"Los minutos de la etapa 2 deben estar entre 0 y %1."};
-const FieldRule kStage3Minutes{TimeControlField::Stage3Minutes, &TimeControlTexts::stage3Minutes, 0, kMaxStageMinutes,
+const FieldRule kStage3Minutes{SetupField::Stage3Minutes, &TimeControlTexts::stage3Minutes, 0, kMaxStageMinutes,
                                u"Los minutos de la etapa 3 deben estar entre 0 y %1."};
-const FieldRule kWarning1{TimeControlField::Warning1, &TimeControlTexts::warning1, 0, kMaxWarningSeconds,
+const FieldRule kWarning1{SetupField::Warning1, &TimeControlTexts::warning1, 0, kMaxWarningSeconds,
                           u"El aviso de poco tiempo del jugador 1 debe estar entre 0 y %1 segundos."};
-const FieldRule kWarning2{TimeControlField::Warning2, &TimeControlTexts::warning2, 0, kMaxWarningSeconds,
+const FieldRule kWarning2{SetupField::Warning2, &TimeControlTexts::warning2, 0, kMaxWarningSeconds,
                           u"El aviso de poco tiempo del jugador 2 debe estar entre 0 y %1 segundos."};
 
 // Reads one field into `value`; false (with the refusal filled in) when it is refused.
@@ -79,7 +79,7 @@ TimeControlCheck checkTimeControl(const TimeControlTexts &texts)
     c.flagFall = texts.flagFall;
     c.stageCount = texts.stageCount;
     if (texts.stageCount < 1 || texts.stageCount > 3) {
-        check.refused = TimeControlField::StageCount;
+        check.refused = SetupField::StageCount;
         check.message = QStringLiteral("El control de tiempo tiene 1, 2 o 3 etapas.");
         return check;
     }

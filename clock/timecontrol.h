@@ -15,6 +15,7 @@
 //   naming it in its Spanish message; nothing is changed by the check.
 #pragma once
 
+#include "fieldcheck.h"
 #include "gamedata.h"
 
 #include <QString>
@@ -43,14 +44,13 @@ struct TimeControlTexts
     FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 
-enum class TimeControlField { None, StageCount, Stage1Moves, Stage2Moves, Stage2Minutes, Stage3Minutes, Warning1, Warning2 };
 
 struct TimeControlCheck
 {
     bool accepted = false;
     TimeControl control;    // when accepted
     LowTimeWarning warning; // when accepted
-    TimeControlField refused = TimeControlField::None;
+    SetupField refused = SetupField::None;
     QString message;        // when refused, e.g. "Las jugadas de la etapa 1 deben estar entre 1 y 255."
 };
 

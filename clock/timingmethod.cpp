@@ -348,17 +348,17 @@ struct FieldRead
     int TimingMethod::*value;
     int low, high;
     const char16_t *message;
-    MethodField field;
+    SetupField field;
 };
 
 const FieldRead kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
-                           u"Los periodos del byo-yomi deben estar entre 1 y %1.", MethodField::Periods};
+                           u"Los periodos del byo-yomi deben estar entre 1 y %1.", SetupField::Periods};
 const FieldRead kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
-                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1.", MethodField::PeriodSeconds};
+                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1.", SetupField::PeriodSeconds};
 const FieldRead kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
-                                 u"Las jugadas de cada periodo deben estar entre 1 y %1.", MethodField::CanadianMoves};
+                                 u"Las jugadas de cada periodo deben estar entre 1 y %1.", SetupField::CanadianMoves};
 const FieldRead kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
-                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1.", MethodField::CanadianMinutes};
+                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1.", SetupField::CanadianMinutes};
 
 bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
 {
@@ -388,7 +388,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         if (!plain) {
             check.message = QStringLiteral("El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
                                            "arriba se juegan sin etapas ni incremento.");
-            check.refused = MethodField::Overtime;
+            check.refused = SetupField::Overtime;
             return check;
         }
     }
@@ -400,7 +400,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
             check.message = QStringLiteral("Los segundos de la etapa %1 deben estar entre 0 y %2.")
                                 .arg(i + 1)
                                 .arg(kMaxStageSeconds);
-            check.refused = static_cast<MethodField>(int(MethodField::StageSeconds1) + i);
+            check.refused = static_cast<SetupField>(int(SetupField::StageSeconds1) + i);
             return check;
         }
         m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};

@@ -57,6 +57,7 @@
 #pragma once
 
 #include "clockstate.h"
+#include "fieldcheck.h"
 #include "gamedata.h"
 
 #include <QString>
@@ -206,16 +207,13 @@ struct TimingMethodTexts
 
 // The field a refusal names (Overtime: the method chosen with stages or a
 // stage mode).
-enum class MethodField : std::uint8_t {
-    None, Overtime, StageSeconds1, StageSeconds2, StageSeconds3, Periods, PeriodSeconds, CanadianMoves, CanadianMinutes
-};
 
 struct TimingMethodCheck
 {
     bool accepted = false;
     TimingMethod method; // when accepted
     QString message;     // when refused
-    MethodField refused = MethodField::None;
+    SetupField refused = SetupField::None;
 };
 
 // Reads the fields the chosen method uses and refuses the first that is no

@@ -29,15 +29,16 @@ ConfiguredTimes fromReadingOrder(const QStringList &t)
     return times;
 }
 
-QString fieldName(const std::optional<TimeField> &field)
+QString fieldName(const std::optional<SetupField> &field)
 {
     if (!field)
         return u"-"_s;
     switch (*field) {
-    case TimeField::Minutos1: return u"minutos1"_s;
-    case TimeField::Minutos2: return u"minutos2"_s;
-    case TimeField::Segundos1: return u"segundos1"_s;
-    case TimeField::Segundos2: return u"segundos2"_s;
+    case SetupField::Minutos1: return u"minutos1"_s;
+    case SetupField::Minutos2: return u"minutos2"_s;
+    case SetupField::Segundos1: return u"segundos1"_s;
+    case SetupField::Segundos2: return u"segundos2"_s;
+    default: break;
     }
     return u"?"_s;
 }

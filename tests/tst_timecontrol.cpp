@@ -15,7 +15,7 @@ using kit::left;
 namespace {
 
 // The tests' own rule for adding whole seconds: up to 255:59, hundredths kept.
-int plusSeconds(int hundredths, int seconds)
+int wholeSecondsAdded(int hundredths, int seconds)
 {
     const int total = std::min(hundredths / 100 + seconds, 255 * 60 + 59);
     return total * 100 + hundredths % 100;
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
         kit::press(s, 1); // the starting press: no move; only Fischer gives anything
         if (mode == DelayMode::Fischer)
-            model[1] = plusSeconds(model[1], seconds);
+            model[1] = wholeSecondsAdded(model[1], seconds);
         QCOMPARE(left(s, 1), model[1]);
         QCOMPARE(movesDone(s, 1), 0);
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
             kit::press(s, p);
             ++moves[p];
             if (mode == DelayMode::Fischer)
-                model[p] = plusSeconds(model[p], seconds);
+                model[p] = wholeSecondsAdded(model[p], seconds);
             else if (mode == DelayMode::Bronstein)
                 model[p] += std::min(d, delay);
             QCOMPARE(left(s, 1), model[1]);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         int moves[3] = {0, 0, 0};
 
         kit::press(s, 2); // starts the game: the increment as always, no move
-        model[2] = plusSeconds(model[2], increment);
+        model[2] = wholeSecondsAdded(model[2], increment);
         QCOMPARE(left(s, 2), model[2]);
 
         int p = 1;
@@ -186,11 +186,11 @@ private Q_SLOTS:
             model[p] -= 7;
             kit::press(s, p);
             const int k = ++moves[p];
-            model[p] = plusSeconds(model[p], increment);
+            model[p] = wholeSecondsAdded(model[p], increment);
             if (stageCount >= 2 && k == n1)
-                model[p] = plusSeconds(model[p], m2 * 60);
+                model[p] = wholeSecondsAdded(model[p], m2 * 60);
             if (stageCount == 3 && k == n1 + n2)
-                model[p] = plusSeconds(model[p], m3 * 60);
+                model[p] = wholeSecondsAdded(model[p], m3 * 60);
             const int stage = stageCount == 1 || k < n1 ? 1 : stageCount == 2 || k < n1 + n2 ? 2 : 3;
             QVERIFY2(left(s, 1) == model[1] && left(s, 2) == model[2],
                      qPrintable(u"after move %1 of player %2"_s.arg(k).arg(p)));
@@ -328,26 +328,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("stageCount");
         QTest::addColumn<QStringList>("texts"); // stage 1 moves, stage 2 moves, stage 2 minutes, stage 3 minutes, warnings 1 and 2
-        QTest::addColumn<int>("refused");       // TimeControlField
+        QTest::addColumn<int>("refused");       // SetupField
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("values"); // n1, n2, m2, m3, warning 1, warning 2
-        const int ok = int(TimeControlField::None);
+        const int ok = int(SetupField::None);
         const int a = kAutomaticWarning;
         QTest::newRow("no stages: stage fields not read") << 1 << QStringList{u"x"_s, u"x"_s, u"x"_s, u"x"_s, u""_s, u" "_s} << ok << u""_s << QList<int>{0, 0, 0, 0, a, a};
         QTest::newRow("two stages") << 2 << QStringList{u"40"_s, u"x"_s, u"30"_s, u"x"_s, u""_s, u""_s} << ok << u""_s << QList<int>{40, 0, 30, 0, a, a};
         QTest::newRow("three stages, warnings set") << 3 << QStringList{u"2"_s, u"3"_s, u"5"_s, u"0"_s, u"30"_s, u"0"_s} << ok << u""_s << QList<int>{2, 3, 5, 0, 30, 0};
         QTest::newRow("largest values") << 3 << QStringList{u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"600"_s, u"600"_s} << ok << u""_s << QList<int>{255, 255, 255, 255, 600, 600};
         QTest::newRow("hexadecimal like every field") << 2 << QStringList{u"$28"_s, u""_s, u" 30"_s, u""_s, u""_s, u""_s} << ok << u""_s << QList<int>{40, 0, 30, 0, a, a};
-        QTest::newRow("stage 1 of 0 moves") << 2 << QStringList{u"0"_s, u""_s, u"30"_s, u""_s, u""_s, u""_s} << int(TimeControlField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
-        QTest::newRow("stage 1 of 256 moves") << 3 << QStringList{u"256"_s, u"1"_s, u"30"_s, u"1"_s, u""_s, u""_s} << int(TimeControlField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
-        QTest::newRow("stage 1 unreadable") << 2 << QStringList{u"cuarenta"_s, u""_s, u"30"_s, u""_s, u""_s, u""_s} << int(TimeControlField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
-        QTest::newRow("stage 2 moves missing") << 3 << QStringList{u"40"_s, u""_s, u"30"_s, u"15"_s, u""_s, u""_s} << int(TimeControlField::Stage2Moves) << u"Las jugadas de la etapa 2 deben estar entre 1 y 255."_s << QList<int>{};
-        QTest::newRow("stage 2 minutes 256") << 2 << QStringList{u"40"_s, u""_s, u"256"_s, u""_s, u""_s, u""_s} << int(TimeControlField::Stage2Minutes) << u"Los minutos de la etapa 2 deben estar entre 0 y 255."_s << QList<int>{};
-        QTest::newRow("stage 3 minutes -1") << 3 << QStringList{u"40"_s, u"20"_s, u"60"_s, u"-1"_s, u""_s, u""_s} << int(TimeControlField::Stage3Minutes) << u"Los minutos de la etapa 3 deben estar entre 0 y 255."_s << QList<int>{};
-        QTest::newRow("warning 1 of 601 s") << 1 << QStringList{u""_s, u""_s, u""_s, u""_s, u"601"_s, u""_s} << int(TimeControlField::Warning1) << u"El aviso de poco tiempo del jugador 1 debe estar entre 0 y 600 segundos."_s << QList<int>{};
-        QTest::newRow("warning 2 unreadable") << 1 << QStringList{u""_s, u""_s, u""_s, u""_s, u"10"_s, u"diez"_s} << int(TimeControlField::Warning2) << u"El aviso de poco tiempo del jugador 2 debe estar entre 0 y 600 segundos."_s << QList<int>{};
-        QTest::newRow("the first refused field is named") << 2 << QStringList{u"0"_s, u""_s, u"x"_s, u""_s, u"x"_s, u""_s} << int(TimeControlField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
-        QTest::newRow("four stages") << 4 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u""_s, u""_s} << int(TimeControlField::StageCount) << u"El control de tiempo tiene 1, 2 o 3 etapas."_s << QList<int>{};
+        QTest::newRow("stage 1 of 0 moves") << 2 << QStringList{u"0"_s, u""_s, u"30"_s, u""_s, u""_s, u""_s} << int(SetupField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
+        QTest::newRow("stage 1 of 256 moves") << 3 << QStringList{u"256"_s, u"1"_s, u"30"_s, u"1"_s, u""_s, u""_s} << int(SetupField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
+        QTest::newRow("stage 1 unreadable") << 2 << QStringList{u"cuarenta"_s, u""_s, u"30"_s, u""_s, u""_s, u""_s} << int(SetupField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
+        QTest::newRow("stage 2 moves missing") << 3 << QStringList{u"40"_s, u""_s, u"30"_s, u"15"_s, u""_s, u""_s} << int(SetupField::Stage2Moves) << u"Las jugadas de la etapa 2 deben estar entre 1 y 255."_s << QList<int>{};
+        QTest::newRow("stage 2 minutes 256") << 2 << QStringList{u"40"_s, u""_s, u"256"_s, u""_s, u""_s, u""_s} << int(SetupField::Stage2Minutes) << u"Los minutos de la etapa 2 deben estar entre 0 y 255."_s << QList<int>{};
+        QTest::newRow("stage 3 minutes -1") << 3 << QStringList{u"40"_s, u"20"_s, u"60"_s, u"-1"_s, u""_s, u""_s} << int(SetupField::Stage3Minutes) << u"Los minutos de la etapa 3 deben estar entre 0 y 255."_s << QList<int>{};
+        QTest::newRow("warning 1 of 601 s") << 1 << QStringList{u""_s, u""_s, u""_s, u""_s, u"601"_s, u""_s} << int(SetupField::Warning1) << u"El aviso de poco tiempo del jugador 1 debe estar entre 0 y 600 segundos."_s << QList<int>{};
+        QTest::newRow("warning 2 unreadable") << 1 << QStringList{u""_s, u""_s, u""_s, u""_s, u"10"_s, u"diez"_s} << int(SetupField::Warning2) << u"El aviso de poco tiempo del jugador 2 debe estar entre 0 y 600 segundos."_s << QList<int>{};
+        QTest::newRow("the first refused field is named") << 2 << QStringList{u"0"_s, u""_s, u"x"_s, u""_s, u"x"_s, u""_s} << int(SetupField::Stage1Moves) << u"Las jugadas de la etapa 1 deben estar entre 1 y 255."_s << QList<int>{};
+        QTest::newRow("four stages") << 4 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u""_s, u""_s} << int(SetupField::StageCount) << u"El control de tiempo tiene 1, 2 o 3 etapas."_s << QList<int>{};
     }
     void check()
     {

@@ -124,15 +124,28 @@ void Tconfigurar::aplicarClick()
     guarded([this] { apply(); });
 }
 
-QLineEdit *Tconfigurar::timeField(TimeField field) const
+// The field of each refusal; the lists (the number of stages, the method
+// that does not go with stages) are no field: their message is shown and
+// the list given the focus.
+void Tconfigurar::refuse(SetupField field, const QString &message)
 {
-    switch (field) {
-    case TimeField::Minutos1: return ui.minutos1;
-    case TimeField::Minutos2: return ui.minutos2;
-    case TimeField::Segundos1: return ui.segundos1;
-    case TimeField::Segundos2: return ui.segundos2;
+    QLineEdit *const fields[] = {
+        ui.minutos1, ui.minutos2, ui.segundos1, ui.segundos2,
+        nullptr, ui.jugadas1, ui.jugadas2, ui.minutosEtapa2, ui.minutosEtapa3, ui.aviso1, ui.aviso2,
+        nullptr, ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3, ui.periodos, ui.segundosPeriodo,
+        ui.jugadasPeriodo, ui.minutosPeriodo,
+        nullptr,
+    };
+    static_assert(std::size(fields) == std::size_t(SetupField::None) + 1, "a field for every refusal");
+    if (QLineEdit *const refused = fields[std::size_t(field)]) {
+        refuseField(refused, message);
+        return;
     }
-    Q_UNREACHABLE();
+    ShowErrorMessage(message);
+    if (field == SetupField::Overtime) {
+        ui.opciones->setCurrentWidget(ui.tiempoExtra);
+        ui.metodo->setFocus();
+    }
 }
 
 // --- time control ----------------------------------------------------------
@@ -173,21 +186,6 @@ TimeControlTexts Tconfigurar::timeControlTexts() const
     texts.warning2 = ui.aviso2->text();
     texts.countMainTime = ui.contarPrincipal->isChecked();
     return texts;
-}
-
-QLineEdit *Tconfigurar::timeControlField(TimeControlField field) const
-{
-    switch (field) {
-    case TimeControlField::Stage1Moves: return ui.jugadas1;
-    case TimeControlField::Stage2Moves: return ui.jugadas2;
-    case TimeControlField::Stage2Minutes: return ui.minutosEtapa2;
-    case TimeControlField::Stage3Minutes: return ui.minutosEtapa3;
-    case TimeControlField::Warning1: return ui.aviso1;
-    case TimeControlField::Warning2: return ui.aviso2;
-    case TimeControlField::None:
-    case TimeControlField::StageCount: break;
-    }
-    return nullptr;
 }
 
 // What the fields hold, to be put back when a preset is cancelled.
@@ -350,8 +348,10 @@ void Tconfigurar::showEvent(QShowEvent *event)
 
 void Tconfigurar::apply()
 {
-    // Everything is read and checked before anything changes.
-    const ConfigurationCheck check = checkConfiguration(ui.valor->text(), configuredTimes());
+    // Everything is read and checked before anything changes (setup.h).
+    const SetupCheck setUp = checkSetup({ui.valor->text(), configuredTimes(), ui.usarinc->isChecked(),
+                                         timeControlTexts(), timingMethodTexts()});
+    const ConfigurationCheck &check = setUp.reading;
     if (!check.incrementMessage.isEmpty()) {
         ShowMessage(check.incrementMessage);
         ui.valor->setText(QStringLiteral("0"));
@@ -365,44 +365,18 @@ void Tconfigurar::apply()
     show(ui.minutos2, check.texts.minutos2);
     show(ui.segundos1, check.texts.segundos1);
     show(ui.segundos2, check.texts.segundos2);
-    switch (check.verdict) {
-    case ConfigurationCheck::Verdict::Accepted:
-        break;
-    case ConfigurationCheck::Verdict::Unreadable:
+    if (check.verdict == ConfigurationCheck::Verdict::Unreadable)
         throw EConvertError(check.message); // shown by the default error handling
-    case ConfigurationCheck::Verdict::OutOfRange: {
-        refuseField(timeField(*check.field), check.message);
-        return;
-    }
-    }
-    // The time control and the warning are checked once the times are.
-    const TimeControlCheck timeControl = checkTimeControl(timeControlTexts());
-    if (!timeControl.accepted) {
-        if (QLineEdit *const refused = timeControlField(timeControl.refused))
-            refuseField(refused, timeControl.message);
-        else
-            ShowErrorMessage(timeControl.message);
-        return;
-    }
-    const TimingMethodCheck method = checkTimingMethod(timingMethodTexts(timeControl.control));
-    if (!method.accepted) {
-        refuseMethodField(method.refused, method.message);
+    if (!setUp.accepted) {
+        refuse(setUp.refused, setUp.message);
         return;
     }
 
     TIndex &index = *m_forms.Index;
     GameSetup applied;
-    Setup &setup = applied.setup;
-    setup.time1 = check.time1;
-    setup.time2 = check.time2;
+    applied.setup = setUp.setup;
     applied.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
     applied.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
-    setup.increment = check.incremento;
-    setup.incrementOn = ui.usarinc->isChecked();
-    setup.control = timeControl.control;
-    setup.warning = timeControl.warning;
-    setup.method = method.method;
-    setup.method.stages = {};
     index.showNames(ui.nombre1->text(), ui.nombre2->text());
     game()->applyConfiguration(applied);
     m_beforePreset.reset();
@@ -450,10 +424,9 @@ void Tconfigurar::enableMethodFields()
     ui.minutosPeriodo->setEnabled(overtime == Overtime::Canadian);
 }
 
-TimingMethodTexts Tconfigurar::timingMethodTexts(const TimeControl &stages) const
+TimingMethodTexts Tconfigurar::timingMethodTexts() const
 {
     TimingMethodTexts texts;
-    texts.stages = stages;
     texts.stageModes = {chosen<DelayMode>(ui.modoEtapa1), chosen<DelayMode>(ui.modoEtapa2),
                         chosen<DelayMode>(ui.modoEtapa3)};
     texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
@@ -483,25 +456,4 @@ void Tconfigurar::fillMethod(const TimingMethod &method)
         ui.minutosPeriodo->setText(QString::number(method.canadianMinutes));
     }
     enableMethodFields();
-}
-
-void Tconfigurar::refuseMethodField(MethodField field, const QString &message)
-{
-    QLineEdit *refused = nullptr;
-    switch (field) {
-    case MethodField::StageSeconds1: refused = ui.segundosEtapa1; break;
-    case MethodField::StageSeconds2: refused = ui.segundosEtapa2; break;
-    case MethodField::StageSeconds3: refused = ui.segundosEtapa3; break;
-    case MethodField::Periods: refused = ui.periodos; break;
-    case MethodField::PeriodSeconds: refused = ui.segundosPeriodo; break;
-    case MethodField::CanadianMoves: refused = ui.jugadasPeriodo; break;
-    case MethodField::CanadianMinutes: refused = ui.minutosPeriodo; break;
-    case MethodField::Overtime:
-    case MethodField::None:
-        ShowErrorMessage(message);
-        ui.opciones->setCurrentWidget(ui.tiempoExtra);
-        ui.metodo->setFocus();
-        return;
-    }
-    refuseField(refused, message);
 }

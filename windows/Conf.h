@@ -53,7 +53,7 @@ public:
 
     // --- timing methods: the stage grid's mode and seconds, "Tiempo extra" --
     // The fields as they stand, for checkTimingMethod, on checked stages.
-    TimingMethodTexts timingMethodTexts(const TimeControl &stages) const;
+    TimingMethodTexts timingMethodTexts() const;
     // Fills the stage modes and the overtime method (a preset).
     void fillMethod(const TimingMethod &method);
 
@@ -81,14 +81,11 @@ private:
 
     Game *game() const;
     void apply();
-    QLineEdit *timeField(TimeField field) const;
-    QLineEdit *timeControlField(TimeControlField field) const;
+    // A refused field: told, focused and selected.
+    void refuse(SetupField field, const QString &message);
     void enableStageFields();
     void setUpMethodFields();
     void enableMethodFields();
-    // Refuses a field of the timing method (refuseField; the list of
-    // "Tiempo extra" when the method does not go with the stages).
-    void refuseMethodField(MethodField field, const QString &message);
 
     Forms &m_forms;
     // The fields as they were before a preset filled them, until OK or Cancel.

@@ -101,7 +101,7 @@ void checkAsTime(const QString &text, const std::optional<std::int32_t> &expecte
     }
     const bool minutes = k < 2;
     const int high = minutes ? 255 : 59;
-    const auto field = static_cast<TimeField>(k);
+    const auto field = static_cast<SetupField>(k);
     if (!expected) {
         if (check.verdict != ConfigurationCheck::Verdict::Unreadable || check.field != field
             || check.message != expectedMessage(text))
