@@ -24,7 +24,9 @@ constexpr int kMaxWhole = (255 * 60 + 59) * 100; // 255:59.00
 constexpr int kMaxTime = kMaxWhole + 99;           // 255:59.99
 
 // The timing method of a set-up, as the model reads it.
-enum Method { Classic, ByoYomi, Canadian, Hourglass, CountUp, Staged };
+// ClassicModes: "Usar incremento" with a "Modo" other than Fischer, or
+// stages; its credit follows "Usar incremento" as it stands at each press.
+enum Method { Classic, ByoYomi, Canadian, Hourglass, CountUp, Staged, ClassicModes };
 enum Mode { NoMode, Fischer, Bronstein, Delay };
 
 // One player's clock under a method, in hundredths.
@@ -57,6 +59,7 @@ struct Model
     int stage1Moves = 0, stage2Minutes = 0;
     std::array<Mode, 3> mode{};    // of stage 1 and 2 (index 1, 2)
     std::array<int, 3> seconds{}; // of stage 1 and 2
+    Mode classicMode = Fischer;   // "Modo" of ClassicModes
     std::array<Clock, 3> clock{};
     int stopped = 0; // count-up stops
 
@@ -155,7 +158,14 @@ struct Model
             c.periodLeft = periodLength();
             c.movesLeft = canadianMoves;
         }
-        if (method == Staged) {
+        if (method == ClassicModes) {
+            // every stage gives what "Usar incremento" and "Modo" say now
+            for (int stage : {1, 2}) {
+                mode[std::size_t(stage)] = incrementOn ? classicMode : NoMode;
+                seconds[std::size_t(stage)] = increment;
+            }
+        }
+        if (method == Staged || method == ClassicModes) {
             const int stage = stageOf(std::max(0, number - 1));
             // The starting press gets stage 1's Fischer seconds only when
             // the time control gives it its increment.
@@ -173,7 +183,7 @@ struct Model
         if (!opponentRunning) {
             clock[o].used = 0;
             const int stage = stageOf(moves[o]);
-            clock[o].delay = method == Staged && mode[stage] == Delay ? seconds[stage] * 100 : 0;
+            clock[o].delay = (method == Staged || method == ClassicModes) && mode[stage] == Delay ? seconds[stage] * 100 : 0;
         }
         show();
     }
@@ -453,9 +463,20 @@ class TestGameModel : public QObject
     static void drawMethod(QRandomGenerator &random, GameSetup &setup, Model &model)
     {
         TimingMethod &m = setup.setup.method;
-        model.method = static_cast<Method>(random.bounded(6));
+        model.method = static_cast<Method>(random.bounded(7));
         switch (model.method) {
         case Classic: break;
+        case ClassicModes:
+            model.classicMode = static_cast<Mode>(1 + random.bounded(3));
+            setup.setup.control.delayMode = static_cast<DelayMode>(model.classicMode);
+            model.stage1Moves = 1 << 30; // one stage
+            model.stage2Minutes = 0;
+            if (random.bounded(2) == 0) {
+                setup.setup.control.stageCount = 2;
+                setup.setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
+                setup.setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
+            }
+            break;
         case ByoYomi:
             m.overtime = Overtime::ByoYomi;
             m.periods = model.periods = 1 + random.bounded(3);
