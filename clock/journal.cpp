@@ -108,7 +108,7 @@ QJsonObject progressToJson(const GameProgress &g)
 QJsonObject controlToJson(const TimeControl &c)
 {
     return {
-        // 0 Fischer, 1 Bronstein, 2 simple delay: "Modo" offers no "none".
+        // Counted from Fischer, as "Modo" lists them: it offers no "none".
         {QStringLiteral("delayMode"), int(c.delayMode) - 1},
         {QStringLiteral("stageCount"), c.stageCount},
         {QStringLiteral("stage1Moves"), c.stage1Moves},

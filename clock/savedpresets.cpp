@@ -46,7 +46,7 @@ struct StoredValue
 bool always(const Preset &) { return true; }
 int none(const Preset &) { return 0; }
 
-// "modo" is the "Modo" list's index: 0 Fischer, 1 Bronstein, 2 simple delay.
+// "modo" is the "Modo" list's index, counted from Fischer.
 constexpr int kFirstMode = int(DelayMode::Fischer);
 
 const StoredValue kValues[] = {
