@@ -33,8 +33,8 @@ bool Game::canUndo() const
     return ::canUndo(m_state) && m_state.game.fallenSide == 0 && runState() == RunState::Paused;
 }
 
-// A press by the player whose clock does not run (possible after
-// "reanudar", which turns both buttons on) would be no move: it is ignored.
+// A press by the player whose clock does not run (possible by key after
+// "reanudar") would be no move: it is ignored.
 // So is every press while a fallen flag holds the clocks.
 bool Game::mayPress(int n) const
 {
@@ -76,6 +76,14 @@ void Game::announceRunState()
     }
 }
 
+void Game::setResult(int fallenSide)
+{
+    if (fallenSide == m_result)
+        return;
+    m_result = fallenSide;
+    Q_EMIT resultChanged(fallenSide);
+}
+
 void Game::showMove(const MoveResult &result)
 {
     if (m_state.recordStartedMs == 0 && gameStarted(m_state))
@@ -88,6 +96,9 @@ void Game::showMove(const MoveResult &result)
     Q_EMIT progressChanged();
     Q_EMIT recordChanged();
     setRunning(m_state.turno);
+    // The first press after a flag fall starts the next game.
+    if (m_running != 0)
+        setResult(0);
     announceRunState();
 }
 
@@ -200,10 +211,13 @@ void Game::handleFlagFall(int n)
     recordFlagFall(m_state, n);
     setRunning(0);
     announceRunState();
+    setResult(n);
     Q_EMIT flagFell(n);
     m_delayWasShown = false;
     if (m_state.control.flagFall == FlagFallAction::StopClocks) {
         stopAfterFlagFall(m_state, n);
+        // Neither button acts until a new set-up: neither looks as if it did.
+        setMoveButtons(false, false);
         showWholeGame(false);
         return;
     }
@@ -238,7 +252,8 @@ void Game::resume()
     if (runState() != RunState::Paused || (side != 1 && side != 2))
         return;
     setRunning(side);
-    setMoveButtons(true, true);
+    // The other player's press would be no move: his button is off.
+    setMoveButtons(side == 1, side == 2);
     announceRunState();
 }
 
@@ -298,6 +313,7 @@ void Game::applyConfiguration(const GameSetup &setup)
     m_state.method.stages = setup.control;
     startNewGame(m_state);
     m_delayWasShown = false;
+    setResult(0);
     Q_EMIT gameSetUp(setup.shown1, setup.shown2);
     showMethodStart();
     showWholeGame(false);
@@ -321,11 +337,13 @@ void Game::setInputMode(InputMode mode)
     m_state.modoTeclado = static_cast<std::uint8_t>(mode);
     const bool mouse = mode == InputMode::Mouse;
     setMoveButtons(mouse, mouse);
+    Q_EMIT inputChanged();
 }
 
 void Game::setKey(int n, char16_t key)
 {
     (n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2) = key;
+    Q_EMIT inputChanged();
 }
 
 void Game::restore(const ClockState &state)
@@ -336,7 +354,9 @@ void Game::restore(const ClockState &state)
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
     const bool open = mouse && m_state.game.fallenSide == 0;
     setMoveButtons(open && m_state.turno == 1, open && m_state.turno == 2);
+    setResult(m_state.game.fallenSide);
     showWholeGame(true);
+    Q_EMIT inputChanged();
 }
 
 // --- timing methods (methodrun.h) ---------------------------------------------
