@@ -102,6 +102,15 @@ void Game::showMove(const MoveResult &result)
     announceRunState();
 }
 
+// A move by key leaves the buttons off while they are off; once "reanudar"
+// has turned one on, the button on is that of the clock that runs.
+void Game::showKeyMove(const MoveResult &result)
+{
+    if (m_buttons[0] || m_buttons[1])
+        setMoveButtons(m_state.turno == 1, m_state.turno == 2);
+    showMove(result);
+}
+
 void Game::showWholeGame(bool clocksToo)
 {
     if (clocksToo) {
@@ -153,7 +162,7 @@ void Game::typeKey(char16_t c)
         return;
     const MoveResult result = completeMoveByKey(m_state, c);
     if (result.moved)
-        showMove(result);
+        showKeyMove(result);
 }
 
 void Game::pressPlayerKey(int n)
@@ -163,7 +172,7 @@ void Game::pressPlayerKey(int n)
         return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
-        showMove(result);
+        showKeyMove(result);
 }
 
 void Game::tick(int n)

@@ -32,8 +32,9 @@
 //   player's key.
 // - A press by the player whose clock does not run is no move and does
 //   nothing, by button or by key; "reanudar" acts only on a paused game and
-//   turns on the move button of the clock it runs, the other staying off,
-//   and "Pausa" before the first press leaves the move buttons on.
+//   turns on the move button of the clock it runs, the other staying off
+//   (a move by key then hands the button on with the clock), and "Pausa"
+//   before the first press leaves the move buttons on.
 // - A timing method (methodrun.h): the hourglass shows both clocks on each
 //   tick, byo-yomi and Canadian say progressChanged() on each tick (the
 //   status line shows the period), a byo-yomi period used up is
@@ -200,6 +201,7 @@ private:
     void setRunning(int side);
     void setMoveButtons(bool button1, bool button2);
     void showMove(const MoveResult &result);
+    void showKeyMove(const MoveResult &result);
     void showWholeGame(bool clocksToo);
     void handleFlagFall(int n);
     void announceRunState();

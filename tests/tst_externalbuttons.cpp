@@ -372,12 +372,13 @@ private Q_SLOTS:
         QTRY_COMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(messages.size(), 1);
 
-        // "reanudar" gave the move buttons back; a second loss leaves them on.
-        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        // "reanudar" gave the running clock's move button back, and it went
+        // over with the clock; a second loss leaves it on.
+        QCOMPARE(moveButtons(), u"start1=off start2=on"_s);
         pair->stop();
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(runningClock(), u"running=none"_s);
-        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        QCOMPARE(moveButtons(), u"start1=off start2=on"_s);
         click(mainUi().start2);
         QCOMPARE(runningClock(), u"running=1"_s);
     }

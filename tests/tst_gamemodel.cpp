@@ -261,8 +261,18 @@ struct Model
             step(2, starting);
             moved = true;
         }
-        if (moved)
+        if (moved) {
+            handOverButtons();
             endPress(before);
+        }
+    }
+
+    // A move by key hands a button that "reanudar" turned on over with the
+    // clock; buttons that are off stay off.
+    void handOverButtons()
+    {
+        if (button[1] || button[2])
+            button = {false, turno == 1, turno == 2};
     }
 
     // Player n's external button: player n's key alone.
@@ -272,6 +282,7 @@ struct Model
             return;
         const Kept before = beginPress();
         step(n, !started);
+        handOverButtons();
         endPress(before);
     }
 
@@ -306,6 +317,8 @@ struct Model
         presses.clear();
         if (stopOnFlagFall) {
             fallen = true;
+            // Neither button acts until a new set-up.
+            button = {false, false, false};
             return;
         }
         time = configured;
@@ -366,7 +379,8 @@ struct Model
         if (turno == 0 || !started || running != 0 || fallen)
             return;
         running = turno;
-        button = {false, true, true};
+        // Only the running clock's button takes a press.
+        button = {false, turno == 1, turno == 2};
     }
 
     void setUp(int seconds1, int seconds2, int newIncrement)

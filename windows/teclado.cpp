@@ -27,6 +27,9 @@ TTeclas::TTeclas(Forms &forms)
         field->installEventFilter(this);
     }
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TTeclas::BitBtn1Click);
+    // The names follow the configuration's fields as they are typed.
+    for (QLineEdit *name : {m_forms.configurar->ui.nombre1, m_forms.configurar->ui.nombre2})
+        connect(name, &QLineEdit::textChanged, this, &TTeclas::showPlayers);
 }
 
 bool TTeclas::eventFilter(QObject *watched, QEvent *event)
