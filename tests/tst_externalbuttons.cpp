@@ -7,6 +7,8 @@
 #include "clocktestkit.h"
 #include "windowtestfixture.h"
 
+#include <QAccessible>
+
 #include <QHeaderView>
 #include <QListWidget>
 #include <QSerialPortInfo>
@@ -333,6 +335,33 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList{error(u"No se pudo abrir el puerto "_s + pair->clockEnd()
                                              + u": otro programa lo está usando."_s)});
         QCOMPARE(estado().modoTeclado, 0);
+    }
+
+    // Under each clock the port and whether the board is there, as a screen
+    // reader reads it: connected, gone, back.
+    void portShownUnderTheClocks()
+    {
+        const auto line = [this](int n) {
+            QLabel *label = n == 1 ? mainUi().estado1 : mainUi().estado2;
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        QCOMPARE(line(1), QString());
+        QVERIFY(useExternalButtons());
+        const QString connected = u"Botones: %1, conectados"_s.arg(pair->clockEnd());
+        const QString gone = u"Botones: %1, desconectados"_s.arg(pair->clockEnd());
+        QCOMPARE(line(1), connected);
+        QCOMPARE(line(2), connected);
+        pair->stop();
+        QTRY_COMPARE(line(1), gone);
+        QCOMPARE(line(2), gone);
+        QVERIFY(pair->start());
+        QTRY_COMPARE_WITH_TIMEOUT(line(1), connected, 5000);
+        messages.clear();
+        // Back to the mouse: no line.
+        QVERIFY(openConfiguration());
+        click(confUi().mouse);
+        click(confUi().cancelar);
+        QCOMPARE(line(1), QString());
     }
 
     // The board goes away mid-game: the clocks stop, the buttons stay as
