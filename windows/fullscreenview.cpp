@@ -209,19 +209,30 @@ void FullScreenView::fitName(int n)
     while (size > 8 && !fits(size))
         --size;
     half.name->setFont(textFont(size, true));
+    // The mark and the line keep their room when empty, so that both
+    // halves' times stand at one height.
     half.mark->setFont(textFont(std::max(8, height() / 10), true));
+    half.mark->setFixedHeight(QFontMetrics(half.mark->font()).height());
     half.line->setFont(textFont(std::max(8, height() / 28), false));
+    half.line->setFixedHeight(2 * QFontMetrics(half.line->font()).lineSpacing());
+    half.name->setMinimumHeight(QFontMetrics(half.name->font()).height());
 }
 
 void FullScreenView::fitBanner()
 {
     if (!m_banner->isVisible())
         return;
-    m_banner->setFont(textFont(std::max(8, height() / 12), true));
+    m_banner->setFont(textFont(std::max(8, height() / 14), true));
     m_banner->setWordWrap(true);
     const int w = width() * 4 / 5;
     const int h = std::min(height() / 2, m_banner->heightForWidth(w) + height() / 20);
-    m_banner->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    // Between the marks and the times, where it hides neither; in the
+    // middle when there is no room for it there.
+    const Half &left = m_halves[0];
+    const int above = left.mark->mapTo(this, QPoint(0, left.mark->height())).y();
+    const int below = left.time->mapTo(this, QPoint()).y() + left.time->font().pixelSize() / 6;
+    const int y = below - above >= h ? (above + below - h) / 2 : (height() - h) / 2;
+    m_banner->setGeometry((width() - w) / 2, y, w, h);
     m_banner->raise();
 }
 
