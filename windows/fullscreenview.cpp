@@ -63,12 +63,12 @@ FullScreenView::FullScreenView(TIndex *window)
         half.frame->setAccessibleName(tr("Mitad del jugador %1").arg(n));
         auto *column = new QVBoxLayout(half.frame);
         column->setSpacing(0);
-        half.name = makeLabel(half.frame, QStringLiteral("nombreCompleto%1").arg(n), tr("Nombre del jugador %1").arg(n));
+        half.name = makeLabel(half.frame, QStringLiteral("nombreCompleto%1").arg(n), tr("Nombre del jugador %1 en pantalla completa").arg(n));
         half.name->setWordWrap(true);
-        half.mark = makeLabel(half.frame, QStringLiteral("marcaCompleta%1").arg(n), tr("Estado del reloj del jugador %1").arg(n));
-        half.time = makeLabel(half.frame, QStringLiteral("tiempoCompleto%1").arg(n), tr("Tiempo del jugador %1").arg(n));
-        half.hundredths = makeLabel(half.frame, QStringLiteral("centesimasCompletas%1").arg(n), tr("Centésimas del jugador %1").arg(n));
-        half.line = makeLabel(half.frame, QStringLiteral("estadoCompleto%1").arg(n), tr("Prórroga y entrada del jugador %1").arg(n));
+        half.mark = makeLabel(half.frame, QStringLiteral("marcaCompleta%1").arg(n), tr("Estado del reloj del jugador %1 en pantalla completa").arg(n));
+        half.time = makeLabel(half.frame, QStringLiteral("tiempoCompleto%1").arg(n), tr("Tiempo del jugador %1 en pantalla completa").arg(n));
+        half.hundredths = makeLabel(half.frame, QStringLiteral("centesimasCompletas%1").arg(n), tr("Centésimas del jugador %1 en pantalla completa").arg(n));
+        half.line = makeLabel(half.frame, QStringLiteral("estadoCompleto%1").arg(n), tr("Prórroga y entrada del jugador %1 en pantalla completa").arg(n));
         column->addWidget(half.name);
         column->addWidget(half.mark);
         column->addStretch(1);
@@ -78,7 +78,7 @@ FullScreenView::FullScreenView(TIndex *window)
         column->addWidget(half.line);
         row->addWidget(half.frame, 1);
     }
-    m_banner = makeLabel(this, QStringLiteral("avisoCompleto"), tr("Aviso de la partida"));
+    m_banner = makeLabel(this, QStringLiteral("avisoCompleto"), tr("Aviso de la partida en pantalla completa"));
     m_banner->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgba(255, 255, 255, 225); color: #101010; border: 4px solid #101010; }"));
     m_banner->hide();
