@@ -33,10 +33,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
+// The ground of the running clock's face (runningFaceStyle()).
+const QColor kRunningGround(0xff, 0xf3, 0xb0);
 } // namespace
 
 TIndex::TIndex(Forms &forms)
@@ -100,6 +103,11 @@ TIndex::TIndex(Forms &forms)
     // Then the players' own, and the commands that save and delete them.
     new OwnPresets(this, ui.controles);
 
+    // Each face has its look for running from the start: raising one is a
+    // property and a polish of that face alone, not a new style sheet for it
+    // and its figures at every press.
+    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2})
+        box->setStyleSheet(runningFaceStyle());
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
@@ -201,15 +209,30 @@ void TIndex::followShowing(bool showing)
 // alone instead of the group box, the form and the window beneath it.
 void TIndex::paintClocksOpaque()
 {
-    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2}) {
+    for (int n = 1; n <= 2; ++n) {
+        QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+        if (box->property("running").toBool())
+            continue; // its ground is the running face's
         QImage behind(box->size(), QImage::Format_ARGB32_Premultiplied);
         box->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        for (QLabel *label : box->findChildren<QLabel *>()) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, behind.pixelColor(label->geometry().center()));
-            label->setPalette(palette);
-            label->setAutoFillBackground(true);
-        }
+        m_stoppedGround[n - 1] = behind.pixelColor(ui.tiempo1->geometry().center());
+    }
+    showGround(1);
+    showGround(2);
+}
+
+// The figures' labels in the ground of their face as it is now.
+void TIndex::showGround(int n)
+{
+    QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+    const QColor ground = box->property("running").toBool() ? kRunningGround : m_stoppedGround[n - 1];
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->autoFillBackground() && label->palette().color(QPalette::Window) == ground)
+            continue;
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, ground);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
     }
 }
 
@@ -351,7 +374,8 @@ QString TIndex::playerName(int n) const
 
 QString TIndex::runningFaceStyle()
 {
-    return QStringLiteral("QGroupBox { background-color: #fff3b0; border: 5px solid #141414; border-radius: 6px; }");
+    return QStringLiteral(
+        "QGroupBox[running=\"true\"] { background-color: #fff3b0; border: 5px solid #141414; border-radius: 6px; }");
 }
 
 // The running clock's face is raised and marked "▶"; the fallen side of the
@@ -359,24 +383,21 @@ QString TIndex::runningFaceStyle()
 void TIndex::showFace()
 {
     const int running = m_game->runningSide();
-    bool restyled = false;
     for (int n = 1; n <= 2; ++n) {
         QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
-        const QString style = n == running ? runningFaceStyle() : QString();
-        if (box->styleSheet() != style) {
-            box->setStyleSheet(style);
-            restyled = true;
+        if (box->property("running").toBool() != (n == running)) {
+            box->setProperty("running", n == running);
+            box->style()->unpolish(box);
+            box->style()->polish(box);
+            box->update();
+            showGround(n);
+            showClockColour(n);
         }
         QLabel *mark = n == 1 ? ui.marca1 : ui.marca2;
         mark->setText(markText(n));
         mark->setAccessibleName(n == running                  ? tr("Reloj del jugador %1 en marcha").arg(n)
                                 : n == m_game->resultSide() ? tr("Bandera del jugador %1 caída").arg(n)
                                                               : tr("Reloj del jugador %1 detenido").arg(n));
-    }
-    if (restyled) {
-        paintClocksOpaque();
-        showClockColour(1);
-        showClockColour(2);
     }
     m_view->showSides();
 }

@@ -110,6 +110,7 @@ private:
     void FormCreate();
     void connectGame();
     void paintClocksOpaque();
+    void showGround(int n);
     void flagFall(int n);
     void showStart(const QString &tiempo1, const QString &tiempo2);
     void showFlags();
@@ -136,6 +137,8 @@ private:
     FormScaler *m_scaler = nullptr;
     FullScreen *m_fullScreen = nullptr;
     FullScreenView *m_view = nullptr;
+    // The ground of each clock's face while it does not run.
+    QColor m_stoppedGround[2];
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
     struct ShownClock
