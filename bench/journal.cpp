@@ -34,10 +34,10 @@ int runJournal(int presses, const QString &out)
     const QString path = dir.filePath(QStringLiteral("partida-en-curso.json"));
     Game game;
     GameSetup setup;
-    setup.time1 = {255, 0};
-    setup.time2 = {255, 0};
-    setup.incremento = 5;
-    setup.incrementOn = true;
+    setup.setup.time1 = {255, 0};
+    setup.setup.time2 = {255, 0};
+    setup.setup.increment = 5;
+    setup.setup.incrementOn = true;
     game.applyConfiguration(setup);
     Journal journal(&game, [] { return PlayerNames{QStringLiteral("Ana"), QStringLiteral("Luis")}; }, path);
 

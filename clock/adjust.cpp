@@ -2,8 +2,9 @@
 #include "adjust.h"
 
 #include "fieldcheck.h"
-#include "methodrun.h"
 #include "progress.h"
+#include "setup.h"
+#include "timingmethod.h"
 
 #include <utility>
 
@@ -65,8 +66,18 @@ void applyAdjustment(ClockState &state, const Adjustment &adjustment)
     g.moves = {adjustment.moves1, adjustment.moves2};
     g.lowWarned = {isLow(state, 1), isLow(state, 2)};
     g.wentLowSide = 0;
-    if (usesTimingMethod(state))
-        adjustTiming(state, adjustment.overtimeLeft1, adjustment.overtimeLeft2);
+    // The timing follows the clocks: the minutes and seconds are what the
+    // clock shows; then the periods or moves left, when given.
+    const TimingMethod method = methodInForce(state);
+    const int overtimeLeft[2] = {adjustment.overtimeLeft1, adjustment.overtimeLeft2};
+    for (const int n : {1, 2}) {
+        PlayerTiming &p = g.timing[std::size_t(n - 1)];
+        applyShownTime(method, p, hundredthsLeft(state, n));
+        if (overtimeLeft[n - 1] > 0)
+            applyOvertimeAdjustment(method, p, overtimeLeft[n - 1]);
+        setHundredthsLeft(state, n, shownHundredths(p));
+        g.lowWarned[std::size_t(n - 1)] = isLow(state, n);
+    }
     state.presses.clear();
     // The record tells each correction; the player's next move counts from
     // the corrected time, as if their move had begun on it.

@@ -63,7 +63,7 @@ struct ClockState : ClockCounters
     // The time control and the low-time warning, as configured.
     TimeControl control;
     LowTimeWarning warning;
-    // The timing method as configured (methodrun.h); all "none" = the clock
+    // The timing method as configured (timingmethod.h); all "none" = the clock
     // as it always was.
     TimingMethod method;
 
@@ -80,8 +80,9 @@ struct ClockState : ClockCounters
     std::int64_t recordStartedMs = 0;
 
     // Puts the clocks into their start-up values (60:00.00 each, no clock
-    // started) and sets up a new game on them. The settings (increment,
-    // input mode, keys, time control, warning) are left alone.
+    // started) and sets up a new game on them (startNewGame, progress.h,
+    // where it is defined with the set-up). The settings (increment, input
+    // mode, keys, time control, warning) are left alone.
     void initialise();
 
     // Loads player n's clock with minutes:seconds.00.
@@ -93,3 +94,10 @@ struct ClockState : ClockCounters
 
 inline constexpr int kMaxMinutes = 255;
 inline constexpr int kMaxSeconds = 59;
+// The most a clock holds: 255:59.99.
+inline constexpr int kMaxHundredths = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
+
+// Player n's time in hundredths, as the counters hold it, and setting it
+// (clamped to 0..255:59.99).
+int hundredthsLeft(const ClockState &state, int n);
+void setHundredthsLeft(ClockState &state, int n, int hundredths);

@@ -1,24 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlsummary.h"
 
+#include "presets.h"
+#include "setup.h"
+#include "timingmethod.h"
+
+#include <algorithm>
+
 namespace {
 
-QString timeText(StartingTime time)
+// "5", "1:30": the minutes, with the seconds only when there are some.
+QString shortTime(StartingTime time)
 {
     if (time.segundos == 0)
         return QString::number(time.minutos);
     return QStringLiteral("%1:%2").arg(time.minutos).arg(int(time.segundos), 2, 10, QLatin1Char('0'));
 }
 
-// ", +3 s", ", Bronstein 3 s", ", retardo 3 s".
-QString creditAfterStages(DelayMode mode, int seconds)
+// "5:00", "0:30".
+QString clockTime(int seconds)
 {
-    switch (mode) {
-    case DelayMode::Fischer: return QStringLiteral(", %1%2 s").arg(seconds < 0 ? "" : "+").arg(seconds);
-    case DelayMode::Bronstein: return QStringLiteral(", Bronstein %1 s").arg(seconds);
-    case DelayMode::SimpleDelay: return QStringLiteral(", retardo %1 s").arg(seconds);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+QString clockTime(StartingTime time)
+{
+    return clockTime(time.minutos * 60 + time.segundos);
+}
+
+// "30 min", "1:30": main time before an overtime.
+QString mainTime(StartingTime time)
+{
+    return time.segundos == 0 ? QStringLiteral("%1 min").arg(time.minutos) : clockTime(time);
+}
+
+// "+3 s", "Bronstein 3 s", "retardo 3 s"; empty for none.
+QString creditText(const StageTiming &t)
+{
+    switch (t.mode) {
+    case DelayMode::Fischer: return QStringLiteral("%1%2 s").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
+    case DelayMode::Bronstein: return QStringLiteral("Bronstein %1 s").arg(t.seconds);
+    case DelayMode::SimpleDelay: return QStringLiteral("retardo %1 s").arg(t.seconds);
+    case DelayMode::None: break;
     }
     return {};
+}
+
+bool givesNothing(const StageTiming &t)
+{
+    return t.mode == DelayMode::None || t.seconds == 0;
+}
+
+// "5+3", "3+2 Bronstein", "25 + retardo 5 s", "5+0": one time, one stage.
+QString plainGame(const QString &time, const StageTiming &t)
+{
+    if (givesNothing(t))
+        return time + QStringLiteral("+0");
+    switch (t.mode) {
+    case DelayMode::Fischer: return time + QStringLiteral("%1%2").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
+    case DelayMode::Bronstein: return time + QStringLiteral("+%1 Bronstein").arg(t.seconds);
+    case DelayMode::SimpleDelay: return time + QStringLiteral(" + retardo %1 s").arg(t.seconds);
+    case DelayMode::None: break;
+    }
+    return time;
 }
 
 QString stagesText(const TimeControl &c)
@@ -29,37 +72,101 @@ QString stagesText(const TimeControl &c)
     return text;
 }
 
+// ", +30 s" when every stage gives the same, else ", etapa 1: +30 s, etapa 2:
+// Bronstein 5 s" for the stages that give something.
+QString creditsAfterStages(const TimingMethod &m)
+{
+    const int count = std::clamp(m.stages.stageCount, 1, 3);
+    const auto used = m.stageTiming.begin() + count;
+    const bool uniform = std::all_of(m.stageTiming.begin(), used, [&](const StageTiming &t) {
+        return t.mode == m.stageTiming[0].mode && t.seconds == m.stageTiming[0].seconds;
+    });
+    if (uniform)
+        return givesNothing(m.stageTiming[0]) ? QString() : QStringLiteral(", ") + creditText(m.stageTiming[0]);
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const StageTiming &t = m.stageTiming[std::size_t(i)];
+        if (!givesNothing(t))
+            text += QStringLiteral(", etapa %1: %2").arg(i + 1).arg(creditText(t));
+    }
+    return text;
+}
+
+// Whether two methods play alike: the same stages, the same credit in each
+// stage played (a credit of 0 s being none) and the same overtime.
+bool playAlike(const TimingMethod &a, const TimingMethod &b)
+{
+    const TimeControl &x = a.stages;
+    const TimeControl &y = b.stages;
+    if (x.stageCount != y.stageCount || a.overtime != b.overtime)
+        return false;
+    if (x.stageCount > 1 && (x.stage1Moves != y.stage1Moves || x.stage2Minutes != y.stage2Minutes))
+        return false;
+    if (x.stageCount > 2 && (x.stage2Moves != y.stage2Moves || x.stage3Minutes != y.stage3Minutes))
+        return false;
+    for (int i = 0; i < std::clamp(x.stageCount, 1, 3); ++i) {
+        const StageTiming &s = a.stageTiming[std::size_t(i)];
+        const StageTiming &t = b.stageTiming[std::size_t(i)];
+        if (givesNothing(s) != givesNothing(t) || (!givesNothing(s) && (s.mode != t.mode || s.seconds != t.seconds)))
+            return false;
+    }
+    return a.periods == b.periods && a.periodSeconds == b.periodSeconds && a.canadianMoves == b.canadianMoves
+        && a.canadianMinutes == b.canadianMinutes;
+}
+
 } // namespace
+
+QString controlSummary(StartingTime time1, StartingTime time2, const TimingMethod &method)
+{
+    const bool same = time1 == time2;
+    const auto times = [&](QString (*text)(StartingTime)) {
+        return same ? text(time1) : QStringLiteral("%1 contra %2").arg(text(time1), text(time2));
+    };
+    switch (method.overtime) {
+    case Overtime::CountUp:
+        return QStringLiteral("Sin límite");
+    case Overtime::Hourglass:
+        return QStringLiteral("Reloj de arena %1").arg(times(clockTime));
+    case Overtime::ByoYomi:
+        return QStringLiteral("%1 + byo-yomi %2 × %3")
+            .arg(times(mainTime))
+            .arg(method.periods)
+            .arg(clockTime(method.periodSeconds));
+    case Overtime::Canadian:
+        return QStringLiteral("%1 + canadiense %2 en %3")
+            .arg(times(mainTime))
+            .arg(method.canadianMoves)
+            .arg(clockTime(method.canadianMinutes * 60));
+    case Overtime::None:
+        break;
+    }
+    // The ready-made games of unequal times keep their names ("Armagedón 5 contra 4").
+    if (!same) {
+        for (const Preset &p : presets()) {
+            const Setup &s = p.setup;
+            if (s.time1 == time1 && s.time2 == time2 && !(s.time1 == s.time2) && playAlike(methodOf(s), method))
+                return p.name;
+        }
+    }
+    if (method.stages.stageCount <= 1 && same)
+        return plainGame(shortTime(time1), method.stageTiming[0]);
+    QString text = same ? shortTime(time1) : times(clockTime);
+    if (method.stages.stageCount > 1)
+        text += stagesText(method.stages);
+    return text + creditsAfterStages(method);
+}
 
 QString controlSummary(StartingTime time1, StartingTime time2, int incrementSeconds, bool incrementOn,
                        const TimeControl &control)
 {
-    const bool same = time1.minutos == time2.minutos && time1.segundos == time2.segundos;
-    QString times = same ? timeText(time1)
-                               : QStringLiteral("Armagedón %1 contra %2").arg(timeText(time1), timeText(time2));
-    const int seconds = incrementOn ? incrementSeconds : 0;
-    if (control.stageCount > 1 || !same) {
-        QString text = times;
-        if (control.stageCount > 1)
-            text += stagesText(control);
-        if (seconds != 0)
-            text += creditAfterStages(control.delayMode, seconds);
-        return text;
-    }
-    if (seconds == 0)
-        return times + QStringLiteral("+0");
-    switch (control.delayMode) {
-    case DelayMode::Fischer: return times + QStringLiteral("%1%2").arg(seconds < 0 ? "" : "+").arg(seconds);
-    case DelayMode::Bronstein: return times + QStringLiteral("+%1 Bronstein").arg(seconds);
-    case DelayMode::SimpleDelay: return times + QStringLiteral(" + retardo %1 s").arg(seconds);
-    }
-    return times;
+    TimingMethod method = timingFromControl(control, incrementOn, incrementSeconds);
+    method.stages = control;
+    return controlSummary(time1, time2, method);
 }
 
 QString controlSummary(const ClockState &state)
 {
-    return controlSummary(state.aplicado1, state.aplicado2, state.incremento, state.conIncremento == 1,
-                          state.control);
+    return controlSummary(state.aplicado1, state.aplicado2, methodInForce(state));
 }
 
 QString statusLine(const QString &summary, const QString &progress, bool paused)

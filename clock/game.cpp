@@ -2,7 +2,6 @@
 #include "game.h"
 
 #include "decision.h"
-#include "methodrun.h"
 #include "move.h"
 #include "progress.h"
 #include "tick.h"
@@ -167,7 +166,10 @@ void Game::typeKey(char16_t c)
 
 void Game::pressPlayerKey(int n)
 {
-    // As a key: nothing while a fallen flag holds the clocks.
+    // Only while the external buttons are the chosen input; then as a key:
+    // nothing while a fallen flag holds the clocks.
+    if (m_state.modoTeclado != static_cast<std::uint8_t>(InputMode::ExternalButtons))
+        return;
     if (!catchUp() || m_state.game.fallenSide != 0)
         return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
@@ -177,6 +179,10 @@ void Game::pressPlayerKey(int n)
 
 void Game::tick(int n)
 {
+    // A tick of a clock that does not run (a late one of a source just
+    // stopped) counts nothing.
+    if (n != m_running)
+        return;
     runTick(n);
     // The named tick has run: the next decision is worked out from here.
     if (n == m_running && m_ticksToDecision > 0 && --m_ticksToDecision == 0)
@@ -195,8 +201,7 @@ void Game::runTick(int n)
         handleFlagFall(n);
         return;
     }
-    if (usesTimingMethod(m_state))
-        showMethodTick(n, result);
+    showMethodTick(n, result);
     if (result == TickResult::CountUpStopped)
         return;
     if (result == TickResult::Counted) {
@@ -308,22 +313,22 @@ void Game::adjust(const Adjustment &adjustment)
     showWholeGame(true);
 }
 
-void Game::applyConfiguration(const GameSetup &setup)
+void Game::applyConfiguration(const GameSetup &applied)
 {
+    const Setup &setup = applied.setup;
     m_state.control = setup.control;
     m_state.warning = setup.warning;
     m_state.aplicado1 = setup.time1;
     m_state.aplicado2 = setup.time2;
     m_state.setTime(1, setup.time1);
     m_state.setTime(2, setup.time2);
-    m_state.incremento = static_cast<std::int8_t>(setup.incremento);
+    m_state.incremento = static_cast<std::int8_t>(setup.increment);
     m_state.conIncremento = setup.incrementOn ? 1 : 0;
     m_state.method = setup.method;
-    m_state.method.stages = setup.control;
     startNewGame(m_state);
     m_delayWasShown = false;
     setResult(0);
-    Q_EMIT gameSetUp(setup.shown1, setup.shown2);
+    Q_EMIT gameSetUp(applied.shown1, applied.shown2);
     showMethodStart();
     showWholeGame(false);
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
@@ -368,7 +373,7 @@ void Game::restore(const ClockState &state)
     Q_EMIT inputChanged();
 }
 
-// --- timing methods (methodrun.h) ---------------------------------------------
+// --- timing methods (timingmethod.h) ------------------------------------------
 
 void Game::showMethodTick(int n, TickResult result)
 {

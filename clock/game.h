@@ -35,7 +35,7 @@
 //   turns on the move button of the clock it runs, the other staying off
 //   (a move by key then hands the button on with the clock), and "Pausa"
 //   before the first press leaves the move buttons on.
-// - A timing method (methodrun.h): the hourglass shows both clocks on each
+// - A timing method (timingmethod.h): the hourglass shows both clocks on each
 //   tick, byo-yomi and Canadian say progressChanged() on each tick (the
 //   status line shows the period), a byo-yomi period used up is
 //   periodUsedUp(), the last ten seconds of a period (and of main time
@@ -56,6 +56,7 @@
 #include "adjust.h"
 #include "clockstate.h"
 #include "configured.h"
+#include "setup.h"
 
 #include <QObject>
 #include <QString>
@@ -63,20 +64,12 @@
 struct MoveResult;
 enum class TickResult;
 
-// What the configuration's apply sets up.
+// What the configuration's apply sets up: the set-up and what the clocks
+// show until their first tick, the texts as typed.
 struct GameSetup
 {
-    StartingTime time1, time2;
-    // What the clocks show until their first tick: the texts as typed.
+    Setup setup;
     QString shown1, shown2;
-    int incremento = 0;
-    // "Usar incremento" as it stands (its clicks act at once already).
-    bool incrementOn = false;
-    TimeControl control;
-    LowTimeWarning warning;
-    // A stage mode or an overtime method (timingmethod.h); its stages are
-    // those of control.
-    TimingMethod method;
 };
 
 // How the players end their moves.
@@ -99,6 +92,8 @@ public:
     explicit Game(QObject *parent = nullptr);
 
     const ClockState &state() const { return m_state; }
+    // The set-up in force: the last applied, "Usar incremento" as it stands.
+    Setup setupInForce() const { return setupOf(m_state); }
     RunState runState() const;
     // The side whose clock runs now, 0 when none does.
     int runningSide() const { return m_running; }
@@ -119,9 +114,10 @@ public:
     // A character typed on the main window.
     void typeKey(char16_t c);
     // Player n's external button: player n's key alone, whatever the
-    // characters assigned (completeMoveByPlayerKey).
+    // characters assigned (completeMoveByPlayerKey), and only while the
+    // external buttons are the input mode.
     void pressPlayerKey(int n);
-    // One tick of player n's tick source.
+    // One tick of player n's tick source; nothing unless n's clock runs.
     void tick(int n);
 
     // --- what the windows do ------------------------------------------------

@@ -15,9 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// What the "Usar incremento" seconds (incremento, switched by conIncremento)
-// do for a player who completes a move.
+// What a stage's seconds (or the "Usar incremento" seconds, incremento
+// switched by conIncremento) do for a player who completes a move.
 enum class DelayMode : std::uint8_t {
+    None,        // nothing: the stage is played on its time alone
     Fischer,     // the seconds are added on every press (the clock as it always was)
     Bronstein,   // the time the move used is given back, at most the seconds
     SimpleDelay, // the clock waits the seconds before it counts down each move
@@ -48,11 +49,10 @@ struct TimeControl
 
 // The timing methods (timingmethod.h holds their rules).
 enum class Overtime : std::uint8_t { None, ByoYomi, Canadian, Hourglass, CountUp };
-enum class StageMode : std::uint8_t { None, Fischer, Bronstein, SimpleDelay };
 
 struct StageTiming
 {
-    StageMode mode = StageMode::None;
+    DelayMode mode = DelayMode::None;
     int seconds = 0;
 };
 
@@ -96,7 +96,6 @@ struct GameProgress
     bool started = false;             // the starting press has been made
     std::array<int, 2> moves{};       // completed moves
     std::array<int, 2> moveTicks{};   // ticks the player's clock counted in its current move
-    std::array<int, 2> delayLeft{};   // simple delay still to wait in the current move
     long ticksSincePress = 0;         // ticks of either clock since the last press
     std::array<int, 2> lowThreshold{}; // below this many hundredths a clock is low; 0 = never
     std::array<bool, 2> lowWarned{};  // the warning has been given for this stay below
@@ -104,7 +103,10 @@ struct GameProgress
     int periodUsedUpSide = 0;         // the side whose last tick used up a byo-yomi period, else 0
     std::array<int, 2> recordedLeft{}; // each player's time as the record last left it (RecordRow::before)
     int fallenSide = 0;               // a flag fell and the clocks were stopped: that side, else 0
-    std::array<PlayerTiming, 2> timing{}; // each player's clock under a timing method (methodrun.h)
+    // Each player's clock under the timing method in force (timingmethod.h):
+    // its overtime, periods, moves of the period and simple delay. The time
+    // it shows is the clock's counters (ClockCounters).
+    std::array<PlayerTiming, 2> timing{};
 };
 
 // What a row of the game's record tells.

@@ -44,6 +44,8 @@ RecordLayout recordLayout(const ClockState &state)
 }
 
 namespace {
+// The texts are marked with QT_TRANSLATE_NOOP where they are written, so the
+// catalogue finds them.
 QString translated(const char *text)
 {
     return QCoreApplication::translate("GameRecord", text);
@@ -53,22 +55,22 @@ QString translated(const char *text)
 QString recordColumnTitle(RecordColumn column, const RecordLayout &layout)
 {
     switch (column) {
-    case RecordColumn::Number: return translated("Jugada");
-    case RecordColumn::Player: return translated("Jugador");
-    case RecordColumn::Event: return translated("Suceso");
+    case RecordColumn::Number: return translated(QT_TRANSLATE_NOOP("GameRecord", "Jugada"));
+    case RecordColumn::Player: return translated(QT_TRANSLATE_NOOP("GameRecord", "Jugador"));
+    case RecordColumn::Event: return translated(QT_TRANSLATE_NOOP("GameRecord", "Suceso"));
     case RecordColumn::Before:
-        return layout.countsUp ? translated("Tiempo usado antes") : translated("Tiempo anterior");
-    case RecordColumn::Used: return translated("Tiempo de la jugada");
-    case RecordColumn::Credit: return translated("Incremento o retardo");
+        return layout.countsUp ? translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo usado antes")) : translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo anterior"));
+    case RecordColumn::Used: return translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo de la jugada"));
+    case RecordColumn::Credit: return translated(QT_TRANSLATE_NOOP("GameRecord", "Incremento o retardo"));
     case RecordColumn::Added:
         switch (layout.added) {
-        case RecordLayout::Added::StageMinutes: return translated("Minutos de etapa");
-        case RecordLayout::Added::Period: return translated("Periodo");
-        case RecordLayout::Added::Gained: return translated("Ganado del rival");
+        case RecordLayout::Added::StageMinutes: return translated(QT_TRANSLATE_NOOP("GameRecord", "Minutos de etapa"));
+        case RecordLayout::Added::Period: return translated(QT_TRANSLATE_NOOP("GameRecord", "Periodo"));
+        case RecordLayout::Added::Gained: return translated(QT_TRANSLATE_NOOP("GameRecord", "Ganado del rival"));
         case RecordLayout::Added::Other: break;
         }
-        return translated("Otros cambios");
-    case RecordColumn::Left: return layout.countsUp ? translated("Tiempo usado") : translated("Tiempo restante");
+        return translated(QT_TRANSLATE_NOOP("GameRecord", "Otros cambios"));
+    case RecordColumn::Left: return layout.countsUp ? translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo usado")) : translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo restante"));
     case RecordColumn::Count: break;
     }
     return {};
@@ -77,13 +79,13 @@ QString recordColumnTitle(RecordColumn column, const RecordLayout &layout)
 QString recordEventText(RecordEvent event)
 {
     switch (event) {
-    case RecordEvent::Move: return translated("Jugada");
-    case RecordEvent::Undo: return translated("Jugada deshecha");
-    case RecordEvent::Adjustment: return translated("Ajuste de tiempo");
-    case RecordEvent::PeriodUsedUp: return translated("Periodo agotado");
-    case RecordEvent::PeriodStarted: return translated("Nuevo periodo");
-    case RecordEvent::FlagFall: return translated("Bandera");
-    case RecordEvent::End: return translated("Fin de la partida");
+    case RecordEvent::Move: return translated(QT_TRANSLATE_NOOP("GameRecord", "Jugada"));
+    case RecordEvent::Undo: return translated(QT_TRANSLATE_NOOP("GameRecord", "Jugada deshecha"));
+    case RecordEvent::Adjustment: return translated(QT_TRANSLATE_NOOP("GameRecord", "Ajuste de tiempo"));
+    case RecordEvent::PeriodUsedUp: return translated(QT_TRANSLATE_NOOP("GameRecord", "Periodo agotado"));
+    case RecordEvent::PeriodStarted: return translated(QT_TRANSLATE_NOOP("GameRecord", "Nuevo periodo"));
+    case RecordEvent::FlagFall: return translated(QT_TRANSLATE_NOOP("GameRecord", "Bandera"));
+    case RecordEvent::End: return translated(QT_TRANSLATE_NOOP("GameRecord", "Fin de la partida"));
     }
     return {};
 }
@@ -111,20 +113,20 @@ QString recordResult(const std::vector<RecordRow> &record, const PlayerNames &na
 {
     for (auto row = record.rbegin(); row != record.rend(); ++row) {
         if (row->event == RecordEvent::End && (row->player == 1 || row->player == 2))
-            return translated("Gana %1 (bandera de %2)")
+            return translated(QT_TRANSLATE_NOOP("GameRecord", "Gana %1 (bandera de %2)"))
                 .arg(names[std::size_t(row->player - 1)], names[std::size_t(2 - row->player)]);
     }
-    return translated("En juego");
+    return translated(QT_TRANSLATE_NOOP("GameRecord", "En juego"));
 }
 
 QList<QStringList> recordSheetHeader(const std::vector<RecordRow> &record, const RecordSheet &sheet)
 {
-    return {{translated("Inicio"), sheet.started.isValid() ? sheet.started.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+    return {{translated(QT_TRANSLATE_NOOP("GameRecord", "Inicio")), sheet.started.isValid() ? sheet.started.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                                            : QString()},
-            {translated("Control de tiempo"), sheet.control},
-            {translated("Jugador 1"), sheet.names[0]},
-            {translated("Jugador 2"), sheet.names[1]},
-            {translated("Resultado"), recordResult(record, sheet.names)}};
+            {translated(QT_TRANSLATE_NOOP("GameRecord", "Control de tiempo")), sheet.control},
+            {translated(QT_TRANSLATE_NOOP("GameRecord", "Jugador 1")), sheet.names[0]},
+            {translated(QT_TRANSLATE_NOOP("GameRecord", "Jugador 2")), sheet.names[1]},
+            {translated(QT_TRANSLATE_NOOP("GameRecord", "Resultado")), recordResult(record, sheet.names)}};
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -31,7 +32,7 @@ namespace {
 {
     [[maybe_unused]] auto &[turno, minuto1, minuto2, segundo1, segundo2, centesima1, centesima2, suma1, suma2] = c;
     [[maybe_unused]] auto &[main, inOvertime, periodsLeft, periodLeft, movesLeft, delayLeft] = t;
-    [[maybe_unused]] auto &[started, moves, moveTicks, delayLefts, ticksSincePress, lowThreshold, lowWarned,
+    [[maybe_unused]] auto &[started, moves, moveTicks, ticksSincePress, lowThreshold, lowWarned,
                             wentLowSide, periodUsedUpSide, recordedLeft, fallenSide, timing] = g;
     [[maybe_unused]] auto &[delayMode, stageCount, stage1Moves, stage2Moves, stage2Minutes, stage3Minutes,
                             firstPressIncrement, flagFall] = tc;
@@ -42,7 +43,7 @@ namespace {
     [[maybe_unused]] auto &[clocks, game] = p;
     [[maybe_unused]] auto &[minutos, segundos] = s;
 }
-static_assert(sizeof(void *) != 8 || sizeof(ClockState) == 328, "a field of ClockState is missing from the journal");
+static_assert(sizeof(void *) != 8 || sizeof(ClockState) == 320, "a field of ClockState is missing from the journal");
 
 // A generous bound for any count of hundredths, moves or presses: far above
 // what a game can reach (255:59.99 is 1 535 999), far below overflow.
@@ -93,7 +94,6 @@ QJsonObject progressToJson(const GameProgress &g)
         {QStringLiteral("started"), g.started},
         {QStringLiteral("moves"), pair(g.moves)},
         {QStringLiteral("moveTicks"), pair(g.moveTicks)},
-        {QStringLiteral("delayLeft"), pair(g.delayLeft)},
         {QStringLiteral("ticksSincePress"), qint64(g.ticksSincePress)},
         {QStringLiteral("lowThreshold"), pair(g.lowThreshold)},
         {QStringLiteral("lowWarned"), pair(g.lowWarned)},
@@ -108,7 +108,8 @@ QJsonObject progressToJson(const GameProgress &g)
 QJsonObject controlToJson(const TimeControl &c)
 {
     return {
-        {QStringLiteral("delayMode"), int(c.delayMode)},
+        // 0 Fischer, 1 Bronstein, 2 simple delay: "Modo" offers no "none".
+        {QStringLiteral("delayMode"), int(c.delayMode) - 1},
         {QStringLiteral("stageCount"), c.stageCount},
         {QStringLiteral("stage1Moves"), c.stage1Moves},
         {QStringLiteral("stage2Moves"), c.stage2Moves},
@@ -301,7 +302,6 @@ void readProgress(Reader &r, const QJsonObject &o, GameProgress &g)
     g.started = r.flag(o, "started");
     g.moves = r.pairOf<int>(o, "moves", 0, kMaxCount);
     g.moveTicks = r.pairOf<int>(o, "moveTicks", 0, kMaxCount);
-    g.delayLeft = r.pairOf<int>(o, "delayLeft", 0, kMaxCount);
     g.ticksSincePress = r.integer(o, "ticksSincePress", 0, kMaxCount);
     g.lowThreshold = r.pairOf<int>(o, "lowThreshold", 0, kMaxCount);
     g.lowWarned = r.flags(o, "lowWarned");
@@ -312,11 +312,18 @@ void readProgress(Reader &r, const QJsonObject &o, GameProgress &g)
     const QJsonArray timing = r.array(o, "timing", 2, 2);
     if (timing.size() == 2)
         g.timing = {readTiming(r, timing[0]), readTiming(r, timing[1])};
+    // A journal written before the simple delay was kept with the timing
+    // alone holds the classic set-up's delay here.
+    if (o.contains(QLatin1String("delayLeft"))) {
+        const std::array<int, 2> delay = r.pairOf<int>(o, "delayLeft", 0, kMaxCount);
+        for (std::size_t i = 0; i < 2; ++i)
+            g.timing[i].delayLeft = std::max(g.timing[i].delayLeft, delay[i]);
+    }
 }
 
 void readControl(Reader &r, const QJsonObject &o, TimeControl &c)
 {
-    c.delayMode = DelayMode(r.integer(o, "delayMode", 0, int(DelayMode::SimpleDelay)));
+    c.delayMode = DelayMode(r.integer(o, "delayMode", 0, int(DelayMode::SimpleDelay) - 1) + 1);
     c.stageCount = r.integer(o, "stageCount", 1, 3);
     c.stage1Moves = r.integer(o, "stage1Moves", 0, kMaxStageMoves);
     c.stage2Moves = r.integer(o, "stage2Moves", 0, kMaxStageMoves);
@@ -332,7 +339,7 @@ void readMethod(Reader &r, const QJsonObject &o, TimingMethod &m)
     const QJsonArray stages = r.array(o, "stageTiming", 3, 3);
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const QJsonObject s = r.object(stages[i], "stageTiming");
-        m.stageTiming[std::size_t(i)].mode = StageMode(r.integer(s, "mode", 0, int(StageMode::SimpleDelay)));
+        m.stageTiming[std::size_t(i)].mode = DelayMode(r.integer(s, "mode", 0, int(DelayMode::SimpleDelay)));
         m.stageTiming[std::size_t(i)].seconds = r.integer(s, "seconds", 0, kMaxStageSeconds);
     }
     m.overtime = Overtime(r.integer(o, "overtime", 0, int(Overtime::CountUp)));
@@ -509,22 +516,24 @@ QString interruptedGameQuestion(const JournalEntry &e)
     const QString players = QStringLiteral("%1 %2 – %3 %4")
                                 .arg(name(1), clockTimeText(hundredthsLeft(s, 1)), name(2),
                                      clockTimeText(hundredthsLeft(s, 2)));
-    const QString movesText = moves == 1 ? QCoreApplication::translate("Journal", "1 jugada")
-                                         : QCoreApplication::translate("Journal", "%1 jugadas").arg(moves);
     if (s.game.fallenSide != 0)
         return QCoreApplication::translate("Journal",
-                                           "Hay una partida interrumpida: %1, %2, la bandera de %3 había caído. "
-                                           "¿Continuarla?")
-            .arg(players, movesText, name(s.game.fallenSide));
+                                           "Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había "
+                                           "caído. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players, name(s.game.fallenSide));
     if (e.running == 0)
-        return QCoreApplication::translate("Journal", "Hay una partida interrumpida: %1, %2, en pausa. ¿Continuarla?")
-            .arg(players, movesText);
+        return QCoreApplication::translate("Journal",
+                                           "Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players);
     const QString written = e.writtenAt.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
     return QCoreApplication::translate("Journal",
-                                       "Hay una partida interrumpida: %1, %2, el reloj de %3 corría. ¿Continuarla? "
-                                       "Su reloj queda como estaba a las %4, en la última acción guardada: el "
-                                       "tiempo que corrió después no se le descuenta.")
-        .arg(players, movesText, name(e.running), written);
+                                       "Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. "
+                                       "¿Continuarla? Su reloj queda como estaba a las %3, en la última acción "
+                                       "guardada: el tiempo que corrió después no se le descuenta.",
+                                       nullptr, moves)
+        .arg(players, name(e.running), written);
 }
 
 // --- JournalWriter -------------------------------------------------------------

@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presets.h"
 
-#include "timingmethod.h"
-
 namespace {
 
 Preset sameTime(const char16_t *name, int minutes, int increment, DelayMode mode = DelayMode::Fischer)
 {
     Preset p;
     p.name = QString::fromUtf16(name);
-    p.time1 = p.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
-    p.incrementSeconds = increment;
-    p.control.delayMode = mode;
+    Setup &s = p.setup;
+    s.time1 = s.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
+    s.increment = increment;
+    s.incrementOn = increment > 0;
+    s.control.delayMode = mode;
     // Each player gets the increment after their own moves: the press that
     // starts the game gives none.
-    p.control.firstPressIncrement = false;
+    s.control.firstPressIncrement = false;
+    return p;
+}
+
+Preset withMethod(const char16_t *name, int minutes, Overtime overtime)
+{
+    Preset p;
+    p.name = QString::fromUtf16(name);
+    p.setup.time1 = p.setup.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
+    p.setup.method.overtime = overtime;
     return p;
 }
 
@@ -29,27 +38,29 @@ std::vector<Preset> makePresets()
     };
 
     Preset classical = sameTime(u"Clásicas 90/40 + 30, +30 s", 90, 30);
-    classical.control.stageCount = 2;
-    classical.control.stage1Moves = 40;
-    classical.control.stage2Minutes = 30;
+    classical.setup.control.stageCount = 2;
+    classical.setup.control.stage1Moves = 40;
+    classical.setup.control.stage2Minutes = 30;
     list.push_back(classical);
 
     Preset armageddon = sameTime(u"Armagedón 5 contra 4", 5, 0);
-    armageddon.time2 = StartingTime{4, 0};
+    armageddon.setup.time2 = StartingTime{4, 0};
     list.push_back(armageddon);
 
     list.push_back(sameTime(u"Relámpago 5, Bronstein 3 s", 5, 3, DelayMode::Bronstein));
     list.push_back(sameTime(u"Rápidas 25, retardo simple 5 s", 25, 5, DelayMode::SimpleDelay));
 
     // The timing methods' games follow.
-    for (const MethodPreset &m : methodPresets()) {
-        Preset p;
-        p.name = m.name;
-        p.time1 = m.time1;
-        p.time2 = m.time2;
-        p.method = m.method;
-        list.push_back(p);
-    }
+    Preset byoYomi = withMethod(u"Go: 30 min + byo-yomi 5×30 s", 30, Overtime::ByoYomi);
+    byoYomi.setup.method.periods = 5;
+    byoYomi.setup.method.periodSeconds = 30;
+    Preset canadian = withMethod(u"Go: 20 min + canadiense 25 jugadas en 5 min", 20, Overtime::Canadian);
+    canadian.setup.method.canadianMoves = 25;
+    canadian.setup.method.canadianMinutes = 5;
+    list.push_back(byoYomi);
+    list.push_back(canadian);
+    list.push_back(withMethod(u"Reloj de arena 1 min", 1, Overtime::Hourglass));
+    list.push_back(withMethod(u"Sin límite (cuenta hacia arriba)", 0, Overtime::CountUp));
     return list;
 }
 

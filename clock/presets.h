@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Controles habituales": ready-made set-ups that fill the configuration.
 //
-// Contract: presets() lists them in menu order. Each gives both players'
-// starting times, the seconds of the increment or delay (0 = "Usar
-// incremento" unchecked) and the time control (delay mode and stages); the
-// low-time warning is left as configured. Choosing one only fills the
+// Contract: presets() lists them in menu order, the classic games first and
+// then those of a timing method (byo-yomi, Canadian, the hourglass,
+// count-up). Each is a name and a Setup (setup.h): both players' starting
+// times, the increment or delay with its switch, the time control (delay
+// mode and stages) and the timing method. Choosing one only fills the
 // configuration window; its OK applies it like any typed set-up, so every
-// preset passes the configuration's checks. The timing methods' presets
-// (timingmethod.h's methodPresets) follow the others.
+// preset passes the configuration's checks. A ready-made control leaves the
+// low-time warning and the flag-fall choice as configured; an own control
+// (savedpresets.h, whole) brings them too.
 #pragma once
 
-#include "gamedata.h"
-#include "clockstate.h"
+#include "setup.h"
 
 #include <QString>
 
@@ -20,12 +21,9 @@
 struct Preset
 {
     QString name;
-    StartingTime time1, time2;
-    int incrementSeconds = 0;
-    TimeControl control;
-    // A stage mode or an overtime method (timingmethod.h); none for the
-    // presets that use "Usar incremento".
-    TimingMethod method;
+    Setup setup;
+    // An own control: its warning and flag-fall choice are part of it.
+    bool whole = false;
 };
 
 const std::vector<Preset> &presets();

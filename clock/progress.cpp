@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress.h"
 
-#include "methodrun.h"
-#include "move.h"
-#include "steps.h"
 #include "timecontrol.h"
+#include "setup.h"
+#include "timingmethod.h"
 
 #include <algorithm>
 
@@ -13,31 +12,15 @@ namespace {
 constexpr int kMinAutomaticWarning = 10 * 100;
 constexpr int kMaxAutomaticWarning = 60 * 100;
 
-int delayHundredths(const ClockState &state)
-{
-    return state.conIncremento == 1 ? std::max(0, int(state.incremento)) * 100 : 0;
-}
-
-void newTime(MoveResult &result, int n)
-{
-    (n == 1 ? result.newTime1 : result.newTime2) = true;
-}
-
 } // namespace
 
-int hundredthsLeft(const ClockState &state, int n)
+void ClockState::initialise()
 {
-    return n == 1 ? state.minuto1 * 6000 + state.segundo1 * 100 + state.centesima1
-                  : state.minuto2 * 6000 + state.segundo2 * 100 + state.centesima2;
-}
-
-void setHundredthsLeft(ClockState &state, int n, int hundredths)
-{
-    const int h = std::clamp(hundredths, 0, kMaxHundredths);
-    PlayerClock p = state.player(n);
-    p.minuto = static_cast<std::uint8_t>(h / 6000);
-    p.segundo = static_cast<std::int8_t>(h / 100 % 60);
-    p.centesima = static_cast<std::int8_t>(h % 100);
+    setTime(1, StartingTime{});
+    setTime(2, StartingTime{});
+    aplicado1 = aplicado2 = StartingTime{};
+    turno = 0;
+    startNewGame(*this);
 }
 
 void startNewGame(ClockState &state)
@@ -51,10 +34,15 @@ void startNewGame(ClockState &state)
     }
     g.lowThreshold[0] = lowTimeThreshold(state.warning.seconds1, hundredthsLeft(state, 1));
     g.lowThreshold[1] = lowTimeThreshold(state.warning.seconds2, hundredthsLeft(state, 2));
-    g.lowWarned[0] = isLow(state, 1);
-    g.lowWarned[1] = isLow(state, 2);
-    if (usesTimingMethod(state))
-        setUpTiming(state);
+    const TimingMethod method = methodInForce(state);
+    for (int n : {1, 2}) {
+        const std::size_t i = std::size_t(n - 1);
+        g.timing[i] = startTiming(method, hundredthsLeft(state, n));
+        setHundredthsLeft(state, n, shownHundredths(g.timing[i]));
+        if (method.overtime == Overtime::CountUp)
+            g.lowThreshold[i] = 0;
+        g.lowWarned[i] = isLow(state, n);
+    }
     g.recordedLeft = {hundredthsLeft(state, 1), hundredthsLeft(state, 2)}; // as the clocks show them now
 }
 
@@ -101,7 +89,13 @@ bool delayRunning(const ClockState &state, int n)
 
 int delayLeft(const ClockState &state, int n)
 {
-    return state.game.delayLeft[n - 1];
+    return state.game.timing[std::size_t(n - 1)].delayLeft;
+}
+
+QString overtimeStatus(const ClockState &state)
+{
+    const int n = state.turno == 2 ? 2 : 1;
+    return overtimeText(state.method, state.game.timing[std::size_t(n - 1)]);
 }
 
 int lowTimeThreshold(int seconds, int startingHundredths)
@@ -184,104 +178,4 @@ bool tickUsedUpPeriod(const ClockState &state, int n)
 bool tickWentLow(const ClockState &state, int n)
 {
     return state.game.wentLowSide == n;
-}
-
-bool tickTakenByDelay(ClockState &state, int n)
-{
-    GameProgress &g = state.game;
-    g.wentLowSide = 0;
-    ++g.moveTicks[n - 1];
-    ++g.ticksSincePress;
-    if (g.delayLeft[n - 1] > 0) {
-        --g.delayLeft[n - 1];
-        return true;
-    }
-    return false;
-}
-
-void noteCountedTick(ClockState &state, int n)
-{
-    GameProgress &g = state.game;
-    if (!isLow(state, n)) {
-        g.lowWarned[n - 1] = false;
-    } else if (!g.lowWarned[n - 1]) {
-        g.lowWarned[n - 1] = true;
-        g.wentLowSide = n;
-    }
-}
-
-PressStart beginPress(ClockState &state)
-{
-    if (!state.game.started && state.recordOfFinishedGame) {
-        state.record.clear();
-        state.recordStartedMs = 0;
-        state.recordOfFinishedGame = false;
-    }
-    PressStart press;
-    press.starting = !state.game.started;
-    press.snapshot = {state, state.game};
-    return press;
-}
-
-void endPress(ClockState &state, const PressStart &press)
-{
-    state.presses.push_back(press.snapshot);
-    state.game.started = true;
-    state.game.ticksSincePress = 0;
-}
-
-StepStart beginStep(const ClockState &state, int n, bool starting)
-{
-    return {n, starting, state.game.started && state.turno == 3 - n, hundredthsLeft(state, n)};
-}
-
-bool usesFischerIncrement(const ClockState &state)
-{
-    return state.control.delayMode == DelayMode::Fischer && !usesTimingMethod(state);
-}
-
-void finishStep(ClockState &state, const StepStart &step, MoveResult &result)
-{
-    if (usesTimingMethod(state)) {
-        finishMethodStep(state, step, result);
-        return;
-    }
-    GameProgress &g = state.game;
-    const int n = step.n;
-    const int mover = n - 1;
-    const int opponent = 2 - n;
-    const int delay = delayHundredths(state);
-    const DelayMode mode = state.control.delayMode;
-
-    if (!step.starting) {
-        const int used = g.moveTicks[mover];
-        int credit = 0;
-        if (mode == DelayMode::Bronstein && delay > 0) {
-            credit = std::min(used, delay);
-            setHundredthsLeft(state, n, hundredthsLeft(state, n) + credit);
-            newTime(result, n);
-        } else if (mode == DelayMode::SimpleDelay) {
-            credit = std::min(used, delay);
-        } else {
-            credit = hundredthsLeft(state, n) - step.leftBefore;
-        }
-        const int move = ++g.moves[mover];
-        if (const int minutes = minutesAddedAfterMove(state.control, move); minutes > 0) {
-            addSeconds(state, n, minutes * 60);
-            newTime(result, n);
-        }
-        recordMove(state, RecordEvent::Move, n, move, used, credit);
-    } else {
-        state.game.recordedLeft[std::size_t(mover)] = hundredthsLeft(state, n);
-    }
-
-    // The mover's move is over; the opponent's begins, unless it was already running.
-    g.moveTicks[mover] = 0;
-    g.delayLeft[mover] = 0;
-    if (!step.opponentRunning) {
-        g.moveTicks[opponent] = 0;
-        g.delayLeft[opponent] = mode == DelayMode::SimpleDelay ? delay : 0;
-    }
-    if (!isLow(state, n))
-        g.lowWarned[mover] = false;
 }

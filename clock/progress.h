@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game's progress from its set-up to its end: the move counters, the
 // Bronstein and simple delays, the stage times and the low-time warning.
-// Game (game.h) runs it; the windows read the queries. The steps that tick()
-// and the move completion take inside the core are in steps.h.
+// Game (game.h) runs it; the windows read the queries. The tick (tick.h) and
+// the press (move.h) run every game by its timing method (timingmethod.h,
+// setup.h's methodInForce), the classic set-up included.
 //
 // Contract:
 // - startNewGame is the set-up, run after both clocks are loaded (by the
@@ -42,12 +43,8 @@
 
 #include <QString>
 
-inline constexpr int kMaxHundredths = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
-
-// Player n's time in hundredths, and setting it (clamped to 0..255:59.99).
-int hundredthsLeft(const ClockState &state, int n);
-void setHundredthsLeft(ClockState &state, int n, int hundredths);
-
+// The set-up: each player's timing started from the clock as loaded
+// (startTiming, timingmethod.h), the clocks showing it.
 void startNewGame(ClockState &state);
 
 bool gameStarted(const ClockState &state);
@@ -61,8 +58,12 @@ QString movesText(const ClockState &state);
 // the running clock (turno) is being waited, " · Retardo: 2,4 s" with the
 // delay still to wait in tenths of a second, rounded up; with an overtime
 // method then " · " and the overtime line of the running player
-// (methodrun.h's overtimeStatus: "Byo-yomi: 3 × 0:30").
+// (overtimeStatus).
 QString statusText(const ClockState &state);
+
+// The overtime line of the player whose clock runs (player 1 before the
+// game starts): timingmethod.h's overtimeText, empty without an overtime.
+QString overtimeStatus(const ClockState &state);
 
 // The simple delay of player n's current move: whether the clock is still
 // waiting, and the hundredths it still waits.

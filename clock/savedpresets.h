@@ -9,7 +9,11 @@
 //   values are missing, not whole numbers, or out of the ranges the
 //   configuration window accepts (times 0..255:59, increment 0..49, a
 //   known mode, 1 to 3 stages with their moves 1..255 and minutes
-//   0..255). Nothing is guessed: a refused preset is skipped whole.
+//   0..255, each stage's mode and seconds, the overtime method with its
+//   periods or moves and minutes, an overtime only in one stage without a
+//   stage mode). Nothing is guessed: a refused preset is skipped whole. A
+//   key of the timing method that an older file lacks reads as "none".
+//   One table in savedpresets.cpp holds every key, both ways.
 // - readSavedPresets reads the presets in their saved order, skipping
 //   those presetFromMap refuses; only the entries present are read, so a
 //   size written beyond them costs nothing; a file that cannot be read at

@@ -1,36 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tick.h"
 
-#include "methodrun.h"
 #include "progress.h"
-#include "steps.h"
 #include "timetext.h"
+#include "setup.h"
+#include "timingmethod.h"
+
+namespace {
+
+// After a counted tick of player n: the low-time crossing, reported once.
+void noteCountedTick(ClockState &state, int n)
+{
+    GameProgress &g = state.game;
+    if (!isLow(state, n)) {
+        g.lowWarned[n - 1] = false;
+    } else if (!g.lowWarned[n - 1]) {
+        g.lowWarned[n - 1] = true;
+        g.wentLowSide = n;
+    }
+}
+
+} // namespace
 
 TickResult tick(ClockState &state, int n)
 {
-    if (usesTimingMethod(state))
-        return methodTick(state, n);
-    if (tickTakenByDelay(state, n))
+    const TimingMethod method = methodInForce(state);
+    GameProgress &g = state.game;
+    g.wentLowSide = 0;
+    g.periodUsedUpSide = 0;
+    ++g.moveTicks[std::size_t(n - 1)];
+    ++g.ticksSincePress;
+
+    PlayerTiming &running = g.timing[std::size_t(n - 1)];
+    PlayerTiming &waiting = g.timing[std::size_t(2 - n)];
+    takeShownTime(running, hundredthsLeft(state, n));
+    takeShownTime(waiting, hundredthsLeft(state, 3 - n));
+    const bool wasInOvertime = running.inOvertime;
+    const TickOutcome outcome = onTick(method, running, waiting);
+    if (outcome.kind == TickKind::Delayed)
         return TickResult::Delayed;
-    PlayerClock p = state.player(n);
-    if (p.minuto == 0 && p.segundo <= 0 && p.centesima <= 1) {
-        p.segundo = 0;
-        p.centesima = 0;
-        p.caida = 1;
+    setHundredthsLeft(state, n, shownHundredths(running));
+    if (method.overtime == Overtime::Hourglass) {
+        setHundredthsLeft(state, 3 - n, shownHundredths(waiting));
+        if (!isLow(state, 3 - n))
+            g.lowWarned[std::size_t(2 - n)] = false;
+    }
+    switch (outcome.kind) {
+    case TickKind::FlagFell:
+        state.player(n).caida = 1;
         return TickResult::FlagFell;
+    case TickKind::CountUpStopped:
+        return TickResult::CountUpStopped;
+    case TickKind::Delayed:
+    case TickKind::Counted:
+        break;
     }
-    if (p.centesima > 0) {
-        --p.centesima;
-    } else {
-        p.centesima = 99;
-        if (p.segundo > 0) {
-            --p.segundo;
-        } else {
-            p.segundo = 59;
-            --p.minuto;
-        }
+
+    const int moveNumber = g.moves[std::size_t(n - 1)] + 1;
+    if (outcome.periodUsedUp) {
+        g.periodUsedUpSide = n;
+        recordEvent(state, RecordEvent::PeriodUsedUp, n, moveNumber, 0);
+    } else if (!wasInOvertime && running.inOvertime) {
+        recordEvent(state, RecordEvent::PeriodStarted, n, moveNumber, 0);
+    } else if (method.overtime != Overtime::CountUp && !running.inOvertime) {
+        // In a period the last ten seconds are counted instead (progress.h).
+        noteCountedTick(state, n);
     }
-    noteCountedTick(state, n);
     return TickResult::Counted;
 }
 

@@ -11,7 +11,7 @@ enum class TickResult {
     Counted,  // one hundredth taken off; the clock goes on
     FlagFell, // the time has run out: stop both clocks, beep, announce, reset
     Delayed,  // the tick went to the simple delay (game.h); the time stands
-    CountUpStopped, // count-up reached 255:59.99 (methodrun.h): stop both clocks, say so
+    CountUpStopped, // count-up reached 255:59.99 (timingmethod.h): stop both clocks, say so
 };
 
 // Takes one hundredth off player n's clock. The flag falls on the tick that

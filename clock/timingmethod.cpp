@@ -11,18 +11,9 @@ static_assert(std::is_trivially_copyable_v<PlayerTiming>, "a snapshot of a playe
 
 namespace {
 
-constexpr int kMaxTime = (kMaxMinutes * 60 + kMaxSeconds) * 100 + 99;
-
 bool hasPeriods(const TimingMethod &method)
 {
     return method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
-}
-
-// Whole seconds added up to 255:59, the hundredths left alone.
-int plusSeconds(int hundredths, int seconds)
-{
-    const int total = std::min(hundredths / 100 + seconds, kMaxMinutes * 60 + kMaxSeconds);
-    return total * 100 + hundredths % 100;
 }
 
 const StageTiming &stageTiming(const TimingMethod &method, int movesDone)
@@ -72,6 +63,12 @@ QString minutesSeconds(int hundredths)
 
 } // namespace
 
+int plusSeconds(int hundredths, int seconds)
+{
+    const int total = std::clamp(hundredths / 100 + seconds, 0, kMaxMinutes * 60 + kMaxSeconds);
+    return total * 100 + hundredths % 100;
+}
+
 bool operator==(const PlayerTiming &a, const PlayerTiming &b)
 {
     return a.main == b.main && a.inOvertime == b.inOvertime && a.periodsLeft == b.periodsLeft
@@ -83,16 +80,17 @@ TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, i
     TimingMethod method;
     method.stages = control;
     StageTiming timing;
-    if (withIncrement) {
-        timing.seconds = seconds;
-        switch (control.delayMode) {
-        case DelayMode::Fischer: timing.mode = StageMode::Fischer; break;
-        case DelayMode::Bronstein: timing.mode = StageMode::Bronstein; break;
-        case DelayMode::SimpleDelay: timing.mode = StageMode::SimpleDelay; break;
-        }
-    }
+    if (withIncrement) // a delay or a credit is never negative
+        timing = {control.delayMode, control.delayMode == DelayMode::Fischer ? seconds : std::max(0, seconds)};
     method.stageTiming = {timing, timing, timing};
     return method;
+}
+
+bool setsItsOwnTiming(const TimingMethod &method)
+{
+    return method.overtime != Overtime::None
+        || std::any_of(method.stageTiming.begin(), method.stageTiming.end(),
+                       [](const StageTiming &t) { return t.mode != DelayMode::None; });
 }
 
 int periodHundredths(const TimingMethod &method)
@@ -107,7 +105,7 @@ int periodHundredths(const TimingMethod &method)
 PlayerTiming startTiming(const TimingMethod &method, int startingHundredths)
 {
     PlayerTiming p;
-    p.main = method.overtime == Overtime::CountUp ? 0 : std::clamp(startingHundredths, 0, kMaxTime);
+    p.main = method.overtime == Overtime::CountUp ? 0 : std::clamp(startingHundredths, 0, kMaxHundredths);
     if (method.overtime == Overtime::ByoYomi)
         p.periodsLeft = method.periods;
     if (method.overtime == Overtime::Canadian)
@@ -122,10 +120,15 @@ int shownHundredths(const PlayerTiming &player)
     return player.inOvertime ? player.periodLeft : player.main;
 }
 
+void takeShownTime(PlayerTiming &player, int hundredths)
+{
+    (player.inOvertime ? player.periodLeft : player.main) = hundredths;
+}
+
 void onMoveStarted(const TimingMethod &method, PlayerTiming &player, int movesDone)
 {
     const StageTiming &t = stageTiming(method, movesDone);
-    player.delayLeft = method.overtime == Overtime::None && t.mode == StageMode::SimpleDelay ? t.seconds * 100 : 0;
+    player.delayLeft = method.overtime == Overtime::None && t.mode == DelayMode::SimpleDelay ? t.seconds * 100 : 0;
 }
 
 TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTiming &waiting)
@@ -139,12 +142,12 @@ TickOutcome onTick(const TimingMethod &method, PlayerTiming &running, PlayerTimi
         return {countDown(running.main), false};
     case Overtime::Hourglass:
         if (running.main > 0)
-            waiting.main = std::min(waiting.main + 1, kMaxTime);
+            waiting.main = std::min(waiting.main + 1, kMaxHundredths);
         return {countDown(running.main), false};
     case Overtime::CountUp:
-        if (running.main < kMaxTime)
+        if (running.main < kMaxHundredths)
             ++running.main;
-        return {running.main >= kMaxTime ? TickKind::CountUpStopped : TickKind::Counted, false};
+        return {running.main >= kMaxHundredths ? TickKind::CountUpStopped : TickKind::Counted, false};
     case Overtime::ByoYomi:
     case Overtime::Canadian:
         if (!running.inOvertime) {
@@ -189,13 +192,15 @@ MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int
 
     const StageTiming &t = stageTiming(method, std::max(0, moveNumber - 1));
     const int before = mover.main;
-    if (t.mode == StageMode::Fischer) {
+    if (t.mode == DelayMode::Fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
         mover.main = plusSeconds(mover.main, t.seconds);
         outcome.credit = mover.main - before;
-    } else if (moveNumber > 0 && t.mode == StageMode::Bronstein) {
-        mover.main = std::min(mover.main + std::min(usedTicks, t.seconds * 100), kMaxTime);
+        outcome.fischer = true;
+        outcome.fischerSeconds = t.seconds;
+    } else if (moveNumber > 0 && t.mode == DelayMode::Bronstein) {
+        mover.main = std::min(mover.main + std::min(usedTicks, t.seconds * 100), kMaxHundredths);
         outcome.credit = mover.main - before;
-    } else if (moveNumber > 0 && t.mode == StageMode::SimpleDelay) {
+    } else if (moveNumber > 0 && t.mode == DelayMode::SimpleDelay) {
         outcome.credit = std::min(usedTicks, t.seconds * 100);
     }
     if (moveNumber > 0 && stageOf(method.stages, moveNumber) != stageOf(method.stages, moveNumber - 1)) {
@@ -311,7 +316,7 @@ void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundre
         player.periodLeft = std::clamp(hundredths, 1, periodHundredths(method));
         return;
     }
-    player.main = std::clamp(hundredths, 0, kMaxTime);
+    player.main = std::clamp(hundredths, 0, kMaxHundredths);
     if (hasPeriods(method) && player.main == 0)
         enterOvertime(method, player);
 }
@@ -362,7 +367,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
     if (texts.overtime != Overtime::None) {
         const bool plain = stageCount == 1
             && std::all_of(texts.stageModes.begin(), texts.stageModes.end(),
-                           [](StageMode mode) { return mode == StageMode::None; });
+                           [](DelayMode mode) { return mode == DelayMode::None; });
         if (!plain) {
             check.message = QStringLiteral("El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
                                            "arriba se juegan sin etapas ni incremento.");
@@ -371,7 +376,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         }
     }
     for (int i = 0; i < stageCount; ++i) {
-        if (texts.stageModes[std::size_t(i)] == StageMode::None)
+        if (texts.stageModes[std::size_t(i)] == DelayMode::None)
             continue;
         const std::optional<int> seconds = integerIn(texts.stageSeconds[std::size_t(i)], 0, kMaxStageSeconds);
         if (!seconds) {
@@ -391,37 +396,4 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         return check;
     check.accepted = true;
     return check;
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-MethodPreset methodPreset(const char16_t *name, int minutes, Overtime overtime)
-{
-    MethodPreset p;
-    p.name = QString::fromUtf16(name);
-    p.time1 = p.time2 = StartingTime{static_cast<std::uint8_t>(minutes), 0};
-    p.method.overtime = overtime;
-    return p;
-}
-
-std::vector<MethodPreset> makeMethodPresets()
-{
-    MethodPreset byoYomi = methodPreset(u"Go: 30 min + byo-yomi 5×30 s", 30, Overtime::ByoYomi);
-    byoYomi.method.periods = 5;
-    byoYomi.method.periodSeconds = 30;
-    MethodPreset canadian = methodPreset(u"Go: 20 min + canadiense 25 jugadas en 5 min", 20, Overtime::Canadian);
-    canadian.method.canadianMoves = 25;
-    canadian.method.canadianMinutes = 5;
-    return {byoYomi, canadian, methodPreset(u"Reloj de arena 1 min", 1, Overtime::Hourglass),
-            methodPreset(u"Sin límite (cuenta hacia arriba)", 0, Overtime::CountUp)};
-}
-
-} // namespace
-
-const std::vector<MethodPreset> &methodPresets()
-{
-    static const std::vector<MethodPreset> list = makeMethodPresets();
-    return list;
 }

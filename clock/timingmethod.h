@@ -47,7 +47,9 @@
 //   Completing a stage's last move adds the next stage's minutes
 //   (onStageReached, up to 255:59, the hundredths left alone).
 // - Move number 0 is the press that starts the game: only stage 1's
-//   Fischer seconds are added (the clock as it always was).
+//   Fischer seconds are added (the clock as it always was), and only when
+//   the time control gives the starting press its increment
+//   (TimeControl::firstPressIncrement).
 // - MoveOutcome::credit is the record's credit column: the Fischer seconds
 //   added, the Bronstein ticks given back, the simple delay waited, or the
 //   ticks a byo-yomi or Canadian period got back when it started afresh.
@@ -63,15 +65,23 @@
 #include <cstdint>
 #include <vector>
 
-// Overtime, StageMode, StageTiming, TimingMethod and PlayerTiming are plain
+// Overtime, DelayMode, StageTiming, TimingMethod and PlayerTiming are plain
 // data in gamedata.h: the clock state carries them.
 
 bool operator==(const PlayerTiming &a, const PlayerTiming &b);
 inline bool operator!=(const PlayerTiming &a, const PlayerTiming &b) { return !(a == b); }
 
-// The existing configuration as a timing method: every stage has the delay
-// mode and the seconds of "Usar incremento" (none when unchecked).
+// Whole seconds added to a time, between 0:00 and 255:59, the hundredths
+// left alone: the Fischer increment, the stage minutes.
+int plusSeconds(int hundredths, int seconds);
+
+// The classic set-up as a timing method: every stage has the delay mode
+// ("Modo") and the seconds of "Usar incremento" (none when unchecked).
 TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, int seconds);
+
+// A stage mode or an overtime method of its own: then "Usar incremento" and
+// "Modo" do nothing.
+bool setsItsOwnTiming(const TimingMethod &method);
 
 // The length of one byo-yomi or Canadian period in hundredths (0 otherwise).
 int periodHundredths(const TimingMethod &method);
@@ -79,8 +89,12 @@ int periodHundredths(const TimingMethod &method);
 PlayerTiming startTiming(const TimingMethod &method, int startingHundredths);
 
 // What the player's big clock shows: the period's time in overtime, else
-// the main time.
+// the main time. The clock's counters hold it (they are what a set-up, an
+// adjustment, an undo or a restored journal loaded): takeShownTime reads
+// it back into the timing before an event, shownHundredths writes it out
+// after.
 int shownHundredths(const PlayerTiming &player);
+void takeShownTime(PlayerTiming &player, int hundredths);
 
 // ---------------------------------------------------------------------------
 // Events.
@@ -109,6 +123,8 @@ struct MoveOutcome
     int credit = 0;     // the record's credit column
     int newStage = 0;   // the stage this move took the player into, 0 when none
     int stageAdded = 0; // hundredths that stage added
+    bool fischer = false;  // a Fischer increment was added...
+    int fischerSeconds = 0; // ...of these seconds
 };
 
 // The player completed move number `moveNumber` (0 = the starting press)
@@ -173,7 +189,7 @@ inline constexpr int kMaxStageSeconds = 49;
 struct TimingMethodTexts
 {
     TimeControl stages;                     // already checked (checkTimeControl)
-    std::array<StageMode, 3> stageModes{};  // chosen from lists
+    std::array<DelayMode, 3> stageModes{};  // chosen from lists
     std::array<QString, 3> stageSeconds;    // read for a stage with a mode
     Overtime overtime = Overtime::None;     // chosen from a list
     QString periods, periodSeconds, canadianMoves, canadianMinutes;
@@ -196,15 +212,3 @@ struct TimingMethodCheck
 // Reads the fields the chosen method uses and refuses the first that is no
 // integer or out of range, or stages or stage modes with an overtime method.
 TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts);
-
-// ---------------------------------------------------------------------------
-// Ready-made games, to follow the existing "Controles habituales".
-
-struct MethodPreset
-{
-    QString name;
-    StartingTime time1, time2;
-    TimingMethod method;
-};
-
-const std::vector<MethodPreset> &methodPresets();

@@ -2,7 +2,6 @@
 #include "undo.h"
 
 #include "progress.h"
-#include "steps.h"
 #include "tick.h"
 
 bool canUndo(const ClockState &state)

@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -53,8 +54,8 @@ bool AskQuestion(const QString &text)
     if (questionPresenter())
         return questionPresenter()(text);
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "Sí"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "No"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     centre(box);

@@ -44,7 +44,8 @@ void ringBell()
 #if TAVORIN_SOUND_SERVER
 
 // The freedesktop sound-naming ids of an event, the preferred one first, and
-// the description the sound server shows for the stream.
+// the description the sound server shows for the stream (a text of the
+// catalogue, translated where it is played).
 struct EventSound
 {
     const char *ids[2];
@@ -55,13 +56,13 @@ EventSound eventSound(SoundEvent event)
 {
     switch (event) {
     case SoundEvent::FlagFall:
-        return {{"bell-window-system", "bell"}, "Cae la bandera"};
+        return {{"bell-window-system", "bell"}, QT_TRANSLATE_NOOP("Sound", "Cae la bandera")};
     case SoundEvent::LowTime:
-        return {{"dialog-warning", "bell"}, "Queda poco tiempo"};
+        return {{"dialog-warning", "bell"}, QT_TRANSLATE_NOOP("Sound", "Queda poco tiempo")};
     case SoundEvent::Countdown:
-        return {{"audio-volume-change", "bell"}, "Cuenta atrás"};
+        return {{"audio-volume-change", "bell"}, QT_TRANSLATE_NOOP("Sound", "Cuenta atrás")};
     case SoundEvent::PeriodUsedUp:
-        return {{"complete", "bell"}, "Periodo agotado"};
+        return {{"complete", "bell"}, QT_TRANSLATE_NOOP("Sound", "Periodo agotado")};
     }
     return {{"bell", nullptr}, ""};
 }
@@ -87,12 +88,13 @@ public:
         if (!open())
             return false;
         const EventSound sound = eventSound(event);
+        const QByteArray description = QCoreApplication::translate("Sound", sound.description).toUtf8();
         int result = CA_ERROR_NOTFOUND;
         for (const char *id : sound.ids) {
             if (!id)
                 break;
             result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION,
-                                     sound.description, nullptr);
+                                     description.constData(), nullptr);
             if (result != CA_ERROR_NOTFOUND)
                 break;
         }

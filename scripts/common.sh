@@ -10,10 +10,19 @@ TAVORIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=install-deps.sh
 source "$TAVORIN_ROOT/scripts/install-deps.sh"
 
-# build DIR [CMAKE ARGS...]: configures (once) and builds into DIR.
+# build DIR [CMAKE ARGS...]: configures (once) and builds everything into
+# DIR: the program, its tests and, when asked for, its benches.
 build() {
     local dir=$1
     shift
     cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# build_target DIR TARGET: configures DIR (once) and builds only TARGET and
+# what it needs (the program alone, without the tests and benches).
+build_target() {
+    local dir=$1 target=$2
+    cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja >/dev/null
+    cmake --build "$dir" --target "$target" --parallel "$(nproc)"
 }

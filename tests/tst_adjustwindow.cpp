@@ -76,8 +76,41 @@ private Q_SLOTS:
         QVERIFY(adjustWindow()->isModal());
         QCOMPARE(adjUi().aceptar->text(), u"OK"_s);
         QCOMPARE(adjUi().cancelar->text(), u"Cancel"_s);
-        QCOMPARE(adjUi().jugador1->title(), u"Jugador 1"_s);
-        QCOMPARE(adjUi().jugador2->title(), u"Jugador 2"_s);
+        // The names as the main window shows them before any are typed.
+        QCOMPARE(adjUi().jugador1->title(), mainUi().nombre1->text().trimmed());
+        QCOMPARE(adjUi().jugador2->title(), mainUi().nombre2->text().trimmed());
+    }
+
+    // Each player by the name the main window shows, "Jugador n" for a
+    // blank one, and a "&" in a name shown as typed.
+    void namesThePlayers_data()
+    {
+        QTest::addColumn<QString>("typed1");
+        QTest::addColumn<QString>("typed2");
+        QTest::addColumn<QString>("shown1");
+        QTest::addColumn<QString>("shown2");
+        QTest::newRow("both named") << u"Ana"_s << u"Beto"_s << u"Ana"_s << u"Beto"_s;
+        QTest::newRow("a blank name") << u"  "_s << u"Beto"_s << u"Jugador 1"_s << u"Beto"_s;
+        QTest::newRow("an ampersand") << u"Ana & Eva"_s << u""_s << u"Ana & Eva"_s << u"Jugador 2"_s;
+    }
+    void namesThePlayers()
+    {
+        QFETCH(QString, typed1);
+        QFETCH(QString, typed2);
+        QFETCH(QString, shown1);
+        QFETCH(QString, shown2);
+        QVERIFY(openConfiguration());
+        confUi().nombre1->setText(typed1);
+        confUi().nombre2->setText(typed2);
+        click(confUi().aplicar);
+        QVERIFY(!configuration()->isVisible());
+        QVERIFY(openAdjust());
+        // A group box's title marks a shortcut with "&"; "&&" is one "&".
+        const auto asShown = [](QString title) { return title.replace(u"&&"_s, u"&"_s); };
+        QCOMPARE(asShown(adjUi().jugador1->title()), shown1);
+        QCOMPARE(asShown(adjUi().jugador2->title()), shown2);
+        QCOMPARE(adjUi().etiquetaRestantes1->text(), shown1);
+        QCOMPARE(adjUi().etiquetaRestantes2->text(), shown2);
     }
 
     void showsThePausedGame()

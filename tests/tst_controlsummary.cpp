@@ -38,7 +38,9 @@ private Q_SLOTS:
         QTest::newRow("negative increment") << 5 << 0 << 5 << 0 << -2 << true << F << none << u"5-2"_s;
         QTest::newRow("armageddon") << 5 << 0 << 4 << 0 << 0 << false << F << none << u"Armagedón 5 contra 4"_s;
         QTest::newRow("armageddon with increment") << 5 << 0 << 4 << 0 << 2 << true << F << none
-                                                   << u"Armagedón 5 contra 4, +2 s"_s;
+                                                   << u"5:00 contra 4:00, +2 s"_s;
+        QTest::newRow("unequal, not the ready-made game") << 5 << 0 << 0 << 2 << 0 << false << F << none
+                                                          << u"5:00 contra 0:02"_s;
         QTest::newRow("classical 90/40 + 30, +30 s") << 90 << 0 << 90 << 0 << 30 << true << F << QList<int>{2, 40, 30, 0, 0}
                                                      << u"90/40 + 30, +30 s"_s;
         QTest::newRow("two stages, no increment") << 90 << 0 << 90 << 0 << 30 << false << F << QList<int>{2, 40, 30, 0, 0}
@@ -80,6 +82,61 @@ private Q_SLOTS:
         state.conIncremento = incrementOn ? 1 : 0;
         state.control = control;
         QCOMPARE(controlSummary(state), expected);
+    }
+
+    // A method of the game's own is named whatever "Usar incremento" says.
+    void methods_data()
+    {
+        QTest::addColumn<int>("minutes1");
+        QTest::addColumn<int>("minutes2");
+        QTest::addColumn<int>("overtime");
+        QTest::addColumn<QList<int>>("stages"); // count, stage 1 moves, stage 2 minutes
+        QTest::addColumn<QList<int>>("modes");  // mode and seconds of stage 1, 2
+        QTest::addColumn<QString>("expected");
+        const QList<int> one{1, 0, 0};
+        const QList<int> noModes{0, 0, 0, 0};
+        QTest::newRow("byo-yomi") << 30 << 30 << int(Overtime::ByoYomi) << one << noModes
+                                  << u"30 min + byo-yomi 5 × 0:30"_s;
+        QTest::newRow("byo-yomi, unequal") << 30 << 20 << int(Overtime::ByoYomi) << one << noModes
+                                           << u"30 min contra 20 min + byo-yomi 5 × 0:30"_s;
+        QTest::newRow("Canadian") << 20 << 20 << int(Overtime::Canadian) << one << noModes
+                                  << u"20 min + canadiense 25 en 5:00"_s;
+        QTest::newRow("hourglass") << 1 << 1 << int(Overtime::Hourglass) << one << noModes << u"Reloj de arena 1:00"_s;
+        QTest::newRow("count-up") << 0 << 0 << int(Overtime::CountUp) << one << noModes << u"Sin límite"_s;
+        const int fischer = int(DelayMode::Fischer), bronstein = int(DelayMode::Bronstein);
+        QTest::newRow("Fischer in every stage") << 90 << 90 << 0 << QList<int>{2, 40, 30}
+                                                << QList<int>{fischer, 30, fischer, 30} << u"90/40 + 30, +30 s"_s;
+        QTest::newRow("a mode per stage") << 90 << 90 << 0 << QList<int>{2, 40, 30}
+                                          << QList<int>{fischer, 30, bronstein, 5}
+                                          << u"90/40 + 30, etapa 1: +30 s, etapa 2: Bronstein 5 s"_s;
+        QTest::newRow("Bronstein in stage 2 only") << 90 << 90 << 0 << QList<int>{2, 40, 30}
+                                                   << QList<int>{0, 0, bronstein, 5}
+                                                   << u"90/40 + 30, etapa 2: Bronstein 5 s"_s;
+    }
+    void methods()
+    {
+        QFETCH(int, minutes1);
+        QFETCH(int, minutes2);
+        QFETCH(int, overtime);
+        QFETCH(QList<int>, stages);
+        QFETCH(QList<int>, modes);
+        ClockState state;
+        state.aplicado1 = {std::uint8_t(minutes1), 0};
+        state.aplicado2 = {std::uint8_t(minutes2), 0};
+        state.incremento = 5; // "Usar incremento" checked: it does nothing here
+        state.conIncremento = 1;
+        state.control.stageCount = stages[0];
+        state.control.stage1Moves = stages[1];
+        state.control.stage2Minutes = stages[2];
+        TimingMethod &m = state.method;
+        m.overtime = Overtime(overtime);
+        m.periods = 5;
+        m.periodSeconds = 30;
+        m.canadianMoves = 25;
+        m.canadianMinutes = 5;
+        m.stageTiming[0] = {DelayMode(modes[0]), modes[1]};
+        m.stageTiming[1] = {DelayMode(modes[2]), modes[3]};
+        QTEST(controlSummary(state), "expected");
     }
 
     void statusLine_data()

@@ -42,7 +42,7 @@ private Q_SLOTS:
 
         const TimingMethod none;
         TimingMethod stageDelay;
-        stageDelay.stageTiming[0] = {StageMode::SimpleDelay, 1};
+        stageDelay.stageTiming[0] = {DelayMode::SimpleDelay, 1};
         QTest::newRow("flag") << 3 << 0 << 0 << none << -1 << 0 << 400;
         QTest::newRow("low time, then the flag") << 25 << kAutomaticWarning << 0 << none << -1 << 0 << 2600;
         QTest::newRow("simple delay") << 6 << 0 << 1 << none << -1 << 170 << 3000;
@@ -68,13 +68,13 @@ private Q_SLOTS:
 
         Game game;
         GameSetup setup;
-        setup.time1 = setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
-        setup.warning = {warning, warning};
-        setup.control = method.stages;
-        setup.control.delayMode = DelayMode::SimpleDelay;
-        setup.incremento = delaySeconds;
-        setup.incrementOn = delaySeconds > 0;
-        setup.method = method;
+        setup.setup.time1 = setup.setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.setup.warning = {warning, warning};
+        setup.setup.control = method.stages;
+        setup.setup.control.delayMode = DelayMode::SimpleDelay;
+        setup.setup.increment = delaySeconds;
+        setup.setup.incrementOn = delaySeconds > 0;
+        setup.setup.method = method;
         game.applyConfiguration(setup);
         QCOMPARE(game.ticksToDecision(), 0);
 

@@ -224,6 +224,7 @@ void TestDisplay::tickReformatsAClockLabelWrittenByOthers()
     TIndex &index = *forms.Index;
     QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, &index, nullptr);
     QObject::disconnect(index.timer2, &TThreadedTimer::OnTimer, &index, nullptr);
+    index.game()->pressButton(2); // player 1's clock runs
     index.Timer1Timer(); // shows player 1's minutes and seconds
     const QString shown = index.ui.tiempo1->text();
     index.ui.tiempo1->setText(QStringLiteral("written"));

@@ -30,16 +30,17 @@ class TestFace : public QObject, protected WindowTestFixture
     // A new game on the given set-up, as the configuration's OK gives it.
     void setUp(int seconds, FlagFallAction flagFall = FlagFallAction::ResetClocks, Overtime overtime = Overtime::None)
     {
-        GameSetup setup;
+        GameSetup applied;
+        Setup &setup = applied.setup;
         setup.time1 = setup.time2 = StartingTime{0, std::int8_t(seconds)};
-        setup.shown1 = setup.shown2 = u"00:%1"_s.arg(seconds, 2, 10, QLatin1Char('0'));
+        applied.shown1 = applied.shown2 = u"00:%1"_s.arg(seconds, 2, 10, QLatin1Char('0'));
         setup.control.flagFall = flagFall;
         setup.method.overtime = overtime;
         setup.method.periods = 5;
         setup.method.periodSeconds = 30;
         setup.method.canadianMoves = 25;
         setup.method.canadianMinutes = 5;
-        game()->applyConfiguration(setup);
+        game()->applyConfiguration(applied);
     }
 
     // How dark a pixel is: 0 black, 255 white.
@@ -275,7 +276,7 @@ private Q_SLOTS:
         index()->showNames(u"María José Fernández"_s, u"Ana"_s);
         // "05:00" on both sides.
         GameSetup setup;
-        setup.time1 = setup.time2 = StartingTime{5, 0};
+        setup.setup.time1 = setup.setup.time2 = StartingTime{5, 0};
         setup.shown1 = setup.shown2 = u"05:00"_s;
         game()->applyConfiguration(setup);
         index()->toggleFullScreen();

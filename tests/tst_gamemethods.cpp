@@ -52,11 +52,11 @@ class TestGameMethods : public QObject
         if (seconds2 < 0)
             seconds2 = seconds;
         GameSetup setup;
-        setup.time1 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
-        setup.time2 = {std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)};
-        setup.control = method.stages;
-        setup.method = method;
-        setup.warning = {0, 0}; // no low-time threshold: only the methods' own warnings
+        setup.setup.time1 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.setup.time2 = {std::uint8_t(seconds2 / 60), std::int8_t(seconds2 % 60)};
+        setup.setup.control = method.stages;
+        setup.setup.method = method;
+        setup.setup.warning = {0, 0}; // no low-time threshold: only the methods' own warnings
         game.applyConfiguration(setup);
     }
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
             << u"Jugadas: 1 · 0 · Cuenta hacia arriba"_s;
 
         // 40 moves, then 60 minutes with a 5 s delay (1 move and 1 minute here).
-        const TimingMethod delayLater = staged(1, 1, {}, {StageMode::SimpleDelay, 5});
+        const TimingMethod delayLater = staged(1, 1, {}, {DelayMode::SimpleDelay, 5});
         QTest::newRow("stage modes: none in stage 1, the stage's minutes")
             << delayLater << 10 << u"p2 t1:100 p1"_s << 6900 << 1000 << 0 << 0 << 0 << 0
             << u"Jugadas: 1 · 0 · Etapa: 2 · 1"_s;
@@ -176,12 +176,12 @@ private Q_SLOTS:
             << delayLater << 10 << u"p2 t1:100 p1 p2 t1:260"_s << 6900 << 7000 << 0 << 0 << 0 << 0
             << u"Jugadas: 1 · 1 · Etapa: 2 · 2 · Retardo: 2,4 s"_s;
         // 90 minutes for 40 moves, then 30, with 30 s from move 1.
-        const TimingMethod fromOne = staged(1, 1, {StageMode::Fischer, 30}, {StageMode::Fischer, 30});
+        const TimingMethod fromOne = staged(1, 1, {DelayMode::Fischer, 30}, {DelayMode::Fischer, 30});
         QTest::newRow("stage modes: Fischer from the starting press")
             << fromOne << 10 << u"p2 t1:100 p1"_s << 900 + 3000 + 6000 << 4000 << 0 << 0 << 0 << 3000
             << u"Jugadas: 1 · 0 · Etapa: 2 · 1"_s;
         // Armageddon with 2 s from move 61 (move 2 here).
-        const TimingMethod armageddon = staged(1, 0, {}, {StageMode::Fischer, 2});
+        const TimingMethod armageddon = staged(1, 0, {}, {DelayMode::Fischer, 2});
         QTest::newRow("stage modes: Fischer from a later move")
             << armageddon << 10 << u"p2 t1:100 p1 p2 t1:100 p1"_s << 1000 << 1000 << 0 << 0 << 0 << 200
             << u"Jugadas: 2 · 1 · Etapa: 2 · 2"_s;
@@ -301,10 +301,10 @@ private Q_SLOTS:
 
         Game game;
         GameSetup setup;
-        setup.time1 = setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
-        setup.control = method.stages;
-        setup.method = method;
-        setup.warning.countMainTime = countMainTime;
+        setup.setup.time1 = setup.setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
+        setup.setup.control = method.stages;
+        setup.setup.method = method;
+        setup.setup.warning.countMainTime = countMainTime;
         game.applyConfiguration(setup);
         QStringList counted;
         connect(&game, &Game::countdown, this, [&](int n, int second) {
@@ -336,15 +336,15 @@ private Q_SLOTS:
         // clocks are corrected (P1 0:09, P2 0:20), P1 moves, P2's flag falls.
         const QString play = u"p2 t1:300 p1 t2:450 p2 t1:120 u t2:80 p2 a:0:09:0:0:20:0 t1:200 p1 t2:9000"_s;
         TimingMethod fischer;
-        fischer.stageTiming[0] = {StageMode::Fischer, 2};
+        fischer.stageTiming[0] = {DelayMode::Fischer, 2};
         TimingMethod bronstein;
-        bronstein.stageTiming[0] = {StageMode::Bronstein, 3};
+        bronstein.stageTiming[0] = {DelayMode::Bronstein, 3};
         TimingMethod delay;
-        delay.stageTiming[0] = {StageMode::SimpleDelay, 2};
+        delay.stageTiming[0] = {DelayMode::SimpleDelay, 2};
         QTest::newRow("Fischer") << fischer << 10 << play << u"M M U M A M F E"_s << false; // P1 already at 0:09
         QTest::newRow("Bronstein") << bronstein << 10 << play << u"M M U M A A M F E"_s << false;
         QTest::newRow("simple delay") << delay << 10 << play << u"M M U M A M F E"_s << false;
-        QTest::newRow("stages") << staged(1, 1, {StageMode::Fischer, 2}, {StageMode::Fischer, 2}) << 10 << play
+        QTest::newRow("stages") << staged(1, 1, {DelayMode::Fischer, 2}, {DelayMode::Fischer, 2}) << 10 << play
                                 << u"M M U M A A M F E"_s << true;
         QTest::newRow("byo-yomi") << byoYomi(2, 5) << 10 << play << u"M M U M A A M S P F E"_s << false;
         QTest::newRow("byo-yomi, a move in a period")

@@ -157,7 +157,9 @@ struct Model
         }
         if (method == Staged) {
             const int stage = stageOf(std::max(0, number - 1));
-            if (mode[stage] == Fischer)
+            // The starting press gets stage 1's Fischer seconds only when
+            // the time control gives it its increment.
+            if (mode[stage] == Fischer && (number > 0 || firstPressIncrement))
                 c.main = plusSeconds(c.main, seconds[stage]);
             else if (mode[stage] == Bronstein && number > 0)
                 c.main = std::min(c.main + std::min(c.used, seconds[stage] * 100), kMaxTime);
@@ -192,7 +194,8 @@ struct Model
     bool firstPressIncrement = true;
     bool stopOnFlagFall = false;
     bool finishedRecord = false; // the record is that of a game a flag fall ended
-    bool keys = false; // key mode: the buttons stay off
+    bool keys = false; // key mode or the external buttons: the buttons stay off
+    bool external = false; // the external buttons are the chosen input
     char16_t key[3] = {0, u'a', u'l'};
 
     // The increment: whole seconds up to 255:59, the hundredths kept.
@@ -275,10 +278,19 @@ struct Model
             button = {false, turno == 1, turno == 2};
     }
 
-    // Player n's external button: player n's key alone.
+    // The move buttons are on with the mouse, off otherwise.
+    void setInput(InputMode mode)
+    {
+        keys = mode != InputMode::Mouse;
+        external = mode == InputMode::ExternalButtons;
+        button = {false, !keys, !keys};
+    }
+
+    // Player n's external button: player n's key alone, while the external
+    // buttons are the chosen input.
     void pressPlayerKey(int n)
     {
-        if (fallen || (started && turno == 3 - n))
+        if (!external || fallen || (started && turno == 3 - n))
             return;
         const Kept before = beginPress();
         step(n, !started);
@@ -454,7 +466,7 @@ class TestGameModel : public QObject
     // come into play; the model takes the same.
     static void drawMethod(QRandomGenerator &random, GameSetup &setup, Model &model)
     {
-        TimingMethod &m = setup.method;
+        TimingMethod &m = setup.setup.method;
         model.method = static_cast<Method>(random.bounded(6));
         switch (model.method) {
         case Classic: break;
@@ -471,19 +483,19 @@ class TestGameModel : public QObject
         case Hourglass: m.overtime = Overtime::Hourglass; break;
         case CountUp: m.overtime = Overtime::CountUp; break;
         case Staged:
-            setup.control.stageCount = 2;
-            setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
-            setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
+            setup.setup.control.stageCount = 2;
+            setup.setup.control.stage1Moves = model.stage1Moves = 1 + random.bounded(3);
+            setup.setup.control.stage2Minutes = model.stage2Minutes = random.bounded(2);
             for (int stage : {1, 2}) {
                 model.mode[std::size_t(stage)] = static_cast<Mode>(random.bounded(4));
                 model.seconds[std::size_t(stage)] = random.bounded(6);
-                m.stageTiming[std::size_t(stage - 1)] = {static_cast<StageMode>(model.mode[std::size_t(stage)]),
+                m.stageTiming[std::size_t(stage - 1)] = {static_cast<DelayMode>(model.mode[std::size_t(stage)]),
                                                          model.seconds[std::size_t(stage)]};
             }
             // a mode in at least one stage, or it is the clock as it always was
             if (model.mode[1] == NoMode && model.mode[2] == NoMode) {
                 model.mode[2] = Fischer;
-                m.stageTiming[1].mode = StageMode::Fischer;
+                m.stageTiming[1].mode = DelayMode::Fischer;
             }
             break;
         }
@@ -541,6 +553,8 @@ private Q_SLOTS:
                     const int n = model.running;
                     modelFlagFalls += model.tick(n) ? 1 : 0;
                     game.tick(n);
+                    if (t % 97 == 0)
+                        game.tick(3 - n); // a late tick of the stopped clock's source: nothing
                 }
             } else if (kind < 75) {
                 action = QStringLiteral("Pausa");
@@ -577,6 +591,11 @@ private Q_SLOTS:
                 action = QStringLiteral("increment %1").arg(on ? u"on" : u"off");
                 game.setIncrementOn(on);
                 model.incrementOn = on;
+            } else if (kind < 98) {
+                const InputMode mode = InputMode(random.bounded(3));
+                action = QStringLiteral("input %1").arg(int(mode));
+                game.setInputMode(mode);
+                model.setInput(mode);
             } else {
                 const int s1 = 1 + random.bounded(120), s2 = 1 + random.bounded(120);
                 const int increment = random.bounded(20);
@@ -585,12 +604,12 @@ private Q_SLOTS:
                 const bool stop = random.bounded(2) == 0;
                 action = QStringLiteral("set-up %1 s, %2 s, +%3").arg(s1).arg(s2).arg(increment);
                 GameSetup setup;
-                setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
-                setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
-                setup.incremento = increment;
-                setup.incrementOn = on;
-                setup.control.firstPressIncrement = firstPress;
-                setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
+                setup.setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
+                setup.setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
+                setup.setup.increment = increment;
+                setup.setup.incrementOn = on;
+                setup.setup.control.firstPressIncrement = firstPress;
+                setup.setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
                 drawMethod(random, setup, model);
                 action += QStringLiteral(", method %1").arg(int(model.method));
                 game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),

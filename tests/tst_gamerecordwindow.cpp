@@ -10,6 +10,13 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QApplication>
+
+#include "savedpresets.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -110,6 +117,41 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
+    // The export's own file dialog, answered by a person: the record is
+    // written, and the saved-controls file, which only the two preset
+    // commands write, is left as it was (the dialog keeps no state there).
+    void fileDialogKeepsNoState()
+    {
+        QFile::remove(savedPresetsFile());
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                      + u"/QtProject.conf"_s);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"registro.csv"_s);
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                poll->deleteLater();
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        poll->start(10);
+        QVERIFY(openRecord());
+        click(recordWindow()->ui.exportar);
+        QVERIFY(QFile::exists(path));
+        // Neither the saved-controls file nor any other settings file holds
+        // the dialog's state.
+        QVERIFY2(!QFile::exists(savedPresetsFile()), qPrintable(savedPresetsFile()));
+        QDirIterator files(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("[FileDialog]"), qPrintable(file.fileName()));
+        }
+    }
+
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

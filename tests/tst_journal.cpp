@@ -38,7 +38,7 @@ bool sameTiming(const PlayerTiming &a, const PlayerTiming &b)
 
 bool sameProgress(const GameProgress &a, const GameProgress &b)
 {
-    return a.started == b.started && a.moves == b.moves && a.moveTicks == b.moveTicks && a.delayLeft == b.delayLeft
+    return a.started == b.started && a.moves == b.moves && a.moveTicks == b.moveTicks
         && a.ticksSincePress == b.ticksSincePress && a.lowThreshold == b.lowThreshold && a.lowWarned == b.lowWarned
         && a.wentLowSide == b.wentLowSide && a.periodUsedUpSide == b.periodUsedUpSide
         && a.recordedLeft == b.recordedLeft && a.fallenSide == b.fallenSide && sameTiming(a.timing[0], b.timing[0])
@@ -294,10 +294,10 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("datos/partida.json"));
         Game game;
         GameSetup setup;
-        setup.time1 = {5, 0};
-        setup.time2 = {4, 30};
-        setup.incremento = 3;
-        setup.incrementOn = true;
+        setup.setup.time1 = {5, 0};
+        setup.setup.time2 = {4, 30};
+        setup.setup.increment = 3;
+        setup.setup.incrementOn = true;
         game.applyConfiguration(setup);
         Journal journal(&game, [] { return PlayerNames{QStringLiteral("Ana"), QStringLiteral("Luis")}; }, path);
         journal.flush();
@@ -376,9 +376,9 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("partida.json"));
         Game game;
         GameSetup setup;
-        setup.time1 = {0, 2};
-        setup.time2 = {0, 2};
-        setup.control.flagFall = action;
+        setup.setup.time1 = {0, 2};
+        setup.setup.time2 = {0, 2};
+        setup.setup.control.flagFall = action;
         game.applyConfiguration(setup);
         Journal journal(&game, {}, path);
         game.pressButton(2);

@@ -32,6 +32,16 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The "Modo" list's index of a delay mode: Fischer, Bronstein, simple delay.
+int modeIndex(DelayMode mode)
+{
+    return int(mode) - int(DelayMode::Fischer);
+}
+
+} // namespace
 using monkey::kMaxTotalSeconds;
 
 class TestMonkey : public QObject, protected WindowTestFixture
@@ -678,7 +688,7 @@ private:
                        && hundredthsLeft(2) == before.minuto2 * 6000 + before.segundo2 * 100 + before.centesima2,
                    u"a refused apply changed a clock"_s);
             expectEqual(int(st().incremento), int(before.incremento), u"a refused apply changed the increment"_s);
-            expectEqual(int(st().control.delayMode), control.mode, u"a refused apply changed the mode"_s);
+            expectEqual(modeIndex(st().control.delayMode), control.mode, u"a refused apply changed the mode"_s);
             expectEqual(st().control.stageCount, control.stageCount, u"a refused apply changed the stages"_s);
             return;
         }
@@ -710,9 +720,9 @@ private:
     {
         const int mode = rng.below(3);
         begin(u"choose mode %1"_s.arg(mode));
-        const int before = int(st().control.delayMode);
+        const int before = modeIndex(st().control.delayMode);
         cf().ui.modo->setCurrentIndex(mode);
-        expectEqual(int(st().control.delayMode), before, u"the mode acts only with OK"_s);
+        expectEqual(modeIndex(st().control.delayMode), before, u"the mode acts only with OK"_s);
         expectMessages({});
     }
 
@@ -734,8 +744,10 @@ private:
         // outside this model: tst_gamemethods and tst_methodswindow play
         // them); the players' own and the commands that save and delete them
         // follow, with tests of their own.
-        const QList<QAction *> items
-            = ix().ui.controles->actions().mid(0, qsizetype(presets().size() - methodPresets().size()));
+        const auto classic = std::count_if(presets().begin(), presets().end(), [](const Preset &p) {
+            return p.setup.method.overtime == Overtime::None;
+        });
+        const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(classic));
         QAction *item = items[rng.below(int(items.size()))];
         begin(u"menu Controles habituales > %1"_s.arg(item->text()));
         const ClockState before = st();

@@ -4,9 +4,13 @@
 // deleted; the file is written only by a save or a delete, and a file that
 // cannot be read never stops the clock.
 #include "savedpresets.h"
+#include "startup.h"
 #include "windowtestfixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -93,6 +97,10 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
+    // Qt's own texts in Spanish, as the program has them: a standard button
+    // left as it is would read "Aceptar".
+    void initTestCase() { installQtTranslations(); }
+
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -121,7 +129,7 @@ private Q_SLOTS:
     {
         // a game of 3:00 against 2:30 with 2 s Bronstein is in force
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentIndex(int(DelayMode::Bronstein));
+        confUi().modo->setCurrentIndex(confUi().modo->findData(QVariant::fromValue(DelayMode::Bronstein)));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
         {
@@ -148,9 +156,9 @@ private Q_SLOTS:
         QCOMPARE(confUi().segundos2->text(), u"30"_s);
         QCOMPARE(confUi().valor->text(), u"2"_s);
         QVERIFY(confUi().usarinc->isChecked());
-        QCOMPARE(confUi().modo->currentIndex(), int(DelayMode::Bronstein));
+        QCOMPARE(confUi().modo->currentData().value<DelayMode>(), DelayMode::Bronstein);
         click(confUi().aplicar);
-        QCOMPARE(mainUi().jugadas->text(), u"Armagedón 3 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
+        QCOMPARE(mainUi().jugadas->text(), u"3:00 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
 
         // saved again under the same name: replaced, not added
         QVERIFY(saveAs(u"Club martes"_s));
@@ -171,6 +179,40 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList());
     }
 
+    // A control of a timing method comes back whole: its method, and the
+    // warning and flag-fall choice in force when it was saved.
+    void methodControlComesBack_data()
+    {
+        QTest::addColumn<QString>("readyMade");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("byo-yomi") << u"Go: 30 min + byo-yomi 5×30 s"_s << u"30 min + byo-yomi 5 × 0:30"_s;
+        QTest::newRow("Canadian") << u"Go: 20 min + canadiense 25 jugadas en 5 min"_s
+                                  << u"20 min + canadiense 25 en 5:00"_s;
+        QTest::newRow("hourglass") << u"Reloj de arena 1 min"_s << u"Reloj de arena 1:00"_s;
+    }
+    void methodControlComesBack()
+    {
+        QFETCH(QString, readyMade);
+        QFETCH(QString, summary);
+        item(readyMade)->trigger();
+        confUi().aviso1->setText(u"25"_s);
+        confUi().alCaer->setCurrentIndex(confUi().alCaer->findData(QVariant::fromValue(FlagFallAction::StopClocks)));
+        click(confUi().aplicar);
+        const Setup saved = game()->setupInForce();
+        QVERIFY(saveAs(u"Mío"_s));
+        restart();
+
+        item(u"Bala 1+0"_s)->trigger(); // another game and warning in between
+        confUi().aviso1->clear();
+        click(confUi().aplicar);
+        QVERIFY(game()->setupInForce() != saved);
+
+        item(u"Mío"_s)->trigger();
+        click(confUi().aplicar);
+        QVERIFY(game()->setupInForce() == saved);
+        QVERIFY2(mainUi().jugadas->text().startsWith(summary + u" · "_s), qPrintable(mainUi().jugadas->text()));
+    }
+
     // A name shows in the menu as typed, "&" included; a ready-made
     // control's name is refused with a message, and nothing is written.
     void namesAsTypedAndNoTwins()
@@ -185,6 +227,28 @@ private Q_SLOTS:
                                                  .arg(readyName))});
         QCOMPARE(menuItems().count(readyName), 1);
         QVERIFY(!QFile::exists(savedPresetsFile()));
+    }
+
+    // The name box says "OK" like the clock's windows and is wide enough for
+    // its whole title, with room beside it for the title bar's buttons.
+    void saveBoxShowsItsTitleWhole()
+    {
+        QString okText;
+        int width = 0;
+        QString title;
+        answerDialog([&](QInputDialog *dialog) {
+            const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okText = buttons ? buttons->button(QDialogButtonBox::Ok)->text() : QString();
+            width = dialog->width();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        item(commands()[0])->trigger();
+        QCOMPARE(okText, u"OK"_s);
+        QCOMPARE(title, u"Guardar como control habitual"_s);
+        const QFontMetrics metrics(QApplication::font());
+        const int titleBarButtons = 150;
+        QVERIFY2(width >= metrics.horizontalAdvance(title) + titleBarButtons, qPrintable(QString::number(width)));
     }
 
     void cancelSavesNothing()

@@ -13,13 +13,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The timing method: " stage modes 0:0 2:5 0:0 overtime 1 5x30 0/0" with
+// each stage's mode and seconds, then the overtime with its periods and
+// seconds and its Canadian moves and minutes.
+QString describe(const TimingMethod &m)
+{
+    QString text = u" stage modes"_s;
+    for (const StageTiming &t : m.stageTiming)
+        text += u" %1:%2"_s.arg(int(t.mode)).arg(t.seconds);
+    return text + u" overtime %1 %2x%3 %4/%5"_s.arg(int(m.overtime)).arg(m.periods).arg(m.periodSeconds)
+                      .arg(m.canadianMoves).arg(m.canadianMinutes);
+}
+
 // The test's own description of a preset, field by field.
 QString describe(const Preset &p)
 {
+    const Setup &s = p.setup;
     return u"%1 %2:%3 %4:%5 inc %6 mode %7 stages %8 %9/%10 %11/%12"_s.arg(p.name)
-        .arg(p.time1.minutos).arg(p.time1.segundos).arg(p.time2.minutos).arg(p.time2.segundos)
-        .arg(p.incrementSeconds).arg(int(p.control.delayMode)).arg(p.control.stageCount)
-        .arg(p.control.stage1Moves).arg(p.control.stage2Minutes).arg(p.control.stage2Moves).arg(p.control.stage3Minutes);
+        .arg(s.time1.minutos).arg(s.time1.segundos).arg(s.time2.minutos).arg(s.time2.segundos)
+        .arg(s.incrementOn ? s.increment : 0).arg(int(s.control.delayMode)).arg(s.control.stageCount)
+        .arg(s.control.stage1Moves).arg(s.control.stage2Minutes).arg(s.control.stage2Moves).arg(s.control.stage3Minutes)
+        + describe(s.method);
 }
 
 QVariantMap goodMap()
@@ -69,14 +83,19 @@ private Q_SLOTS:
             p = ::presets()[std::size_t(index)];
         } else {
             p.name = u"Mío: 1:30 + 40 jugadas"_s;
-            p.time1 = {1, 30};
-            p.time2 = {0, 59};
-            p.incrementSeconds = 49;
-            p.control = {DelayMode::SimpleDelay, 3, 40, 20, 60, 15};
+            p.setup.time1 = {1, 30};
+            p.setup.time2 = {0, 59};
+            p.setup.increment = 49;
+            p.setup.incrementOn = true;
+            p.setup.control = {DelayMode::SimpleDelay, 3, 40, 20, 60, 15};
+            p.setup.warning = {0, 45, true};
+            p.setup.method.stageTiming = {StageTiming{DelayMode::None, 0}, StageTiming{DelayMode::Bronstein, 5},
+                                    StageTiming{DelayMode::Fischer, 30}};
         }
         const std::optional<Preset> back = presetFromMap(presetToMap(p));
         QVERIFY(back);
         QCOMPARE(describe(*back), describe(p));
+        QVERIFY(back->setup == p.setup); // the warning and the flag-fall choice too
 
         // and through the store
         {
@@ -88,6 +107,7 @@ private Q_SLOTS:
         QCOMPARE(saved.unreadable, 0);
         QCOMPARE(int(saved.presets.size()), 2);
         QCOMPARE(describe(saved.presets[1]), describe(p));
+        QVERIFY(saved.presets[1].setup == p.setup);
     }
 
     // A map with one value changed (or removed, when the value is invalid).
@@ -98,6 +118,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("readable");
         QTest::newRow("as saved") << u"modo"_s << QVariant(1) << true;
         QTest::newRow("a number typed as text") << u"minutos1"_s << QVariant(u" 7 "_s) << true;
+        QTest::newRow("unknown method") << u"metodo"_s << QVariant(5) << false;
+        QTest::newRow("byo-yomi without its periods") << u"metodo"_s << QVariant(int(Overtime::ByoYomi)) << false;
+        QTest::newRow("hourglass") << u"metodo"_s << QVariant(int(Overtime::Hourglass)) << true;
         QTest::newRow("no name") << u"nombre"_s << QVariant(u"  "_s) << false;
         QTest::newRow("minutes missing") << u"minutos2"_s << QVariant() << false;
         QTest::newRow("minutes not a number") << u"minutos1"_s << QVariant(u"cinco"_s) << false;
@@ -222,17 +245,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("incrementOn");
         QTest::addColumn<int>("stages");
+        QTest::addColumn<int>("overtime");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("increment on, no stages") << true << 1 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 1 0/0 0/0"_s;
-        QTest::newRow("increment off") << false << 1 << u"Hoy 5:0 4:30 inc 0 mode 1 stages 1 0/0 0/0"_s;
-        QTest::newRow("two stages") << true << 2 << u"Hoy 5:0 4:30 inc 3 mode 1 stages 2 40/30 20/15"_s;
+        const QString none = u" stage modes 0:0 0:0 0:0 overtime 0 0x0 0/0"_s;
+        QTest::newRow("increment on, no stages") << true << 1 << 0 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 1 0/0 0/0"_s + none;
+        QTest::newRow("increment off") << false << 1 << 0 << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0"_s + none;
+        QTest::newRow("two stages") << true << 2 << 0 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 2 40/30 20/15"_s + none;
+        QTest::newRow("byo-yomi") << false << 1 << int(Overtime::ByoYomi)
+                                  << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0 stage modes 0:0 0:0 0:0 overtime 1 5x30 0/0"_s;
     }
     void presetInForce()
     {
         QFETCH(bool, incrementOn);
         QFETCH(int, stages);
         QFETCH(QString, expected);
+        QFETCH(int, overtime);
         ClockState state;
+        state.method.overtime = Overtime(overtime);
+        if (state.method.overtime == Overtime::ByoYomi) {
+            state.method.periods = 5;
+            state.method.periodSeconds = 30;
+        }
         state.aplicado1 = {5, 0};
         state.aplicado2 = {4, 30};
         state.incremento = 3;

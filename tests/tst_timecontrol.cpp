@@ -265,8 +265,8 @@ private Q_SLOTS:
         QCOMPARE(int(s.turno), 1);
         QCOMPARE(movesDone(s, 2), 2);
         QCOMPARE(s.record.back().used, 0);
-        if (mode == DelayMode::Bronstein)
-            QVERIFY(out.newTime2);
+        QVERIFY(!out.newTime2); // nothing used, nothing given back
+
         kit::run(s, 1, 100);
         const MoveResult in = completeMoveByButton(s, 1);
         QCOMPARE(left(s, 1), 30000 - p1Loses);
@@ -391,18 +391,19 @@ private Q_SLOTS:
         const auto &list = presets();
         const auto found = std::find_if(list.begin(), list.end(), [&](const Preset &p) { return p.name == name; });
         QVERIFY(found != list.end());
-        const QList<int> got{found->time1.minutos * 60 + found->time1.segundos, found->time2.minutos * 60 + found->time2.segundos,
-                             found->incrementSeconds, found->control.stageCount, found->control.stage1Moves,
-                             found->control.stage2Minutes};
+        const Setup &f = found->setup;
+        const QList<int> got{f.time1.minutos * 60 + f.time1.segundos, f.time2.minutos * 60 + f.time2.segundos,
+                             f.incrementOn ? f.increment : 0, f.control.stageCount, f.control.stage1Moves,
+                             f.control.stage2Minutes};
         QCOMPARE(got, values);
-        QCOMPARE(found->control.delayMode, mode);
+        QCOMPARE(f.control.delayMode, mode);
     }
 
     void presetsPassTheChecks()
     {
         for (const Preset &p : presets()) {
-            QVERIFY(p.incrementSeconds >= 0 && p.incrementSeconds < 50);
-            const TimeControl &c = p.control;
+            QVERIFY(p.setup.increment >= 0 && p.setup.increment < 50);
+            const TimeControl &c = p.setup.control;
             const TimeControlTexts typed{c.delayMode, c.stageCount, QString::number(c.stage1Moves),
                                          QString::number(c.stage2Moves), QString::number(c.stage2Minutes),
                                          QString::number(c.stage3Minutes), {}, {}};
@@ -416,7 +417,7 @@ private Q_SLOTS:
     {
         const Preset &p = *std::find_if(presets().begin(), presets().end(),
                                         [](const Preset &q) { return q.name.startsWith(u"Clásicas"_s); });
-        ClockState s = kit::game(5400, 5400, p.incrementSeconds, p.control.delayMode, p.control);
+        ClockState s = kit::game(5400, 5400, p.setup.increment, p.setup.control.delayMode, p.setup.control);
         kit::press(s, 2);
         for (int move = 1; move <= 41; ++move) {
             const int before = left(s, 1);

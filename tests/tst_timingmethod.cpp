@@ -3,6 +3,7 @@
 // mode per stage, with the expected values worked out by hand from the rules
 // (a byo-yomi period is 3000 ticks, a Canadian one 30000, a minute 6000).
 #include "clocktestkit.h"
+#include "presets.h"
 #include "timingmethod.h"
 
 #include <QTest>
@@ -304,7 +305,7 @@ private Q_SLOTS:
         delayed.stages.stageCount = 2;
         delayed.stages.stage1Moves = 40;
         delayed.stages.stage2Minutes = 60;
-        delayed.stageTiming[1] = {StageMode::SimpleDelay, 5};
+        delayed.stageTiming[1] = {DelayMode::SimpleDelay, 5};
         // 40 × 10 s off 120:00 = 113:20, then +60:00.
         QTest::newRow("120/40: move 40 adds 60 min, no delay yet")
             << delayed << 720000 << 40 << 1000 << 1040000 << 0 << 2;
@@ -319,7 +320,7 @@ private Q_SLOTS:
         classical.stages.stageCount = 2;
         classical.stages.stage1Moves = 40;
         classical.stages.stage2Minutes = 30;
-        classical.stageTiming[0] = classical.stageTiming[1] = {StageMode::Fischer, 30};
+        classical.stageTiming[0] = classical.stageTiming[1] = {DelayMode::Fischer, 30};
         QTest::newRow("90/40 + 30, +30 s: move 39") << classical << 540000 << 39 << 6000 << 543000 - 39 * 3000 << 3000
                                                     << 0;
         QTest::newRow("90/40 + 30, +30 s: move 40") << classical << 540000 << 40 << 6000 << 603000 << 3000 << 2;
@@ -329,20 +330,20 @@ private Q_SLOTS:
         TimingMethod armageddon;
         armageddon.stages.stageCount = 2;
         armageddon.stages.stage1Moves = 60;
-        armageddon.stageTiming[1] = {StageMode::Fischer, 2};
+        armageddon.stageTiming[1] = {DelayMode::Fischer, 2};
         QTest::newRow("Armageddon: move 60 gets nothing") << armageddon << 30000 << 60 << 100 << 24000 << 0 << 2;
         QTest::newRow("Armageddon: move 61 gets 2 s") << armageddon << 30000 << 61 << 100 << 24100 << 200 << 0;
 
         TimingMethod bronstein;
-        bronstein.stageTiming[0] = {StageMode::Bronstein, 3};
+        bronstein.stageTiming[0] = {DelayMode::Bronstein, 3};
         QTest::newRow("Bronstein 3 s, 1.5 s moves: all given back") << bronstein << 30000 << 4 << 150 << 30000 << 150
                                                                      << 0;
         QTest::newRow("Bronstein 3 s, 5 s moves: 3 s back") << bronstein << 30000 << 4 << 500 << 29200 << 300 << 0;
 
         TimingMethod threeStages;
         threeStages.stages = {DelayMode::Fischer, 3, 2, 1, 1, 2};
-        threeStages.stageTiming = {StageTiming{StageMode::None, 0}, StageTiming{StageMode::Fischer, 10},
-                                   StageTiming{StageMode::Bronstein, 5}};
+        threeStages.stageTiming = {StageTiming{DelayMode::None, 0}, StageTiming{DelayMode::Fischer, 10},
+                                   StageTiming{DelayMode::Bronstein, 5}};
         // Moves of 20 s from 10:00: 1, 2 in stage 1 (+1 min after 2), 3 in
         // stage 2 (+10 s, then +2 min), 4 in stage 3 (5 s back).
         QTest::newRow("three stages, move 2") << threeStages << 60000 << 2 << 2000 << 62000 << 0 << 2;
@@ -582,7 +583,7 @@ private Q_SLOTS:
                               u"sin etapas ni incremento."_s;
         QTest::newRow("byo-yomi with stages") << bad << plain;
         bad = go;
-        bad.stageModes[0] = StageMode::Fischer;
+        bad.stageModes[0] = DelayMode::Fischer;
         QTest::newRow("byo-yomi with an increment") << bad << plain;
 
         TimingMethodTexts ca;
@@ -598,7 +599,7 @@ private Q_SLOTS:
 
         TimingMethodTexts staged;
         staged.stages.stageCount = 2;
-        staged.stageModes = {StageMode::None, StageMode::SimpleDelay, StageMode::Fischer};
+        staged.stageModes = {DelayMode::None, DelayMode::SimpleDelay, DelayMode::Fischer};
         staged.stageSeconds = {u"x"_s, u"5"_s, u"x"_s}; // stage 1 has no mode, stage 3 is not played
         QTest::newRow("a delay in stage 2 only") << staged << QString();
         staged.stageSeconds[1] = u"50"_s;
@@ -617,41 +618,47 @@ private Q_SLOTS:
     {
         TimingMethodTexts t;
         t.stages.stageCount = 2;
-        t.stageModes = {StageMode::Bronstein, StageMode::SimpleDelay, StageMode::Fischer};
+        t.stageModes = {DelayMode::Bronstein, DelayMode::SimpleDelay, DelayMode::Fischer};
         t.stageSeconds = {u"3"_s, u"5"_s, u"9"_s};
         const TimingMethodCheck check = checkTimingMethod(t);
         QVERIFY(check.accepted);
-        QCOMPARE(check.method.stageTiming[0].mode, StageMode::Bronstein);
+        QCOMPARE(check.method.stageTiming[0].mode, DelayMode::Bronstein);
         QCOMPARE(check.method.stageTiming[0].seconds, 3);
-        QCOMPARE(check.method.stageTiming[1].mode, StageMode::SimpleDelay);
+        QCOMPARE(check.method.stageTiming[1].mode, DelayMode::SimpleDelay);
         QCOMPARE(check.method.stageTiming[1].seconds, 5);
-        QCOMPARE(check.method.stageTiming[2].mode, StageMode::None); // stage 3 is not played
+        QCOMPARE(check.method.stageTiming[2].mode, DelayMode::None); // stage 3 is not played
         QCOMPARE(check.method.stages.stageCount, 2);
     }
 
     void presets()
     {
-        const std::vector<MethodPreset> &list = methodPresets();
+        std::vector<Preset> list;
+        for (const Preset &p : ::presets()) {
+            if (p.setup.method.overtime != Overtime::None)
+                list.push_back(p);
+        }
         QCOMPARE(int(list.size()), 4);
+        const auto method = [&](std::size_t i) { return list[i].setup.method; };
         QCOMPARE(list[0].name, u"Go: 30 min + byo-yomi 5×30 s"_s);
-        QCOMPARE(list[0].method.overtime, Overtime::ByoYomi);
-        QCOMPARE(list[0].method.periods, 5);
-        QCOMPARE(list[0].method.periodSeconds, 30);
-        QCOMPARE(int(list[0].time1.minutos), 30);
+        QCOMPARE(method(0).overtime, Overtime::ByoYomi);
+        QCOMPARE(method(0).periods, 5);
+        QCOMPARE(method(0).periodSeconds, 30);
+        QCOMPARE(int(list[0].setup.time1.minutos), 30);
         QCOMPARE(list[1].name, u"Go: 20 min + canadiense 25 jugadas en 5 min"_s);
-        QCOMPARE(list[1].method.overtime, Overtime::Canadian);
-        QCOMPARE(list[1].method.canadianMoves, 25);
-        QCOMPARE(list[1].method.canadianMinutes, 5);
-        QCOMPARE(int(list[1].time2.minutos), 20);
+        QCOMPARE(method(1).overtime, Overtime::Canadian);
+        QCOMPARE(method(1).canadianMoves, 25);
+        QCOMPARE(method(1).canadianMinutes, 5);
+        QCOMPARE(int(list[1].setup.time2.minutos), 20);
         QCOMPARE(list[2].name, u"Reloj de arena 1 min"_s);
-        QCOMPARE(list[2].method.overtime, Overtime::Hourglass);
-        QCOMPARE(int(list[2].time1.minutos), 1);
-        QCOMPARE(int(list[2].time2.minutos), 1);
+        QCOMPARE(method(2).overtime, Overtime::Hourglass);
+        QCOMPARE(int(list[2].setup.time1.minutos), 1);
+        QCOMPARE(int(list[2].setup.time2.minutos), 1);
         QCOMPARE(list[3].name, u"Sin límite (cuenta hacia arriba)"_s);
-        QCOMPARE(list[3].method.overtime, Overtime::CountUp);
-        for (const MethodPreset &p : list) {
-            QCOMPARE(int(p.time1.segundos), 0);
-            QCOMPARE(p.time1.minutos, p.time2.minutos);
+        QCOMPARE(method(3).overtime, Overtime::CountUp);
+        for (const Preset &p : list) {
+            QCOMPARE(int(p.setup.time1.segundos), 0);
+            QCOMPARE(p.setup.time1.minutos, p.setup.time2.minutos);
+            QVERIFY(!p.setup.incrementOn);
         }
     }
 };

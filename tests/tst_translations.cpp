@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts read Spanish once the start-up has installed Qt's
 // translations, while the clock's own captions stay as they are: the "OK"
-// of its message boxes.
+// of its message boxes. The clock's texts with a count take the Spanish
+// plural forms the start-up installs.
+#include "journal.h"
 #include "messagebox.h"
 #include "startup.h"
 
@@ -22,7 +24,32 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installQtTranslations(); }
+    void initTestCase()
+    {
+        installQtTranslations();
+        QVERIFY(installClockPlurals());
+    }
+
+    // The clock's texts with a count say "1 jugada" and "2 jugadas".
+    void pluralsInSpanish_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << 0 << u"0 jugadas"_s;
+        QTest::newRow("one") << 1 << u"1 jugada"_s;
+        QTest::newRow("two") << 2 << u"2 jugadas"_s;
+    }
+    void pluralsInSpanish()
+    {
+        QFETCH(int, moves);
+        QFETCH(QString, said);
+        JournalEntry entry;
+        entry.names = {u"Ana"_s, u"Luis"_s};
+        entry.state.game.moves = {moves / 2, moves - moves / 2};
+        entry.running = 0;
+        const QString question = interruptedGameQuestion(entry);
+        QVERIFY2(question.contains(u", "_s + said + u", en pausa"_s), qPrintable(question));
+    }
 
     void textFieldMenuInSpanish()
     {

@@ -44,9 +44,10 @@ Tconfigurar::Tconfigurar(Forms &forms)
             (this->*kChoices[id])();
     });
 
-    // The delay modes, each item holding its DelayMode.
+    // The delay modes in the list's order, each item holding its DelayMode.
+    int item = 0;
     for (const DelayMode mode : {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay})
-        ui.modo->setItemData(static_cast<int>(mode), QVariant::fromValue(mode));
+        ui.modo->setItemData(item++, QVariant::fromValue(mode));
     for (const FlagFallAction action : {FlagFallAction::ResetClocks, FlagFallAction::StopClocks})
         ui.alCaer->setItemData(static_cast<int>(action), QVariant::fromValue(action));
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
@@ -236,19 +237,20 @@ void Tconfigurar::fillPreset(const Preset &preset)
 {
     if (!m_beforePreset)
         m_beforePreset = std::make_unique<FormState>(formState());
-    ui.minutos1->setText(QString::number(preset.time1.minutos));
-    ui.segundos1->setText(twoDigitText(preset.time1.segundos));
-    ui.minutos2->setText(QString::number(preset.time2.minutos));
-    ui.segundos2->setText(twoDigitText(preset.time2.segundos));
+    const Setup &setup = preset.setup;
+    ui.minutos1->setText(QString::number(setup.time1.minutos));
+    ui.segundos1->setText(twoDigitText(setup.time1.segundos));
+    ui.minutos2->setText(QString::number(setup.time2.minutos));
+    ui.segundos2->setText(twoDigitText(setup.time2.segundos));
     {
         const QSignalBlocker quiet(ui.usarinc);
-        ui.usarinc->setChecked(preset.incrementSeconds > 0);
+        ui.usarinc->setChecked(setup.incrementOn);
     }
     ui.valor->setEnabled(ui.usarinc->isChecked());
-    ui.valor->setText(QString::number(preset.incrementSeconds));
-    ui.incPrimera->setChecked(preset.control.firstPressIncrement);
-    ui.modo->setCurrentIndex(ui.modo->findData(QVariant::fromValue(preset.control.delayMode)));
-    const TimeControl &c = preset.control;
+    ui.valor->setText(QString::number(setup.increment));
+    ui.incPrimera->setChecked(setup.control.firstPressIncrement);
+    ui.modo->setCurrentIndex(ui.modo->findData(QVariant::fromValue(setup.control.delayMode)));
+    const TimeControl &c = setup.control;
     ui.usaretapas->setChecked(c.stageCount > 1);
     if (c.stageCount > 1) {
         ui.resto2->setChecked(c.stageCount == 2);
@@ -259,7 +261,18 @@ void Tconfigurar::fillPreset(const Preset &preset)
             ui.minutosEtapa3->setText(QString::number(c.stage3Minutes));
         }
     }
-    fillMethod(preset.method);
+    fillMethod(setup.method);
+    // An own control brings its warning and flag-fall choice; a ready-made
+    // one leaves them as configured.
+    if (preset.whole) {
+        const auto warningText = [](int seconds) {
+            return seconds == kAutomaticWarning ? QString() : QString::number(seconds);
+        };
+        ui.aviso1->setText(warningText(setup.warning.seconds1));
+        ui.aviso2->setText(warningText(setup.warning.seconds2));
+        ui.contarPrincipal->setChecked(setup.warning.countMainTime);
+        ui.alCaer->setCurrentIndex(ui.alCaer->findData(QVariant::fromValue(c.flagFall)));
+    }
 }
 
 // --- the set-up kept between runs ----------------------------------------------
@@ -378,18 +391,20 @@ void Tconfigurar::apply()
     }
 
     TIndex &index = *m_forms.Index;
-    GameSetup setup;
+    GameSetup applied;
+    Setup &setup = applied.setup;
     setup.time1 = check.time1;
     setup.time2 = check.time2;
-    setup.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
-    setup.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
-    setup.incremento = check.incremento;
+    applied.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
+    applied.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
+    setup.increment = check.incremento;
     setup.incrementOn = ui.usarinc->isChecked();
     setup.control = timeControl.control;
     setup.warning = timeControl.warning;
     setup.method = method.method;
+    setup.method.stages = {};
     index.showNames(ui.nombre1->text(), ui.nombre2->text());
-    game()->applyConfiguration(setup);
+    game()->applyConfiguration(applied);
     m_beforePreset.reset();
     hide();
     index.show();
@@ -399,7 +414,7 @@ void Tconfigurar::apply()
 // --- timing methods --------------------------------------------------------
 
 namespace {
-// The lists hold the modes and methods in StageMode's and Overtime's order.
+// The lists hold the modes and methods in DelayMode's and Overtime's order.
 template<typename Enum>
 Enum chosen(const QComboBox *list)
 {
@@ -427,7 +442,7 @@ void Tconfigurar::enableMethodFields()
     QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
     QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
     for (int i = 0; i < 3; ++i)
-        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<StageMode>(modes[i]) != StageMode::None);
+        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<DelayMode>(modes[i]) != DelayMode::None);
     const Overtime overtime = chosen<Overtime>(ui.metodo);
     ui.periodos->setEnabled(overtime == Overtime::ByoYomi);
     ui.segundosPeriodo->setEnabled(overtime == Overtime::ByoYomi);
@@ -439,8 +454,8 @@ TimingMethodTexts Tconfigurar::timingMethodTexts(const TimeControl &stages) cons
 {
     TimingMethodTexts texts;
     texts.stages = stages;
-    texts.stageModes = {chosen<StageMode>(ui.modoEtapa1), chosen<StageMode>(ui.modoEtapa2),
-                        chosen<StageMode>(ui.modoEtapa3)};
+    texts.stageModes = {chosen<DelayMode>(ui.modoEtapa1), chosen<DelayMode>(ui.modoEtapa2),
+                        chosen<DelayMode>(ui.modoEtapa3)};
     texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
     texts.overtime = chosen<Overtime>(ui.metodo);
     texts.periods = ui.periodos->text();

@@ -486,7 +486,7 @@ void TIndex::toggleFullScreen()
 void TIndex::Configuracin1Click()
 {
     m_game->stopClocks();
-    ShowMessage(QStringLiteral("La partida será pausada"));
+    ShowMessage(tr("La partida será pausada"));
     m_forms.configurar->show();
     m_forms.configurar->raise();
     m_forms.configurar->activateWindow();

@@ -7,6 +7,7 @@
 #include "timingmethod.h"
 #include "Index.h"
 #include "messagebox.h"
+#include "playernames.h"
 
 #include <QStyle>
 
@@ -31,6 +32,12 @@ Tajustar::Tajustar(Forms &forms)
 
 void Tajustar::showFor(const ClockState &state)
 {
+    const PlayerNames names = shownPlayerNames(*m_forms.Index);
+    // The names as typed: a "&" is no shortcut mark in a title.
+    ui.jugador1->setTitle(QString(names[0]).replace(u'&', QStringLiteral("&&")));
+    ui.jugador2->setTitle(QString(names[1]).replace(u'&', QStringLiteral("&&")));
+    ui.etiquetaRestantes1->setText(names[0]);
+    ui.etiquetaRestantes2->setText(names[1]);
     for (int n : {1, 2}) {
         const int left = hundredthsLeft(state, n);
         field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(twoDigits(left / 6000));
@@ -91,14 +98,13 @@ void Tajustar::showOvertimeFor(const ClockState &state)
     const Overtime overtime = state.method.overtime;
     const bool byoYomi = overtime == Overtime::ByoYomi;
     const bool used = byoYomi || overtime == Overtime::Canadian;
-    ui.etiquetaRestantes->setText(byoYomi ? QStringLiteral("Periodos restantes") : QStringLiteral("Jugadas del periodo"));
+    ui.etiquetaRestantes->setText(byoYomi ? tr("Periodos restantes") : tr("Jugadas del periodo"));
     for (int n : {1, 2}) {
         QLineEdit *left = n == 1 ? ui.restantes1 : ui.restantes2;
         const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
         left->setEnabled(used);
         left->setText(used ? QString::number(byoYomi ? timing.periodsLeft : timing.movesLeft) : QString());
-        left->setAccessibleName((byoYomi ? QStringLiteral("Periodos restantes del jugador %1")
-                                         : QStringLiteral("Jugadas del periodo del jugador %1"))
+        left->setAccessibleName((byoYomi ? tr("Periodos restantes del jugador %1") : tr("Jugadas del periodo del jugador %1"))
                                     .arg(n));
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ajustar tiempos…": a window in which an arbiter corrects each player's
-// remaining time (minutes and seconds) and completed moves. The main window
+// remaining time (minutes and seconds) and completed moves, each player named
+// as the main window names them ("Jugador n" for a blank name). The main window
 // pauses the game and opens it; it is modal, so nothing else moves while it
 // is open. OK checks the six fields with the rules of adjust.h: a refused
 // field is reported in an error box, focused and selected, and the window

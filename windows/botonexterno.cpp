@@ -178,8 +178,7 @@ void TBotonExterno::gamePressed(int player)
         showPress(player);
         return;
     }
-    if (externalButtonsInUse())
-        m_forms.Index->externalPress(player);
+    m_forms.Index->externalPress(player); // the game takes it in the external buttons' mode only
 }
 
 void TBotonExterno::gamePortLost(const QString &text)

@@ -6,6 +6,7 @@
 #include "gamerecord.h"
 #include "Index.h"
 #include "messagebox.h"
+#include "playernames.h"
 #include "recordmodel.h"
 
 #include <QClipboard>
@@ -17,29 +18,66 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
 namespace {
 
-// Why the file could not be written, in Spanish, with the system's own words
-// after it when no plainer reason is known.
-QString failureReason(const QString &path, const QSaveFile &file)
+// The whole message for a file that could not be written, naming it and the
+// reason, with the system's own words when no plainer reason is known.
+QString failureMessage(const QString &path, const QSaveFile &file)
 {
     const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
     if (info.isDir())
-        return QStringLiteral("es una carpeta");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: es una carpeta.").arg(shown);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("la carpeta no existe");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: la carpeta no existe.").arg(shown);
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("no hay permiso para escribir en el archivo");
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.")
+            .arg(shown);
     if (!QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("no hay permiso para escribir en la carpeta");
-    const QString what = file.error() == QFileDevice::WriteError
-        ? QStringLiteral("no se pudo escribir (el disco puede estar lleno)")
-        : QStringLiteral("no se pudo crear el archivo");
-    return QStringLiteral("%1 (%2)").arg(what, file.errorString());
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.")
+            .arg(shown);
+    if (file.error() == QFileDevice::WriteError)
+        return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar "
+                             "lleno) (%2).")
+            .arg(shown, file.errorString());
+    return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).")
+        .arg(shown, file.errorString());
 }
+
+// Qt's file dialog keeps its folder, history and view in the user's
+// settings (a "[FileDialog]" group) when it closes. The clock writes no
+// settings but its saved controls: while this guard lives, that state goes
+// to a folder of its own, removed afterwards.
+class DialogStateAside
+{
+public:
+    DialogStateAside()
+    {
+        if (!m_folder.isValid())
+            return; // no folder to put it in: Qt keeps it where it always does
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+    ~DialogStateAside()
+    {
+        if (!m_folder.isValid())
+            return;
+        const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, usual);
+    }
+    DialogStateAside(const DialogStateAside &) = delete;
+    DialogStateAside &operator=(const DialogStateAside &) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
 
 } // namespace
 
@@ -54,8 +92,8 @@ Tregistro::Tregistro(Forms &forms)
     ui.tabla->horizontalHeader()->setStretchLastSection(true);
     ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
     chooseFile = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar el registro"), proposed,
-                                            QStringLiteral("CSV (*.csv)"));
+        const DialogStateAside aside;
+        return QFileDialog::getSaveFileName(parent, tr("Exportar el registro"), proposed, tr("CSV (*.csv)"));
     };
     connect(ui.exportar, &QPushButton::clicked, this, &Tregistro::exportarClick);
     connect(ui.copiar, &QPushButton::clicked, this, &Tregistro::copiarClick);
@@ -84,7 +122,8 @@ void Tregistro::refresh()
     ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
     QStringList header;
     for (const QStringList &line : recordSheetHeader(record, info))
-        header << tr("%1: %2").arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
+        header << tr("%1: %2", "a line of the record's header: what, then its value")
+                      .arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
     ui.cabecera->setText(header.join(QStringLiteral(" · ")));
     // The names and the events whole.
     ui.tabla->resizeColumnsToContents();
@@ -108,26 +147,18 @@ RecordSheet Tregistro::sheet() const
 
 PlayerNames Tregistro::playerNames() const
 {
-    const QLabel *const labels[] = {m_forms.Index->ui.nombre1, m_forms.Index->ui.nombre2};
-    PlayerNames names;
-    for (int n = 0; n < 2; ++n) {
-        names[std::size_t(n)] = labels[n]->text().trimmed();
-        if (names[std::size_t(n)].isEmpty())
-            names[std::size_t(n)] = tr("Jugador %1").arg(n + 1);
-    }
-    return names;
+    return shownPlayerNames(*m_forms.Index);
 }
 
 void Tregistro::exportarClick()
 {
-    const QString path = chooseFile(this, QDir::home().filePath(QStringLiteral("partida.csv")));
+    const QString path = chooseFile(this, QDir::home().filePath(tr("partida.csv", "the file name proposed for an export")));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
     const QByteArray text = recordCsv(m_forms.Index->game()->state().record, sheet(), QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        ShowErrorMessage(QStringLiteral("No se pudo guardar el registro en \u00AB%1\u00BB: %2.")
-                             .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
+        ShowErrorMessage(failureMessage(path, file));
     }
 }
 

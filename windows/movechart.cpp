@@ -26,7 +26,7 @@ double axisStep(double maxSeconds)
 
 QString secondsLabel(double seconds)
 {
-    return QLocale().toString(seconds, 'g', 4) + QStringLiteral(" s");
+    return MoveChart::tr("%1 s", "seconds on the chart's axis").arg(QLocale().toString(seconds, 'g', 4));
 }
 
 } // namespace

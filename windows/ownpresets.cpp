@@ -7,12 +7,28 @@
 #include "savedpresets.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The width a box needs to show its whole title: the title in the
+// application's font, with room on either side for the window manager's icon
+// and buttons (about six lines' height each).
+int titleRoom(const QWidget &box)
+{
+    const QFontMetrics metrics(QApplication::font());
+    return metrics.horizontalAdvance(box.windowTitle()) + 2 * 6 * metrics.height();
+}
+
+} // namespace
 
 OwnPresets::OwnPresets(TIndex *window, QMenu *menu)
     : QObject(window)
@@ -66,11 +82,20 @@ void OwnPresets::save()
 
 void OwnPresets::guardarClick()
 {
-    bool ok = false;
-    const QString name = QInputDialog::getText(m_window, tr("Guardar como control habitual"),
-                                               tr("Nombre del control:"), QLineEdit::Normal, QString(), &ok)
-                             .trimmed();
-    if (!ok || name.isEmpty())
+    // The box says "OK" like the clock's other windows, and is wide enough
+    // for its whole title beside the title bar's buttons.
+    QInputDialog box(m_window);
+    box.setWindowTitle(tr("Guardar como control habitual"));
+    box.setLabelText(tr("Nombre del control:"));
+    box.setOkButtonText(QStringLiteral("OK"));
+    // The box sizes itself to its layout (built by the calls above): the
+    // line's width sets its own.
+    if (auto *line = box.findChild<QLineEdit *>())
+        line->setMinimumWidth(titleRoom(box));
+    if (box.exec() != QDialog::Accepted)
+        return;
+    const QString name = box.textValue().trimmed();
+    if (name.isEmpty())
         return;
     const std::vector<Preset> &readyMade = ::presets();
     if (std::any_of(readyMade.begin(), readyMade.end(), [&name](const Preset &p) { return p.name == name; })) {

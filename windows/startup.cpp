@@ -21,6 +21,7 @@ void setUpApplication()
     setApplicationTitle(QStringLiteral("Tavorin"));
     installFontSubstitutes();
     installQtTranslations();
+    installClockPlurals();
 }
 
 // The clock speaks Spanish: Qt's own texts (the file dialog, the context
@@ -32,4 +33,12 @@ void installQtTranslations()
     if (qtTexts.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+}
+
+bool installClockPlurals()
+{
+    static QTranslator plurals;
+    if (!plurals.load(QStringLiteral(":/translations/tavorin_es.qm")))
+        return false;
+    return QCoreApplication::installTranslator(&plurals);
 }

@@ -1,0 +1,1060 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="es">
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>No se puede guardar la partida en curso en %1 (%2). El reloj sigue funcionando, pero si el programa se cierra de golpe la partida no se podrá continuar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partida interrumpida guardada no se pudo leer y no se ofrece; se ha apartado como %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partida interrumpida guardada en %1 no se pudo leer y no se ofrece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameRecord</name>
+    <message>
+        <source>%1 (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suceso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo usado antes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de la jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento o retardo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de etapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganado del rival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros cambios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo usado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo restante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugada deshecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gana %1 (bandera de %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En juego</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había caído. ¿Continuarla?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LastSetUp</name>
+    <message>
+        <source>Última configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la última configuración en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todavía no se ha aplicado ninguna configuración.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveChart</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds on the chart&apos;s axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de cada jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico del tiempo que tomó cada jugada, en segundos, por número de jugada, una línea por jugador</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnPresets</name>
+    <message>
+        <source>Algunos controles propios guardados no se pudieron leer y no se muestran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar como control habitual…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar un control propio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudieron guardar los controles propios en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar como control habitual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es el nombre de un control habitual ya hecho. Elija otro nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar un control propio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialButtons</name>
+    <message>
+        <source>No se pudo abrir el puerto %1: no existe ese dispositivo. Compruebe que los botones están conectados y que el nombre del puerto es el correcto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el puerto %1: otro programa lo está usando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el puerto %1: no tiene permiso para usarlo. Añada su usuario al grupo dialout (sudo usermod -a -G dialout $USER) y vuelva a iniciar la sesión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el puerto %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión con los botones externos (puerto %1). Los relojes se han detenido. El programa intenta abrir el puerto de nuevo cada segundo; mientras tanto, «reanudar», el ratón y el teclado siguen funcionando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Cae la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queda poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBotonExterno</name>
+    <message>
+        <source>Botón externo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puertos serie encontrados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ttyUSB0, ttyACM0 o la ruta de un puerto virtual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija un puerto de la lista o escriba uno que la lista no muestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudios; la misma velocidad que usa la placa de los botones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre el puerto y muestra cada pulsación que llega, sin mover los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulsaciones recibidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando %1: pulse los botones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún puerto serie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija un puerto de la lista o escriba su nombre en «Puerto».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIndex</name>
+    <message>
+        <source>Tavorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> JUGADOR 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> JUGADOR 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centésimas del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centésimas del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para habilitar botones, vaya a configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termina la jugada del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termina la jugada del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas y etapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas: 0 · 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controles habituales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reanudar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar tiempos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registro de la partida…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pantalla completa (F11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca de..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partida será pausada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Deshacer la jugada de %1? Su reloj volverá a %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTeclas</name>
+    <message>
+        <source>Teclas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haga clic aqui y presione la tecla para el primer jugador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haga clic aqui y presione la tecla para el psegundo jugador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tajustar</name>
+    <message>
+        <source>Ajustar tiempos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del periodo del jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tconfigurar</name>
+    <message>
+        <source>Configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Botones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Botón externo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Más opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo del incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retardo simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar etapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retardo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(los de «Tiempos»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 2: resto de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin marcar, la pulsación que pone en marcha la partida no da incremento: cada jugador lo recibe tras sus propias jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento en la primera pulsación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacío: automático (la décima parte del tiempo, de 10 a 60 segundos). 0: sin aviso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo del jugador 1, en segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo del jugador 2, en segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacío: automático · 0: sin aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los últimos diez segundos de cada periodo de byo-yomi o canadiense se cuentan siempre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contar los últimos 10 s del tiempo principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al caer la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reiniciar los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Método de tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj de arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta hacia arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byo-yomi: periodos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos del byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de cada periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de cada periodo del byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadiense: jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de cada periodo canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de cada periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de cada periodo canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin etapas ni modo por etapa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tlaplata</name>
+    <message>
+        <source>Acerca de ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAVORIN — RELOJ DE AJEDREZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESARROLLADO POR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EQUIPO TAVORIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROYECTO TAVORIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUENOS AIRES, ARGENTINA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tregistro</name>
+    <message>
+        <source>Registro de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: es una carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: la carpeta no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar lleno) (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar el registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the record&apos;s header: what, then its value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partida.csv</source>
+        <comment>the file name proposed for an export</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

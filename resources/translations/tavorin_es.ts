@@ -1,0 +1,28 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="es">
+<context>
+    <name>Journal</name>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había caído. ¿Continuarla?</source>
+        <translation>
+            <numerusform>Hay una partida interrumpida: %1, %n jugada, la bandera de %2 había caído. ¿Continuarla?</numerusform>
+            <numerusform>Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había caído. ¿Continuarla?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?</source>
+        <translation>
+            <numerusform>Hay una partida interrumpida: %1, %n jugada, en pausa. ¿Continuarla?</numerusform>
+            <numerusform>Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</source>
+        <translation>
+            <numerusform>Hay una partida interrumpida: %1, %n jugada, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</numerusform>
+            <numerusform>Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
