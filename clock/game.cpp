@@ -32,8 +32,8 @@ bool Game::canUndo() const
     return ::canUndo(m_state) && m_state.game.fallenSide == 0 && runState() == RunState::Paused;
 }
 
-// A press by the player whose clock does not run (possible after
-// "reanudar", which turns both buttons on) would be no move: it is ignored.
+// A press by the player whose clock does not run (possible by key after
+// "reanudar") would be no move: it is ignored.
 // So is every press while a fallen flag holds the clocks.
 bool Game::mayPress(int n) const
 {
@@ -75,6 +75,14 @@ void Game::announceRunState()
     }
 }
 
+void Game::setResult(int fallenSide)
+{
+    if (fallenSide == m_result)
+        return;
+    m_result = fallenSide;
+    Q_EMIT resultChanged(fallenSide);
+}
+
 void Game::showMove(const MoveResult &result)
 {
     if (m_state.recordStartedMs == 0 && gameStarted(m_state))
@@ -87,7 +95,19 @@ void Game::showMove(const MoveResult &result)
     Q_EMIT progressChanged();
     Q_EMIT recordChanged();
     setRunning(m_state.turno);
+    // The first press after a flag fall starts the next game.
+    if (m_running != 0)
+        setResult(0);
     announceRunState();
+}
+
+// A move by key leaves the buttons off while they are off; once "reanudar"
+// has turned one on, the button on is that of the clock that runs.
+void Game::showKeyMove(const MoveResult &result)
+{
+    if (m_buttons[0] || m_buttons[1])
+        setMoveButtons(m_state.turno == 1, m_state.turno == 2);
+    showMove(result);
 }
 
 void Game::showWholeGame(bool clocksToo)
@@ -141,7 +161,7 @@ void Game::typeKey(char16_t c)
         return;
     const MoveResult result = completeMoveByKey(m_state, c);
     if (result.moved)
-        showMove(result);
+        showKeyMove(result);
 }
 
 void Game::pressPlayerKey(int n)
@@ -154,7 +174,7 @@ void Game::pressPlayerKey(int n)
         return;
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
-        showMove(result);
+        showKeyMove(result);
 }
 
 void Game::tick(int n)
@@ -205,10 +225,13 @@ void Game::handleFlagFall(int n)
     recordFlagFall(m_state, n);
     setRunning(0);
     announceRunState();
+    setResult(n);
     Q_EMIT flagFell(n);
     m_delayWasShown = false;
     if (m_state.control.flagFall == FlagFallAction::StopClocks) {
         stopAfterFlagFall(m_state, n);
+        // Neither button acts until a new set-up: neither looks as if it did.
+        setMoveButtons(false, false);
         showWholeGame(false);
         return;
     }
@@ -243,7 +266,8 @@ void Game::resume()
     if (runState() != RunState::Paused || (side != 1 && side != 2))
         return;
     setRunning(side);
-    setMoveButtons(true, true);
+    // The other player's press would be no move: his button is off.
+    setMoveButtons(side == 1, side == 2);
     announceRunState();
 }
 
@@ -303,6 +327,7 @@ void Game::applyConfiguration(const GameSetup &applied)
     m_state.method = setup.method;
     startNewGame(m_state);
     m_delayWasShown = false;
+    setResult(0);
     Q_EMIT gameSetUp(applied.shown1, applied.shown2);
     showMethodStart();
     showWholeGame(false);
@@ -326,11 +351,13 @@ void Game::setInputMode(InputMode mode)
     m_state.modoTeclado = static_cast<std::uint8_t>(mode);
     const bool mouse = mode == InputMode::Mouse;
     setMoveButtons(mouse, mouse);
+    Q_EMIT inputChanged();
 }
 
 void Game::setKey(int n, char16_t key)
 {
     (n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2) = key;
+    Q_EMIT inputChanged();
 }
 
 void Game::restore(const ClockState &state)
@@ -341,7 +368,9 @@ void Game::restore(const ClockState &state)
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
     const bool open = mouse && m_state.game.fallenSide == 0;
     setMoveButtons(open && m_state.turno == 1, open && m_state.turno == 2);
+    setResult(m_state.game.fallenSide);
     showWholeGame(true);
+    Q_EMIT inputChanged();
 }
 
 // --- timing methods (timingmethod.h) ------------------------------------------

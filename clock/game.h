@@ -23,10 +23,18 @@
 //   the configured times (setConfiguredTimes) and gameSetUp() shows them.
 //   After an undo that runs a clock out the same happens. With "Detener los
 //   relojes" (FlagFallAction::StopClocks) both clocks stay as they are
-//   instead, and no press, "reanudar" or undo acts until a new set-up.
+//   instead, both move buttons go off, and no press, "reanudar" or undo
+//   acts until a new set-up.
+// - The result: from a flag fall until the next game starts (its first
+//   press, a set-up, a game taken up again) resultSide() is the side whose
+//   flag fell, else 0; resultChanged() says each change.
+// - The input: inputChanged() after every change of the input mode or of a
+//   player's key.
 // - A press by the player whose clock does not run is no move and does
-//   nothing, by button or by key; "reanudar" acts only on a paused game, and
-//   "Pausa" before the first press leaves the move buttons on.
+//   nothing, by button or by key; "reanudar" acts only on a paused game and
+//   turns on the move button of the clock it runs, the other staying off
+//   (a move by key then hands the button on with the clock), and "Pausa"
+//   before the first press leaves the move buttons on.
 // - A timing method (timingmethod.h): the hourglass shows both clocks on each
 //   tick, byo-yomi and Canadian say progressChanged() on each tick (the
 //   status line shows the period), a byo-yomi period used up is
@@ -96,6 +104,9 @@ public:
     // Ticks of the running clock up to and including the next that decides
     // something (decision.h); 0 when no clock runs.
     int ticksToDecision() const { return m_ticksToDecision; }
+    // The side whose flag fell in the game that has just ended, 0 once the
+    // next game starts.
+    int resultSide() const { return m_result; }
 
     // --- what the players do ----------------------------------------------
     // Player n's move button.
@@ -115,7 +126,7 @@ public:
     // "Configuración", a preset, "Ajustar tiempos…": both clocks stop; the
     // buttons stay as they are.
     void stopClocks();
-    // "reanudar": the clock of turno runs again and both buttons go on.
+    // "reanudar": the clock of turno runs again and its button goes on.
     void resume();
     // "Deshacer jugada" (undo.h): only in a paused game (canUndo()); the game
     // stays paused.
@@ -166,6 +177,10 @@ Q_SIGNALS:
     void periodUsedUp(int n);
     // Player n's flag fell; the reset follows when the handlers return.
     void flagFell(int n);
+    // resultSide() changed.
+    void resultChanged(int fallenSide);
+    // The input mode or a player's key changed.
+    void inputChanged();
     // Something to tell the players (a reset that could not read the times).
     void notice(const QString &text);
     void recordChanged();
@@ -182,9 +197,11 @@ private:
     void setRunning(int side);
     void setMoveButtons(bool button1, bool button2);
     void showMove(const MoveResult &result);
+    void showKeyMove(const MoveResult &result);
     void showWholeGame(bool clocksToo);
     void handleFlagFall(int n);
     void announceRunState();
+    void setResult(int fallenSide);
     void showMethodTick(int n, TickResult result);
     void showMethodStart();
     void runTick(int n);
@@ -201,4 +218,5 @@ private:
     bool m_lastCanUndo = false;
     int m_ticksToDecision = 0;
     int m_lastDecisionSide = -1;
+    int m_result = 0;
 };

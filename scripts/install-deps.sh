@@ -30,6 +30,8 @@ TAVORIN_DEV_PACKAGES=(
     pulseaudio pulseaudio-utils
     at-spi2-core dbus-x11 python3-pyatspi xdotool
     socat
+    # A window manager for the screenshots: full screen is its to grant.
+    openbox
 )
 
 as_root() {

@@ -4,12 +4,17 @@
 # of its windows and asks it to leave (SIGTERM, which the program answers
 # like "Salir"); it must exit by itself with status 0.
 #
-#   scripts/screenshot.sh [--play | --configuration] OUTPUT.png [BUILD_DIR]
+#   scripts/screenshot.sh [--play | --paused | --flag | --byoyomi |
+#                          --configuration] [--full] OUTPUT.png [BUILD_DIR]
 #
 # Without an option: the main window as it starts. --play: the main window
-# in play (player 2 starts, player 1 moves, a clock runs). --configuration:
-# the configuration window, opened by "Opciones > Configuración" (its
-# message answered with Enter).
+# in play (player 2 starts, player 1 moves, a clock runs). --paused: in play,
+# then Ctrl+P. --flag: a game of two seconds between Luis and Ana, Luis's
+# flag fallen (the message answered with Enter). --byoyomi: the Go preset
+# with byo-yomi, two seconds of main time each, Luis in his periods.
+# --configuration: the configuration window, opened by "Opciones >
+# Configuración" (its message answered with Enter). --full: the same state
+# in the full-screen view (F11).
 #
 # Fails when the window never appears or the picture is blank.
 set -euo pipefail
@@ -18,13 +23,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 mode=start
 case ${1:-} in
     --play) mode=play; shift ;;
+    --paused) mode=paused; shift ;;
+    --flag) mode=flag; shift ;;
+    --byoyomi) mode=byoyomi; shift ;;
     --configuration) mode=configuration; shift ;;
 esac
-out=${1:?usage: screenshot.sh [--play | --configuration] OUTPUT.png [BUILD_DIR]}
+full=no
+if [ "${1:-}" = --full ]; then full=yes; shift; fi
+out=${1:?usage: screenshot.sh [--play | --paused | --flag | --byoyomi | --configuration] [--full] OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
-export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode
+export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode TAVORIN_FULL=$full
 # The program runs on folders of its own: the picture shows the clock as it
 # starts for anyone, and the game it leaves in progress is no one's.
 scratch=$(mktemp -d)
@@ -33,6 +43,10 @@ export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
+    # A window manager, as on a desktop: full screen is its to grant.
+    openbox >/dev/null 2>&1 & wm=$!
+    trap "kill $wm 2>/dev/null || true" EXIT
+    sleep 0.5
     "$TAVORIN_BIN" & pid=$!
     # window NAME: the id of the first window whose name starts with NAME.
     window() {
@@ -46,14 +60,62 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     }
     if ! id=$(window Tavorin); then echo "the main window never appeared" >&2; kill $pid; exit 1; fi
     sleep 0.5
+    # The move buttons lie 192 px below the form'"'"'s top, under a menu bar
+    # of about 20 px.
+    press() { xdotool mousemove --window "$id" "$1" 213 click 1; }
+    # A field of the configuration window: all of it replaced by $1, then Tab.
+    field() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Tab; }
+    # In the configuration window, open with its first field focused: two
+    # seconds each for Luis and Ana, then OK.
+    twoSecondGame() {
+        if ! window Configuraci >/dev/null; then echo "the configuration window never appeared" >&2; kill $pid; exit 1; fi
+        sleep 0.5
+        field 0; field 2; field Luis; field 0; field 2; field Ana
+        xdotool key space       # "OK", after the last name
+        sleep 0.5
+    }
+    # "Opciones > Configuración", its message answered with Enter.
+    openConfiguration() {
+        xdotool windowfocus --sync "$id" key alt+o
+        sleep 0.3
+        xdotool key Return
+        sleep 0.5
+        xdotool key Return
+    }
     case $TAVORIN_MODE in
+        paused)
+            press 412; sleep 1.2
+            press 140; sleep 1.5
+            xdotool windowfocus --sync "$id" key ctrl+p
+            sleep 0.5
+            ;;
+        flag)
+            openConfiguration
+            twoSecondGame
+            press 412       # Ana starts: Luis'"'"'s clock runs out
+            sleep 3
+            xdotool key Return  # answers "El jugador 2 ha vencido"
+            sleep 0.5
+            ;;
+        byoyomi)
+            # "Opciones > Controles habituales > Go: 30 min + byo-yomi 5×30 s",
+            # the tenth item; its message answered with Enter.
+            xdotool windowfocus --sync "$id" key alt+o
+            sleep 0.3
+            xdotool key Down Down Right
+            sleep 0.3
+            for _ in $(seq 9); do xdotool key Down; done
+            xdotool key Return
+            sleep 0.5
+            xdotool key Return
+            twoSecondGame
+            press 412; sleep 3.5
+            ;;
         play)
             # The move buttons lie 192 px below the form'"'"'s top, under a
             # menu bar of about 20 px: player 2 starts, player 1 moves.
-            xdotool mousemove --window "$id" 412 213 click 1
-            sleep 1.2
-            xdotool mousemove --window "$id" 140 213 click 1
-            sleep 2.3
+            press 412; sleep 1.2
+            press 140; sleep 2.3
             ;;
         configuration)
             xdotool windowfocus --sync "$id" key alt+o
@@ -65,6 +127,10 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
             sleep 0.5
             ;;
     esac
+    if [ "$TAVORIN_FULL" = yes ]; then
+        xdotool windowfocus --sync "$id" key F11
+        sleep 1
+    fi
     xwd -id "$id" -silent | convert xwd:- "$TAVORIN_SHOT"
     colours=$(convert "$TAVORIN_SHOT" -format "%k" info:)
     if [ "$colours" -lt 8 ]; then echo "the screenshot is blank ($colours colours)" >&2; kill $pid; exit 1; fi

@@ -7,6 +7,8 @@
 #include "clocktestkit.h"
 #include "windowtestfixture.h"
 
+#include <QAccessible>
+
 #include <QHeaderView>
 #include <QListWidget>
 #include <QSerialPortInfo>
@@ -335,6 +337,33 @@ private Q_SLOTS:
         QCOMPARE(estado().modoTeclado, 0);
     }
 
+    // Under each clock the port and whether the board is there, as a screen
+    // reader reads it: connected, gone, back.
+    void portShownUnderTheClocks()
+    {
+        const auto line = [this](int n) {
+            QLabel *label = n == 1 ? mainUi().estado1 : mainUi().estado2;
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        QCOMPARE(line(1), QString());
+        QVERIFY(useExternalButtons());
+        const QString connected = u"Botones: %1, conectados"_s.arg(pair->clockEnd());
+        const QString gone = u"Botones: %1, desconectados"_s.arg(pair->clockEnd());
+        QCOMPARE(line(1), connected);
+        QCOMPARE(line(2), connected);
+        pair->stop();
+        QTRY_COMPARE(line(1), gone);
+        QCOMPARE(line(2), gone);
+        QVERIFY(pair->start());
+        QTRY_COMPARE_WITH_TIMEOUT(line(1), connected, 5000);
+        messages.clear();
+        // Back to the mouse: no line.
+        QVERIFY(openConfiguration());
+        click(confUi().mouse);
+        click(confUi().cancelar);
+        QCOMPARE(line(1), QString());
+    }
+
     // The board goes away mid-game: the clocks stop, the buttons stay as
     // they are, a message says so; the keys and "reanudar" still work; the
     // port is tried again every second and works once the board is back.
@@ -372,12 +401,13 @@ private Q_SLOTS:
         QTRY_COMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(messages.size(), 1);
 
-        // "reanudar" gave the move buttons back; a second loss leaves them on.
-        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        // "reanudar" gave the running clock's move button back, and it went
+        // over with the clock; a second loss leaves it on.
+        QCOMPARE(moveButtons(), u"start1=off start2=on"_s);
         pair->stop();
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(runningClock(), u"running=none"_s);
-        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        QCOMPARE(moveButtons(), u"start1=off start2=on"_s);
         click(mainUi().start2);
         QCOMPARE(runningClock(), u"running=1"_s);
     }

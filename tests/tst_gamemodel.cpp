@@ -274,8 +274,18 @@ struct Model
             step(2, starting);
             moved = true;
         }
-        if (moved)
+        if (moved) {
+            handOverButtons();
             endPress(before);
+        }
+    }
+
+    // A move by key hands a button that "reanudar" turned on over with the
+    // clock; buttons that are off stay off.
+    void handOverButtons()
+    {
+        if (button[1] || button[2])
+            button = {false, turno == 1, turno == 2};
     }
 
     // The move buttons are on with the mouse, off otherwise.
@@ -294,6 +304,7 @@ struct Model
             return;
         const Kept before = beginPress();
         step(n, !started);
+        handOverButtons();
         endPress(before);
     }
 
@@ -328,6 +339,8 @@ struct Model
         presses.clear();
         if (stopOnFlagFall) {
             fallen = true;
+            // Neither button acts until a new set-up.
+            button = {false, false, false};
             return;
         }
         time = configured;
@@ -388,7 +401,8 @@ struct Model
         if (turno == 0 || !started || running != 0 || fallen)
             return;
         running = turno;
-        button = {false, true, true};
+        // Only the running clock's button takes a press.
+        button = {false, turno == 1, turno == 2};
     }
 
     void setUp(int seconds1, int seconds2, int newIncrement)

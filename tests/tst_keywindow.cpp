@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key assignment window: typing a player's key, the keys that assign
-// nothing, and the ways of leaving it, which all switch to keyboard mode.
+// nothing, a key the other player has, the names it shows, and the ways of
+// leaving it, which all switch to keyboard mode.
 #include "windowtestfixture.h"
 
 #include <QClipboard>
@@ -212,36 +213,77 @@ private Q_SLOTS:
         QCOMPARE(key(2), u'n');
     }
 
-    // Both players may have the same key: one press completes player 1's
-    // move and then player 2's, and leaves player 1's clock running.
-    void sharedKey()
+    // A key the other player has already is refused, with a message that
+    // names the key and both players; the assignment stays as it was. Keys
+    // are the same as the clock compares them: regardless of case.
+    void keyOfTheOtherPlayerIsRefused_data()
     {
-        click(confUi().usarinc);
-        QVERIFY(retype(confUi().valor, u"4"_s));
-        typeText(field(1), u"k"_s);
-        typeText(field(2), u"k"_s);
-        QCOMPARE(key(1), u'k');
-        QCOMPARE(key(2), u'k');
-        QTest::keyClick(field(2), Qt::Key_Return);
-        click(confUi().aplicar);
-        QVERIFY(!configuration()->isVisible());
-        QVERIFY(!mainUi().start1->isEnabled());
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("firstKey");
+        QTest::addColumn<QString>("secondKey");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("same letter, player 2 second")
+            << 1 << "k" << "k" << "La tecla k ya es la de Jugador 1. Elija otra tecla para Jugador 2.";
+        QTest::newRow("other case, player 1 second")
+            << 2 << "k" << "K" << "La tecla K ya es la de Jugador 2. Elija otra tecla para Jugador 1.";
+        QTest::newRow("blank") << 1 << " " << " " << "La tecla Espacio ya es la de Jugador 1. Elija otra tecla para Jugador 2.";
+    }
+    void keyOfTheOtherPlayerIsRefused()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, firstKey);
+        QFETCH(QString, secondKey);
+        QFETCH(QString, message);
+        const int second = 3 - first;
+        typeText(field(second), u"z"_s);
+        typeText(field(first), firstKey);
+        QVERIFY(messages.isEmpty());
+        typeText(field(second), secondKey);
+        QCOMPARE(messages, QStringList{info(message)});
+        QCOMPARE(field(second)->text(), u"z"_s);
+        QCOMPARE(key(second), u'z');
+        QCOMPARE(key(first), firstKey.at(0).unicode());
+        // Another key is taken.
+        typeText(field(second), u"m"_s);
+        QCOMPARE(key(second), u'm');
+        QCOMPARE(messages.size(), 1);
+    }
 
-        QVERIFY(typeOnMainWindow(u"k"_s));
-        QCOMPARE(estado().turno, 1);
-        QCOMPARE(runningClock(), u"running=1"_s);
-        QCOMPARE(mainUi().bandera1->brushColor(), kRed);
-        QCOMPARE(mainUi().bandera2->brushColor(), kLime);
-        QCOMPARE(mainUi().tiempo1->text(), u"60:04"_s);
-        QCOMPARE(mainUi().tiempo2->text(), u"60:04"_s);
+    // The window names the players as the configuration has them, and a
+    // player without a name by number.
+    void namesThePlayers()
+    {
+        keyWindow()->hide();
+        QVERIFY(retype(confUi().nombre1, u"Luis"_s));
+        confUi().nombre2->clear();
+        click(confUi().mouse);
+        click(confUi().tecladoss);
+        QVERIFY(keyWindow()->isVisible());
+        QCOMPARE(keysUi().Label1->text(), u"Luis"_s);
+        QCOMPARE(keysUi().Label2->text(), u"Jugador 2"_s);
+        typeText(field(1), u"q"_s);
+        typeText(field(2), u"Q"_s);
+        QCOMPARE(messages, QStringList{info(u"La tecla Q ya es la de Luis. Elija otra tecla para Jugador 2."_s)});
+    }
 
-        // Player 1's clock runs after every press: with player 1's clock
-        // running, the press is player 1's move and then player 2's.
-        QVERIFY(typeOnMainWindow(u"k"_s));
-        QCOMPARE(estado().turno, 1);
-        QCOMPARE(runningClock(), u"running=1"_s);
-        QCOMPARE(mainUi().tiempo1->text(), u"60:08"_s);
-        QCOMPARE(mainUi().tiempo2->text(), u"60:08"_s);
+    // Each key is named under its field: a blank is "Espacio".
+    void namesTheKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("blank") << " " << "Espacio";
+        QTest::newRow("letter") << "a" << "a";
+        QTest::newRow("Spanish letter") << "ñ" << "ñ";
+    }
+    void namesTheKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QCOMPARE(keysUi().nombreTecla1->text(), QString());
+        typeText(field(1), typed);
+        QCOMPARE(keysUi().nombreTecla1->text(), caption);
+        typeText(field(2), typed == u" "_s ? u"b"_s : u" "_s);
+        QCOMPARE(keysUi().nombreTecla2->text(), typed == u" "_s ? u"b"_s : u"Espacio"_s);
     }
 };
 

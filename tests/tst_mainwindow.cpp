@@ -250,12 +250,12 @@ private Q_SLOTS:
         mainUi().reanudar1->trigger();
         QCOMPARE(runningClock(), u"running=%1"_s.arg(runner));
         QCOMPARE(estado().turno, runner);
-        // In either input mode both buttons work again after resuming.
-        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
+        // In either input mode the running clock's button works again after
+        // resuming; the other player's, whose press would be no move, is off.
+        QCOMPARE(moveButtons(), runner == 1 ? u"start1=on start2=off"_s : u"start1=off start2=on"_s);
         QCOMPARE(counters(runner), (Counters{59, 59, 70}));
 
-        // The player whose clock does not run may still press: the handler
-        // runs in full and the running clock keeps running.
+        // A click on the other player's button does nothing.
         click(start(mover));
         QCOMPARE(runningClock(), u"running=%1"_s.arg(runner));
         QCOMPARE(estado().turno, runner);

@@ -451,7 +451,12 @@ private:
         }
         if (p1)
             expectEqual(tiempo(1)->text(), shownTime(1), u"the key path shows player 1's clock"_s);
-        expect(buttonOn(1) == buttons1 && buttonOn(2) == buttons2, u"the key path changed the start buttons"_s);
+        // Buttons that are off stay off; one that "reanudar" turned on goes
+        // over with the clock.
+        if ((p1 || p2) && (buttons1 || buttons2))
+            expect(buttonOn(turno) && !buttonOn(3 - turno), u"the key path hands the start button over"_s);
+        else
+            expect(buttonOn(1) == buttons1 && buttonOn(2) == buttons2, u"the key path changed the start buttons"_s);
         expectMessages({});
     }
 
@@ -510,7 +515,7 @@ private:
             expect(buttonOn(1) == b1 && buttonOn(2) == b2, u"reanudar with turno 0 changed the buttons"_s);
         } else {
             expectEqual(runningSide(), turno, u"reanudar runs the clock of turno"_s);
-            expect(buttonOn(1) && buttonOn(2), u"reanudar enables the start buttons"_s);
+            expect(buttonOn(turno) && !buttonOn(3 - turno), u"reanudar enables the running clock's start button only"_s);
         }
         expectMessages({});
     }
@@ -766,10 +771,25 @@ private:
         QLineEdit *field = n == 1 ? tk().ui.tecla1 : tk().ui.tecla2;
         const QChar c = typedCharacter();
         begin(u"type '%1' into tecla%2"_s.arg(c).arg(n));
+        const std::uint16_t mine = n == 1 ? st().teclaJugador1 : st().teclaJugador2;
+        const QChar others(n == 1 ? st().teclaJugador2 : st().teclaJugador1);
+        const QString shownBefore = field->text();
         sendKey(field, keyCode(c), QString(c));
+        expect(tk().isVisible(), u"typing a key closed the key window"_s);
+        // The other player's key (in either case) is refused with a message.
+        if (others.unicode() != 0 && others.toCaseFolded() == c.toCaseFolded()) {
+            const auto name = [this](int player) {
+                const QString text = (player == 1 ? cf().ui.nombre1 : cf().ui.nombre2)->text().trimmed();
+                return text.isEmpty() ? u"Jugador %1"_s.arg(player) : text;
+            };
+            const QString caption = c == u' ' ? u"Espacio"_s : QString(c);
+            expectEqual(int(n == 1 ? st().teclaJugador1 : st().teclaJugador2), int(mine), u"refused key of player %1"_s.arg(n));
+            expectEqual(field->text(), shownBefore, u"text of tecla%1 after a refusal"_s.arg(n));
+            expectMessages({info(u"La tecla %1 ya es la de %2. Elija otra tecla para %3."_s.arg(caption, name(3 - n), name(n)))});
+            return;
+        }
         expectEqual(int(n == 1 ? st().teclaJugador1 : st().teclaJugador2), int(c.unicode()), u"key of player %1"_s.arg(n));
         expectEqual(field->text(), QString(c), u"text of tecla%1"_s.arg(n));
-        expect(tk().isVisible(), u"typing a key closed the key window"_s);
         expectMessages({});
     }
 

@@ -10,14 +10,18 @@
 #include "gamerecord.h"
 #include "progress.h"
 #include "fullscreen.h"
+#include "fullscreenview.h"
 #include "labelpictures.h"
 #include "labeltextfit.h"
 #include "forms.h"
 #include "messagebox.h"
 #include "movebuttons.h"
 #include "ownpresets.h"
+#include "botonexterno.h"
 #include "plata.h"
 #include "presets.h"
+#include "serialbuttons.h"
+#include "sidestatus.h"
 #include "gamerecordwindow.h"
 #include "sound.h"
 #include "threadedtimer.h"
@@ -29,10 +33,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
+// The ground of the running clock's face (runningFaceStyle()).
+const QColor kRunningGround(0xff, 0xf3, 0xb0);
 } // namespace
 
 TIndex::TIndex(Forms &forms)
@@ -51,6 +58,10 @@ TIndex::TIndex(Forms &forms)
     // "Pantalla completa (F11)": without the menu bar, left by F11 or Escape.
     ui.deshacer->setShortcuts(QKeySequence::Undo);
     ui.Salir1->setShortcuts(QKeySequence::Quit);
+    // "Pausa" and "reanudar" at a key no player can have: Ctrl+P and Ctrl+R,
+    // shown in the menu, and the Pause key for both (never both enabled).
+    ui.Pausa2->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    ui.reanudar1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)});
     m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
 
     const auto makeTimer = [this](const char *name) {
@@ -92,6 +103,11 @@ TIndex::TIndex(Forms &forms)
     // Then the players' own, and the commands that save and delete them.
     new OwnPresets(this, ui.controles);
 
+    // Each face has its look for running from the start: raising one is a
+    // property and a polish of that face alone, not a new style sheet for it
+    // and its figures at every press.
+    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2})
+        box->setStyleSheet(runningFaceStyle());
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
@@ -110,9 +126,17 @@ TIndex::TIndex(Forms &forms)
     auto *fit = new LabelTextFit(this);
     fit->add(ui.tiempo1);
     fit->add(ui.tiempo2);
+    // The face: the running clock raised and marked, the banner over the
+    // clocks, each side's line under its clock.
+    ui.aviso->hide();
+    ui.aviso->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgba(255, 255, 255, 215); color: #101010; border: 2px solid #101010; }"));
+    m_view = new FullScreenView(this);
     connectGame();
     FormCreate();
     showGameProgress();
+    showFace();
+    showSideLines();
 }
 
 // The pacer, a child, outlives this class's part of the window: the hiding
@@ -152,6 +176,13 @@ void TIndex::connectGame()
             timer(side)->setTicksToDecision(ticks);
     });
     connect(m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
+    connect(m_game, &Game::runningChanged, this, &TIndex::showFace);
+    connect(m_game, &Game::resultChanged, this, &TIndex::showFace);
+    connect(m_game, &Game::runStateChanged, this, &TIndex::showBanner);
+    connect(m_game, &Game::resultChanged, this, &TIndex::showBanner);
+    connect(m_game, &Game::progressChanged, this, &TIndex::showSideLines);
+    connect(m_game, &Game::inputChanged, this, &TIndex::showSideLines);
+    connect(m_game, &Game::gameSetUp, this, &TIndex::showSideLines);
 }
 
 // Before a press (or pause, undo, adjustment) acts, the ticks due by its
@@ -178,15 +209,30 @@ void TIndex::followShowing(bool showing)
 // alone instead of the group box, the form and the window beneath it.
 void TIndex::paintClocksOpaque()
 {
-    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2}) {
+    for (int n = 1; n <= 2; ++n) {
+        QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+        if (box->property("running").toBool())
+            continue; // its ground is the running face's
         QImage behind(box->size(), QImage::Format_ARGB32_Premultiplied);
         box->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        for (QLabel *label : box->findChildren<QLabel *>()) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, behind.pixelColor(label->geometry().center()));
-            label->setPalette(palette);
-            label->setAutoFillBackground(true);
-        }
+        m_stoppedGround[n - 1] = behind.pixelColor(ui.tiempo1->geometry().center());
+    }
+    showGround(1);
+    showGround(2);
+}
+
+// The figures' labels in the ground of their face as it is now.
+void TIndex::showGround(int n)
+{
+    QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+    const QColor ground = box->property("running").toBool() ? kRunningGround : m_stoppedGround[n - 1];
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->autoFillBackground() && label->palette().color(QPalette::Window) == ground)
+            continue;
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, ground);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
     }
 }
 
@@ -253,6 +299,7 @@ void TIndex::showClock(int n)
     }
     (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(state, n));
     showClockColour(n);
+    m_view->showClock(n);
     m_pacer->frame();
 }
 
@@ -300,6 +347,8 @@ void TIndex::showStart(const QString &tiempo1, const QString &tiempo2)
     ui.centesimas2->setText(QStringLiteral("00"));
     showClockColour(1);
     showClockColour(2);
+    m_view->showClock(1);
+    m_view->showClock(2);
 }
 
 void TIndex::newSchedule()
@@ -312,6 +361,96 @@ void TIndex::showNames(const QString &nombre1, const QString &nombre2)
 {
     ui.nombre1->setText(nombre1);
     ui.nombre2->setText(nombre2);
+    showBanner();
+    m_view->showSides();
+}
+
+QString TIndex::playerName(int n) const
+{
+    return ::playerName((n == 1 ? ui.nombre1 : ui.nombre2)->text(), n);
+}
+
+// --- the face ------------------------------------------------------------------
+
+QString TIndex::runningFaceStyle()
+{
+    return QStringLiteral(
+        "QGroupBox[running=\"true\"] { background-color: #fff3b0; border: 5px solid #141414; border-radius: 6px; }");
+}
+
+// The running clock's face is raised and marked "▶"; the fallen side of the
+// game just ended is marked "✗"; the other face is as designed.
+void TIndex::showFace()
+{
+    const int running = m_game->runningSide();
+    for (int n = 1; n <= 2; ++n) {
+        QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+        if (box->property("running").toBool() != (n == running)) {
+            box->setProperty("running", n == running);
+            box->style()->unpolish(box);
+            box->style()->polish(box);
+            box->update();
+            showGround(n);
+            showClockColour(n);
+        }
+        QLabel *mark = n == 1 ? ui.marca1 : ui.marca2;
+        mark->setText(markText(n));
+        mark->setAccessibleName(n == running                  ? tr("Reloj del jugador %1 en marcha").arg(n)
+                                : n == m_game->resultSide() ? tr("Bandera del jugador %1 caída").arg(n)
+                                                              : tr("Reloj del jugador %1 detenido").arg(n));
+    }
+    m_view->showSides();
+}
+
+QString TIndex::markText(int n) const
+{
+    if (n == m_game->runningSide())
+        return QStringLiteral("▶");
+    if (n == m_game->resultSide())
+        return QStringLiteral("✗");
+    return {};
+}
+
+QString TIndex::bannerText() const
+{
+    if (m_game->runState() == Game::RunState::Paused)
+        return tr("EN PAUSA");
+    if (const int fallen = m_game->resultSide())
+        return resultLine(fallen, ui.nombre1->text(), ui.nombre2->text());
+    return {};
+}
+
+void TIndex::showBanner()
+{
+    const QString text = bannerText();
+    if (ui.aviso->text() != text)
+        ui.aviso->setText(text);
+    ui.aviso->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        ui.aviso->raise();
+    m_view->showSides();
+}
+
+void TIndex::showSideLines()
+{
+    const ClockState &state = m_game->state();
+    const auto inputMode = static_cast<InputMode>(state.modoTeclado);
+    const SerialButtons *port = m_forms.botonExterno ? m_forms.botonExterno->gamePort() : nullptr;
+    for (int n = 1; n <= 2; ++n) {
+        QStringList lines;
+        if (const QString overtime = overtimeLine(state, n); !overtime.isEmpty())
+            lines << overtime;
+        if (inputMode == InputMode::Keys)
+            lines << tr("Tecla: %1").arg(keyCaption(n == 1 ? state.teclaJugador1 : state.teclaJugador2));
+        else if (inputMode == InputMode::ExternalButtons && port && !port->portName().isEmpty())
+            lines << (port->isOpen() ? tr("Botones: %1, conectados") : tr("Botones: %1, desconectados"))
+                         .arg(port->portName());
+        const QString text = lines.join(QLatin1Char('\n'));
+        QLabel *line = n == 1 ? ui.estado1 : ui.estado2;
+        if (line->text() != text)
+            line->setText(text);
+    }
+    m_view->showSides();
 }
 
 void TIndex::Button2Click()

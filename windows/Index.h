@@ -13,6 +13,7 @@ class FormScaler;
 class Forms;
 class FramePacer;
 class FullScreen;
+class FullScreenView;
 class TThreadedTimer;
 struct Preset;
 
@@ -58,6 +59,22 @@ public:
 
     // The players' names, as the configuration's OK sets them.
     void showNames(const QString &nombre1, const QString &nombre2);
+    // Player n's name as the clock shows it ("Jugador n" when empty).
+    QString playerName(int n) const;
+
+    // --- the face: who is on move, a pause, a result, each side's state ---
+    // The line under each clock: its overtime and its input ("Tecla: A",
+    // "Botones: /dev/ttyUSB0, conectados"). The external-buttons window
+    // calls it when its port comes or goes.
+    void showSideLines();
+    // The text shown large over the clocks: "EN PAUSA", the result of a
+    // flag fall, or nothing.
+    QString bannerText() const;
+    // What the mark beside player n's clock says: "▶" while it runs, "✗"
+    // when its flag fell, else nothing.
+    QString markText(int n) const;
+    // Both halves of the full-screen view (fullscreenview.h).
+    FullScreenView *fullScreenView() const { return m_view; }
 
     // A new game is set up: both tick sources forget the phase kept across
     // stops, so that the first tick of the new game waits a full interval.
@@ -93,6 +110,7 @@ private:
     void FormCreate();
     void connectGame();
     void paintClocksOpaque();
+    void showGround(int n);
     void flagFall(int n);
     void showStart(const QString &tiempo1, const QString &tiempo2);
     void showFlags();
@@ -108,11 +126,19 @@ private:
     // Player n's clock figures red while it is low (game.h), else in the
     // colour of their group box.
     void showClockColour(int n);
+    void showFace();
+    void showBanner();
+
+    // Raises the running clock's face: a thick dark frame on a pale ground.
+    static QString runningFaceStyle();
 
     Forms &m_forms;
     Game *m_game = nullptr;
     FormScaler *m_scaler = nullptr;
     FullScreen *m_fullScreen = nullptr;
+    FullScreenView *m_view = nullptr;
+    // The ground of each clock's face while it does not run.
+    QColor m_stoppedGround[2];
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
     struct ShownClock

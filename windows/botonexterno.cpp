@@ -57,6 +57,9 @@ void TBotonExterno::useForGame(SerialButtons *port)
     connect(m_game, &SerialButtons::reconnected, this, [this] {
         showStatus(tr("Los botones externos del puerto %1 vuelven a funcionar.").arg(m_game->portName()));
     });
+    // The main window says under each clock whether the buttons are there.
+    connect(m_game, &SerialButtons::lost, m_forms.Index, &TIndex::showSideLines);
+    connect(m_game, &SerialButtons::reconnected, m_forms.Index, &TIndex::showSideLines);
 }
 
 void TBotonExterno::showEvent(QShowEvent *event)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key assignment window: each player types the key that ends their move;
-// OK switches the clock into keyboard mode.
+// OK switches the clock into keyboard mode. The players are named as the
+// configuration window has them ("Jugador n" when a name is empty), each key
+// is named under its field ("Espacio" for a blank), and a key the other
+// player has already is refused with a message, the assignment unchanged.
 #pragma once
 
 #include "ui_teclado.h"
@@ -26,9 +29,16 @@ public:
     // Closing the window (Escape, the window manager) is the same as OK.
     void reject() override;
 
+    // The players' names and keys as they stand.
+    void showPlayers();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Gives player n the key, unless the other player has it already.
+    void assign(int n, QChar key);
+
     Forms &m_forms;
 };

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="es">
 <context>
+    <name>FullScreenView</name>
+    <message>
+        <source>Mitad del jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del jugador %1 en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado del reloj del jugador %1 en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo del jugador %1 en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centésimas del jugador %1 en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prórroga y entrada del jugador %1 en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de la partida en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameJournal</name>
     <message>
         <source>No se puede guardar la partida en curso en %1 (%2). El reloj sigue funcionando, pero si el programa se cierra de golpe la partida no se podrá continuar.</source>
@@ -515,6 +546,54 @@
         <source>00</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Estado del reloj del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado del reloj del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prórroga y entrada del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prórroga y entrada del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj del jugador %1 en marcha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera del jugador %1 caída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj del jugador %1 detenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Botones: %1, conectados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Botones: %1, desconectados</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTeclas</name>
@@ -548,6 +627,10 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La tecla %1 ya es la de %2. Elija otra tecla para %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fullscreenview.h"
+
+#include "Index.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// The figures' type: narrow digits, so that the time can be tall.
+QFont figuresFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(std::max(1, pixelSize));
+    return font;
+}
+
+QFont textFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setBold(bold);
+    font.setPixelSize(std::max(1, pixelSize));
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &description)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    // A click on any part of the half is the half's.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The halves stay halves whatever their texts: each text is fitted to
+    // its half instead.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+} // namespace
+
+FullScreenView::FullScreenView(TIndex *window)
+    : QWidget(window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("vistaCompleta"));
+    setAutoFillBackground(true);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int n = 1; n <= 2; ++n) {
+        Half &half = m_halves[n - 1];
+        half.frame = new QFrame(this);
+        half.frame->setObjectName(QStringLiteral("mitad%1").arg(n));
+        half.frame->setAccessibleName(tr("Mitad del jugador %1").arg(n));
+        auto *column = new QVBoxLayout(half.frame);
+        column->setSpacing(0);
+        half.name = makeLabel(half.frame, QStringLiteral("nombreCompleto%1").arg(n), tr("Nombre del jugador %1 en pantalla completa").arg(n));
+        half.name->setWordWrap(true);
+        half.mark = makeLabel(half.frame, QStringLiteral("marcaCompleta%1").arg(n), tr("Estado del reloj del jugador %1 en pantalla completa").arg(n));
+        half.time = makeLabel(half.frame, QStringLiteral("tiempoCompleto%1").arg(n), tr("Tiempo del jugador %1 en pantalla completa").arg(n));
+        half.hundredths = makeLabel(half.frame, QStringLiteral("centesimasCompletas%1").arg(n), tr("Centésimas del jugador %1 en pantalla completa").arg(n));
+        half.line = makeLabel(half.frame, QStringLiteral("estadoCompleto%1").arg(n), tr("Prórroga y entrada del jugador %1 en pantalla completa").arg(n));
+        column->addWidget(half.name);
+        column->addWidget(half.mark);
+        column->addStretch(1);
+        column->addWidget(half.time);
+        column->addWidget(half.hundredths);
+        column->addStretch(1);
+        column->addWidget(half.line);
+        row->addWidget(half.frame, 1);
+    }
+    m_banner = makeLabel(this, QStringLiteral("avisoCompleto"), tr("Aviso de la partida en pantalla completa"));
+    m_banner->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgba(255, 255, 255, 225); color: #101010; border: 4px solid #101010; }"));
+    m_banner->hide();
+    hide();
+    window->installEventFilter(this);
+}
+
+// The view covers the window while it is in full screen, and only then.
+void FullScreenView::followWindow()
+{
+    const bool full = m_window->isFullScreen();
+    if (full) {
+        setGeometry(m_window->rect());
+        raise();
+    }
+    if (full == isVisible())
+        return;
+    setVisible(full);
+    if (full) {
+        showClock(1);
+        showClock(2);
+        showSides();
+    }
+}
+
+bool FullScreenView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize))
+        followWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FullScreenView::showClock(int n)
+{
+    if (!isVisible())
+        return;
+    Half &half = m_halves[n - 1];
+    const QLabel *time = n == 1 ? m_window->ui.tiempo1 : m_window->ui.tiempo2;
+    const QLabel *hundredths = n == 1 ? m_window->ui.centesimas1 : m_window->ui.centesimas2;
+    if (half.time->text() != time->text()) {
+        half.time->setText(time->text());
+        if (half.time->text().size() != half.fittedLength)
+            fitTime(n);
+    }
+    half.hundredths->setText(hundredths->text());
+    // Red while low, as in the window.
+    const QColor colour = time->palette().color(QPalette::WindowText);
+    for (QLabel *label : {half.time, half.hundredths}) {
+        if (label->palette().color(QPalette::WindowText) != colour) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            label->setPalette(palette);
+        }
+    }
+}
+
+void FullScreenView::showSides()
+{
+    if (!isVisible())
+        return;
+    const Ui::TIndex &ui = m_window->ui;
+    const int border = std::max(4, height() / 60);
+    for (int n = 1; n <= 2; ++n) {
+        Half &half = m_halves[n - 1];
+        const QString name = m_window->playerName(n);
+        if (half.name->text() != name) {
+            half.name->setText(name);
+            fitName(n);
+        }
+        half.mark->setText(m_window->markText(n));
+        half.mark->setAccessibleName((n == 1 ? ui.marca1 : ui.marca2)->accessibleName());
+        half.line->setText((n == 1 ? ui.estado1 : ui.estado2)->text());
+        const bool running = m_window->game()->runningSide() == n;
+        half.frame->setStyleSheet(
+            running ? QStringLiteral("QFrame#mitad%1 { background-color: #fff3b0; border: %2px solid #141414; }").arg(n).arg(border)
+                    : QStringLiteral("QFrame#mitad%1 { border: %2px solid palette(window); }").arg(n).arg(border));
+    }
+    const QString banner = m_window->bannerText();
+    m_banner->setText(banner);
+    m_banner->setVisible(!banner.isEmpty());
+    fitBanner();
+}
+
+// The largest type whose time fits the half's width, its digits at most
+// half the screen's height. Every digit is measured as "0", so the size
+// changes only with the number of figures ("9:59" to "10:00").
+void FullScreenView::fitTime(int n)
+{
+    Half &half = m_halves[n - 1];
+    const QString text = half.time->text();
+    QString model = text;
+    for (QChar &c : model) {
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    }
+    const int room = half.frame->width() - 2 * std::max(8, width() / 40);
+    const int tallest = height() / 2;
+    int low = 8, high = height();
+    while (low < high) {
+        const int size = (low + high + 1) / 2;
+        const QFontMetrics metrics(figuresFont(size));
+        if (metrics.horizontalAdvance(model) <= room && metrics.tightBoundingRect(QStringLiteral("0")).height() <= tallest)
+            low = size;
+        else
+            high = size - 1;
+    }
+    half.time->setFont(figuresFont(low));
+    half.hundredths->setFont(figuresFont(low * 2 / 5));
+    half.fittedLength = text.size();
+}
+
+// The name in type a tenth of the screen high, smaller while a word of it is
+// wider than the half, and wrapped between words.
+void FullScreenView::fitName(int n)
+{
+    Half &half = m_halves[n - 1];
+    const int room = half.frame->width() - 2 * std::max(8, width() / 40);
+    int size = std::max(8, height() / 10);
+    const QStringList words = half.name->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto fits = [&](int pixels) {
+        const QFontMetrics metrics(textFont(pixels, true));
+        for (const QString &word : words) {
+            if (metrics.horizontalAdvance(word) > room)
+                return false;
+        }
+        return true;
+    };
+    while (size > 8 && !fits(size))
+        --size;
+    half.name->setFont(textFont(size, true));
+    // The mark and the line keep their room when empty, so that both
+    // halves' times stand at one height.
+    half.mark->setFont(textFont(std::max(8, height() / 10), true));
+    half.mark->setFixedHeight(QFontMetrics(half.mark->font()).height());
+    half.line->setFont(textFont(std::max(8, height() / 28), false));
+    half.line->setFixedHeight(2 * QFontMetrics(half.line->font()).lineSpacing());
+    half.name->setMinimumHeight(QFontMetrics(half.name->font()).height());
+}
+
+void FullScreenView::fitBanner()
+{
+    if (!m_banner->isVisible())
+        return;
+    m_banner->setFont(textFont(std::max(8, height() / 14), true));
+    m_banner->setWordWrap(true);
+    const int w = width() * 4 / 5;
+    const int h = std::min(height() / 2, m_banner->heightForWidth(w) + height() / 20);
+    // Between the marks and the times, where it hides neither; in the
+    // middle when there is no room for it there.
+    const Half &left = m_halves[0];
+    const int above = left.mark->mapTo(this, QPoint(0, left.mark->height())).y();
+    const int below = left.time->mapTo(this, QPoint()).y() + left.time->font().pixelSize() / 6;
+    const int y = below - above >= h ? (above + below - h) / 2 : (height() - h) / 2;
+    m_banner->setGeometry((width() - w) / 2, y, w, h);
+    m_banner->raise();
+}
+
+void FullScreenView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The halves have their new widths once the layout has run.
+    layout()->activate();
+    for (int n = 1; n <= 2; ++n) {
+        fitName(n);
+        fitTime(n);
+    }
+    fitBanner();
+}
+
+void FullScreenView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int n = event->position().x() < width() / 2.0 ? 1 : 2;
+    if ((n == 1 ? m_window->ui.start1 : m_window->ui.start2)->isEnabled())
+        m_window->game()->pressButton(n);
+    event->accept();
+}
