@@ -720,6 +720,18 @@
         <source>Jugadas del periodo del jugador %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>En periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1 en periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2 en periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tconfigurar</name>
