@@ -6,6 +6,7 @@
 #include "setup.h"
 #include "timingmethod.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -15,17 +16,22 @@ struct FieldRule
     AdjustmentField field;
     const QString AdjustmentTexts::*text;
     int high;
-    const char16_t *what;
-    int player;
+    const char *message; // with %1 the highest value
 };
 
 const FieldRule kRules[] = {
-    {AdjustmentField::Minutos1, &AdjustmentTexts::minutos1, kMaxMinutes, u"Los minutos", 1},
-    {AdjustmentField::Segundos1, &AdjustmentTexts::segundos1, kMaxSeconds, u"Los segundos", 1},
-    {AdjustmentField::Jugadas1, &AdjustmentTexts::jugadas1, kMaxMovesAdjusted, u"Las jugadas", 1},
-    {AdjustmentField::Minutos2, &AdjustmentTexts::minutos2, kMaxMinutes, u"Los minutos", 2},
-    {AdjustmentField::Segundos2, &AdjustmentTexts::segundos2, kMaxSeconds, u"Los segundos", 2},
-    {AdjustmentField::Jugadas2, &AdjustmentTexts::jugadas2, kMaxMovesAdjusted, u"Las jugadas", 2},
+    {AdjustmentField::Minutos1, &AdjustmentTexts::minutos1, kMaxMinutes,
+     QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 1 deben estar entre 0 y %1.")},
+    {AdjustmentField::Segundos1, &AdjustmentTexts::segundos1, kMaxSeconds,
+     QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 1 deben estar entre 0 y %1.")},
+    {AdjustmentField::Jugadas1, &AdjustmentTexts::jugadas1, kMaxMovesAdjusted,
+     QT_TRANSLATE_NOOP("Refusals", "Las jugadas del jugador 1 deben estar entre 0 y %1.")},
+    {AdjustmentField::Minutos2, &AdjustmentTexts::minutos2, kMaxMinutes,
+     QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 2 deben estar entre 0 y %1.")},
+    {AdjustmentField::Segundos2, &AdjustmentTexts::segundos2, kMaxSeconds,
+     QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 2 deben estar entre 0 y %1.")},
+    {AdjustmentField::Jugadas2, &AdjustmentTexts::jugadas2, kMaxMovesAdjusted,
+     QT_TRANSLATE_NOOP("Refusals", "Las jugadas del jugador 2 deben estar entre 0 y %1.")},
 };
 
 } // namespace
@@ -39,7 +45,7 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
         const std::optional<int> value = integerIn(texts.*rule.text, 0, rule.high);
         if (!value) {
             check.refused = rule.field;
-            check.message = playerRangeMessage(QString::fromUtf16(rule.what), rule.player, rule.high);
+            check.message = QCoreApplication::translate("Refusals", rule.message).arg(rule.high);
             return check;
         }
         values[i] = *value;

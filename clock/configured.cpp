@@ -5,6 +5,7 @@
 #include "fieldcheck.h"
 #include "strtoint.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <iterator>
 
@@ -41,9 +42,15 @@ bool inRange(SetupField field, int value)
 
 QString rangeMessage(SetupField field)
 {
-    const int player = field == SetupField::Minutos1 || field == SetupField::Segundos1 ? 1 : 2;
-    return playerRangeMessage(isMinutes(field) ? QStringLiteral("Los minutos") : QStringLiteral("Los segundos"),
-                              player, highest(field));
+    const char *text = nullptr;
+    switch (field) {
+    case SetupField::Minutos1: text = QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 1 deben estar entre 0 y %1."); break;
+    case SetupField::Minutos2: text = QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 2 deben estar entre 0 y %1."); break;
+    case SetupField::Segundos1: text = QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 1 deben estar entre 0 y %1."); break;
+    case SetupField::Segundos2: text = QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 2 deben estar entre 0 y %1."); break;
+    default: break;
+    }
+    return QCoreApplication::translate("Refusals", text).arg(highest(field));
 }
 
 std::optional<int> integer(const QString &text)
@@ -72,9 +79,9 @@ ConfigurationCheck checkConfiguration(const QString &incremento, const Configure
         return check;
     }
     if (check.incremento > kMaxIncrement)
-        check.incrementMessage = QStringLiteral("Introduzca incrementos menores a 50 segundos");
+        check.incrementMessage = QCoreApplication::translate("Refusals", "Introduzca incrementos menores a 50 segundos");
     else if (check.incremento < 0)
-        check.incrementMessage = QStringLiteral("Introduzca incrementos de 0 segundos o más");
+        check.incrementMessage = QCoreApplication::translate("Refusals", "Introduzca incrementos de 0 segundos o más");
     if (!check.incrementMessage.isEmpty())
         check.incremento = 0;
 

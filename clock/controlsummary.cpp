@@ -5,6 +5,8 @@
 #include "setup.h"
 #include "timingmethod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -30,7 +32,7 @@ QString clockTime(StartingTime time)
 // "30 min", "1:30": main time before an overtime.
 QString mainTime(StartingTime time)
 {
-    return time.segundos == 0 ? QStringLiteral("%1 min").arg(time.minutos) : clockTime(time);
+    return time.segundos == 0 ? QCoreApplication::translate("ControlSummary", "%1 min").arg(time.minutos) : clockTime(time);
 }
 
 // "+3 s", "Bronstein 3 s", "retardo 3 s"; empty for none.
@@ -38,8 +40,8 @@ QString creditText(const StageTiming &t)
 {
     switch (t.mode) {
     case DelayMode::Fischer: return QStringLiteral("%1%2 s").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
-    case DelayMode::Bronstein: return QStringLiteral("Bronstein %1 s").arg(t.seconds);
-    case DelayMode::SimpleDelay: return QStringLiteral("retardo %1 s").arg(t.seconds);
+    case DelayMode::Bronstein: return QCoreApplication::translate("ControlSummary", "Bronstein %1 s").arg(t.seconds);
+    case DelayMode::SimpleDelay: return QCoreApplication::translate("ControlSummary", "retardo %1 s").arg(t.seconds);
     case DelayMode::None: break;
     }
     return {};
@@ -57,8 +59,8 @@ QString plainGame(const QString &time, const StageTiming &t)
         return time + QStringLiteral("+0");
     switch (t.mode) {
     case DelayMode::Fischer: return time + QStringLiteral("%1%2").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
-    case DelayMode::Bronstein: return time + QStringLiteral("+%1 Bronstein").arg(t.seconds);
-    case DelayMode::SimpleDelay: return time + QStringLiteral(" + retardo %1 s").arg(t.seconds);
+    case DelayMode::Bronstein: return QCoreApplication::translate("ControlSummary", "%1+%2 Bronstein").arg(time).arg(t.seconds);
+    case DelayMode::SimpleDelay: return QCoreApplication::translate("ControlSummary", "%1 + retardo %2 s").arg(time).arg(t.seconds);
     case DelayMode::None: break;
     }
     return time;
@@ -87,7 +89,7 @@ QString creditsAfterStages(const TimingMethod &m)
     for (int i = 0; i < count; ++i) {
         const StageTiming &t = m.stageTiming[std::size_t(i)];
         if (!givesNothing(t))
-            text += QStringLiteral(", etapa %1: %2").arg(i + 1).arg(creditText(t));
+            text += QCoreApplication::translate("ControlSummary", ", etapa %1: %2").arg(i + 1).arg(creditText(t));
     }
     return text;
 }
@@ -120,20 +122,20 @@ QString controlSummary(StartingTime time1, StartingTime time2, const TimingMetho
 {
     const bool same = time1 == time2;
     const auto times = [&](QString (*text)(StartingTime)) {
-        return same ? text(time1) : QStringLiteral("%1 contra %2").arg(text(time1), text(time2));
+        return same ? text(time1) : QCoreApplication::translate("ControlSummary", "%1 contra %2").arg(text(time1), text(time2));
     };
     switch (method.overtime) {
     case Overtime::CountUp:
-        return QStringLiteral("Sin límite");
+        return QCoreApplication::translate("ControlSummary", "Sin límite");
     case Overtime::Hourglass:
-        return QStringLiteral("Reloj de arena %1").arg(times(clockTime));
+        return QCoreApplication::translate("ControlSummary", "Reloj de arena %1").arg(times(clockTime));
     case Overtime::ByoYomi:
-        return QStringLiteral("%1 + byo-yomi %2 × %3")
+        return QCoreApplication::translate("ControlSummary", "%1 + byo-yomi %2 × %3")
             .arg(times(mainTime))
             .arg(method.periods)
             .arg(clockTime(method.periodSeconds));
     case Overtime::Canadian:
-        return QStringLiteral("%1 + canadiense %2 en %3")
+        return QCoreApplication::translate("ControlSummary", "%1 + canadiense %2 en %3")
             .arg(times(mainTime))
             .arg(method.canadianMoves)
             .arg(clockTime(method.canadianMinutes * 60));
@@ -172,5 +174,5 @@ QString controlSummary(const ClockState &state)
 QString statusLine(const QString &summary, const QString &progress, bool paused)
 {
     const QString line = summary + QStringLiteral(" · ") + progress;
-    return paused ? QStringLiteral("En pausa · ") + line : line;
+    return paused ? QCoreApplication::translate("ControlSummary", "En pausa · %1").arg(line) : line;
 }

@@ -14,8 +14,3 @@ std::optional<int> integerIn(const QString &text, int low, int high)
     }
     return std::nullopt;
 }
-
-QString playerRangeMessage(const QString &what, int player, int high)
-{
-    return QStringLiteral("%1 del jugador %2 deben estar entre 0 y %3.").arg(what).arg(player).arg(high);
-}

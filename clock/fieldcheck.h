@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed number that must lie in a range, for the checks of the
-// time control (timecontrol.h) and of the adjusted times (adjust.h), and the
-// message that refuses a player's field, for those of the configured times
-// (configured.h) and of the adjusted times.
+// configuration (configured.h, timecontrol.h, timingmethod.h) and of the
+// adjusted times (adjust.h), and the one list of the configuration's fields
+// a check can refuse.
 //
 // Contract: the text is read with StrToInt; a text that is no integer and an
 // integer outside low..high both give nothing, so the caller refuses the
-// field with one message that names it and its range.
-// playerRangeMessage(u"Los minutos", 1, 255) is
-// "Los minutos del jugador 1 deben estar entre 0 y 255.".
+// field with one whole sentence that names it and its range.
 #pragma once
 
 #include <QString>
@@ -31,4 +29,3 @@ enum class SetupField : std::uint8_t {
 
 std::optional<int> integerIn(const QString &text, int low, int high);
 
-QString playerRangeMessage(const QString &what, int player, int high);

@@ -5,6 +5,7 @@
 #include "setup.h"
 #include "timingmethod.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -63,9 +64,9 @@ int currentStage(const ClockState &state, int n)
 
 QString movesText(const ClockState &state)
 {
-    QString text = QStringLiteral("Jugadas: %1 · %2").arg(movesDone(state, 1)).arg(movesDone(state, 2));
+    QString text = QCoreApplication::translate("Game", "Jugadas: %1 · %2").arg(movesDone(state, 1)).arg(movesDone(state, 2));
     if (state.control.stageCount > 1)
-        text += QStringLiteral(" · Etapa: %1 · %2").arg(currentStage(state, 1)).arg(currentStage(state, 2));
+        text += QCoreApplication::translate("Game", " · Etapa: %1 · %2").arg(currentStage(state, 1)).arg(currentStage(state, 2));
     return text;
 }
 
@@ -75,7 +76,7 @@ QString statusText(const ClockState &state)
     const int n = state.turno;
     if ((n == 1 || n == 2) && delayRunning(state, n)) {
         const int tenths = (delayLeft(state, n) + 9) / 10;
-        text += QStringLiteral(" · Retardo: %1,%2 s").arg(tenths / 10).arg(tenths % 10);
+        text += QCoreApplication::translate("Game", " · Retardo: %1,%2 s").arg(tenths / 10).arg(tenths % 10);
     }
     if (const QString overtime = overtimeStatus(state); !overtime.isEmpty())
         text += QStringLiteral(" · ") + overtime;

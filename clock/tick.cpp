@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tick.h"
 
+#include <QCoreApplication>
+
 #include "progress.h"
 #include "timetext.h"
 #include "setup.h"
@@ -71,8 +73,8 @@ TickResult tick(ClockState &state, int n)
 
 QString winnerMessage(int fallenSide)
 {
-    return fallenSide == 1 ? QStringLiteral("El jugador 2 ha vencido")
-                           : QStringLiteral("El jugador 1 ha vencido");
+    return fallenSide == 1 ? QCoreApplication::translate("Game", "El jugador 2 ha vencido")
+                           : QCoreApplication::translate("Game", "El jugador 1 ha vencido");
 }
 
 FlagFallReset resetAfterFlagFall(ClockState &state, int n, const ConfiguredTimes &texts)
@@ -105,7 +107,7 @@ void stopAfterFlagFall(ClockState &state, int n)
 
 QString unreadableTimesMessage(const ClockState &state)
 {
-    return QStringLiteral("Los tiempos de la configuración no son válidos. "
-                          "Los relojes vuelven a los últimos tiempos aplicados: %1 y %2.")
+    return QCoreApplication::translate("Game", "Los tiempos de la configuración no son válidos. "
+                                               "Los relojes vuelven a los últimos tiempos aplicados: %1 y %2.")
         .arg(clockText(state.aplicado1), clockText(state.aplicado2));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timecontrol.h"
 
+#include <QCoreApplication>
+
 #include "fieldcheck.h"
 
 int stageOf(const TimeControl &control, int movesDone)
@@ -30,21 +32,21 @@ struct FieldRule
     SetupField field;
     const QString TimeControlTexts::*text;
     int low, high;
-    const char16_t *message;
+    const char *message;
 };
 
 const FieldRule kStage1Moves{SetupField::Stage1Moves, &TimeControlTexts::stage1Moves, 1, kMaxStageMoves,
-                             u"Las jugadas de la etapa 1 deben estar entre 1 y %1."};
+                             QT_TRANSLATE_NOOP("Refusals", "Las jugadas de la etapa 1 deben estar entre 1 y %1.")};
 const FieldRule kStage2Moves{SetupField::Stage2Moves, &TimeControlTexts::stage2Moves, 1, kMaxStageMoves,
-                             u"Las jugadas de la etapa 2 deben estar entre 1 y %1."};
+                             QT_TRANSLATE_NOOP("Refusals", "Las jugadas de la etapa 2 deben estar entre 1 y %1.")};
 const FieldRule kStage2Minutes{SetupField::Stage2Minutes, &TimeControlTexts::stage2Minutes, 0, kMaxStageMinutes,
-                               u"Los minutos de la etapa 2 deben estar entre 0 y %1."};
+                               QT_TRANSLATE_NOOP("Refusals", "Los minutos de la etapa 2 deben estar entre 0 y %1.")};
 const FieldRule kStage3Minutes{SetupField::Stage3Minutes, &TimeControlTexts::stage3Minutes, 0, kMaxStageMinutes,
-                               u"Los minutos de la etapa 3 deben estar entre 0 y %1."};
+                               QT_TRANSLATE_NOOP("Refusals", "Los minutos de la etapa 3 deben estar entre 0 y %1.")};
 const FieldRule kWarning1{SetupField::Warning1, &TimeControlTexts::warning1, 0, kMaxWarningSeconds,
-                          u"El aviso de poco tiempo del jugador 1 debe estar entre 0 y %1 segundos."};
+                          QT_TRANSLATE_NOOP("Refusals", "El aviso de poco tiempo del jugador 1 debe estar entre 0 y %1 segundos.")};
 const FieldRule kWarning2{SetupField::Warning2, &TimeControlTexts::warning2, 0, kMaxWarningSeconds,
-                          u"El aviso de poco tiempo del jugador 2 debe estar entre 0 y %1 segundos."};
+                          QT_TRANSLATE_NOOP("Refusals", "El aviso de poco tiempo del jugador 2 debe estar entre 0 y %1 segundos.")};
 
 // Reads one field into `value`; false (with the refusal filled in) when it is refused.
 bool read(const TimeControlTexts &texts, const FieldRule &rule, int &value, TimeControlCheck &check)
@@ -54,7 +56,7 @@ bool read(const TimeControlTexts &texts, const FieldRule &rule, int &value, Time
         return true;
     }
     check.refused = rule.field;
-    check.message = QString::fromUtf16(rule.message).arg(rule.high);
+    check.message = QCoreApplication::translate("Refusals", rule.message).arg(rule.high);
     return false;
 }
 
@@ -80,7 +82,7 @@ TimeControlCheck checkTimeControl(const TimeControlTexts &texts)
     c.stageCount = texts.stageCount;
     if (texts.stageCount < 1 || texts.stageCount > 3) {
         check.refused = SetupField::StageCount;
-        check.message = QStringLiteral("El control de tiempo tiene 1, 2 o 3 etapas.");
+        check.message = QCoreApplication::translate("Refusals", "El control de tiempo tiene 1, 2 o 3 etapas.");
         return check;
     }
     if (texts.stageCount >= 2

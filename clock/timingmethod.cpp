@@ -4,6 +4,8 @@
 #include "fieldcheck.h"
 #include "timecontrol.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -219,43 +221,49 @@ QString overtimeText(const TimingMethod &method, const PlayerTiming &player)
     case Overtime::None:
         return {};
     case Overtime::ByoYomi:
-        return QStringLiteral("Byo-yomi: %1 × %2").arg(player.periodsLeft).arg(minutesSeconds(periodHundredths(method)));
+        return QCoreApplication::translate("TimingMethod", "Byo-yomi: %1 × %2")
+            .arg(player.periodsLeft)
+            .arg(minutesSeconds(periodHundredths(method)));
     case Overtime::Canadian: {
         const int time = player.inOvertime ? player.periodLeft : periodHundredths(method);
-        const QString moves = player.movesLeft == 1 ? QStringLiteral("1 jugada")
-                                                    : QStringLiteral("%1 jugadas").arg(player.movesLeft);
-        return QStringLiteral("Canadiense: %1 en %2").arg(moves, minutesSeconds(time));
+        return QCoreApplication::translate("TimingMethod", "Canadiense: %n jugadas en %1", nullptr, player.movesLeft)
+            .arg(minutesSeconds(time));
     }
     case Overtime::Hourglass:
-        return QStringLiteral("Reloj de arena");
+        return QCoreApplication::translate("TimingMethod", "Reloj de arena");
     case Overtime::CountUp:
-        return QStringLiteral("Cuenta hacia arriba");
+        return QCoreApplication::translate("TimingMethod", "Cuenta hacia arriba");
     }
     return {};
 }
 
 QString countUpStoppedMessage(int n)
 {
-    return QStringLiteral("El reloj del jugador %1 ha llegado a 255:59 y se detiene.").arg(n);
+    return QCoreApplication::translate("TimingMethod", "El reloj del jugador %1 ha llegado a 255:59 y se detiene.").arg(n);
 }
 
 // ---------------------------------------------------------------------------
 
 namespace {
 
-// The range of the adjustable overtime value, and its name in a message.
+// The range of the adjustable overtime value, and the refusal of each
+// player's (with %1 the highest value).
 struct OvertimeField
 {
     int high = 0;
-    const char16_t *what = nullptr;
+    const char *refusal[2] = {nullptr, nullptr};
 };
 
 OvertimeField overtimeField(const TimingMethod &method)
 {
     if (method.overtime == Overtime::ByoYomi)
-        return {method.periods, u"Los periodos"};
+        return {method.periods,
+                {QT_TRANSLATE_NOOP("Refusals", "Los periodos del jugador 1 deben estar entre 1 y %1."),
+                 QT_TRANSLATE_NOOP("Refusals", "Los periodos del jugador 2 deben estar entre 1 y %1.")}};
     if (method.overtime == Overtime::Canadian)
-        return {method.canadianMoves, u"Las jugadas del periodo"};
+        return {method.canadianMoves,
+                {QT_TRANSLATE_NOOP("Refusals", "Las jugadas del periodo del jugador 1 deben estar entre 1 y %1."),
+                 QT_TRANSLATE_NOOP("Refusals", "Las jugadas del periodo del jugador 2 deben estar entre 1 y %1.")}};
     return {};
 }
 
@@ -265,7 +273,7 @@ OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, cons
 {
     OvertimeAdjustmentCheck check;
     const OvertimeField field = overtimeField(method);
-    if (!field.what) {
+    if (!field.refusal[0]) {
         check.accepted = true;
         return check;
     }
@@ -275,10 +283,7 @@ OvertimeAdjustmentCheck checkOvertimeAdjustment(const TimingMethod &method, cons
         const std::optional<int> v = integerIn(*text[i], 1, field.high);
         if (!v) {
             check.refusedPlayer = i + 1;
-            check.message = QStringLiteral("%1 del jugador %2 deben estar entre 1 y %3.")
-                                .arg(QString::fromUtf16(field.what))
-                                .arg(i + 1)
-                                .arg(field.high);
+            check.message = QCoreApplication::translate("Refusals", field.refusal[i]).arg(field.high);
             return check;
         }
         *value[i] = *v;
@@ -303,7 +308,7 @@ QString checkShownTime(const TimingMethod &method, const PlayerTiming &player, i
     // The time the clock shows, left as it is, hundredths and all.
     if (player.inOvertime && hundredths / 100 == player.periodLeft / 100)
         return {};
-    return QStringLiteral("El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.")
+    return QCoreApplication::translate("Refusals", "El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.")
         .arg(n)
         .arg(minutesSeconds(period));
 }
@@ -347,18 +352,18 @@ struct FieldRead
     const QString TimingMethodTexts::*text;
     int TimingMethod::*value;
     int low, high;
-    const char16_t *message;
+    const char *message;
     SetupField field;
 };
 
 const FieldRead kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
-                           u"Los periodos del byo-yomi deben estar entre 1 y %1.", SetupField::Periods};
+                           QT_TRANSLATE_NOOP("Refusals", "Los periodos del byo-yomi deben estar entre 1 y %1."), SetupField::Periods};
 const FieldRead kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
-                                 kMaxPeriodSeconds, u"Los segundos de cada periodo deben estar entre 1 y %1.", SetupField::PeriodSeconds};
+                                 kMaxPeriodSeconds, QT_TRANSLATE_NOOP("Refusals", "Los segundos de cada periodo deben estar entre 1 y %1."), SetupField::PeriodSeconds};
 const FieldRead kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
-                                 u"Las jugadas de cada periodo deben estar entre 1 y %1.", SetupField::CanadianMoves};
+                                 QT_TRANSLATE_NOOP("Refusals", "Las jugadas de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMoves};
 const FieldRead kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
-                                   kMaxStageMinutes, u"Los minutos de cada periodo deben estar entre 1 y %1.", SetupField::CanadianMinutes};
+                                   kMaxStageMinutes, QT_TRANSLATE_NOOP("Refusals", "Los minutos de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMinutes};
 
 bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
 {
@@ -366,7 +371,7 @@ bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCh
         check.method.*field.value = *v;
         return true;
     }
-    check.message = QString::fromUtf16(field.message).arg(field.high);
+    check.message = QCoreApplication::translate("Refusals", field.message).arg(field.high);
     check.refused = field.field;
     return false;
 }
@@ -386,8 +391,8 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
             && std::all_of(texts.stageModes.begin(), texts.stageModes.end(),
                            [](DelayMode mode) { return mode == DelayMode::None; });
         if (!plain) {
-            check.message = QStringLiteral("El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
-                                           "arriba se juegan sin etapas ni incremento.");
+            check.message = QCoreApplication::translate("Refusals", "El byo-yomi, el canadiense, el reloj de arena y la "
+                                                                "cuenta hacia arriba se juegan sin etapas ni incremento.");
             check.refused = SetupField::Overtime;
             return check;
         }
@@ -397,7 +402,7 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
             continue;
         const std::optional<int> seconds = integerIn(texts.stageSeconds[std::size_t(i)], 0, kMaxStageSeconds);
         if (!seconds) {
-            check.message = QStringLiteral("Los segundos de la etapa %1 deben estar entre 0 y %2.")
+            check.message = QCoreApplication::translate("Refusals", "Los segundos de la etapa %1 deben estar entre 0 y %2.")
                                 .arg(i + 1)
                                 .arg(kMaxStageSeconds);
             check.refused = static_cast<SetupField>(int(SetupField::StageSeconds1) + i);

@@ -4,6 +4,7 @@
 // undo and adjustment the windows would make. Each row's expected figures
 // are worked out by hand from the rules.
 #include "clocktestkit.h"
+#include "plurals.h"
 #include "game.h"
 #include "gamerecord.h"
 #include "progress.h"
@@ -106,6 +107,9 @@ class TestGameMethods : public QObject
     }
 
 private Q_SLOTS:
+    // The texts as the program shows them: "1 jugada", "2 jugadas".
+    void initTestCase() { QVERIFY(installClockPlurals()); }
+
     void methods_data()
     {
         QTest::addColumn<TimingMethod>("method");

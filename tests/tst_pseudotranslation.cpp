@@ -226,13 +226,6 @@ private Q_SLOTS:
         // The program's name, the "OK" of its boxes, the about window's
         // contact address.
         m_allowed = {u"Tavorin"_s, u"OK"_s, u"contacto@tavorin.org"_s};
-        // Texts still written outside the catalogue in units being reworked
-        // (to be put through tr() there, then taken off this list): the
-        // ready-made controls' names (presets.cpp) and the status line with
-        // the time control in force (controlsummary.cpp, progress.cpp).
-        for (const Preset &preset : presets())
-            m_allowed << QString(preset.name).replace(u'&', u"&&"_s) << preset.name;
-        m_allowed << controlSummary(estado());
     }
 
     void cleanup()

@@ -3,6 +3,7 @@
 // mode per stage, with the expected values worked out by hand from the rules
 // (a byo-yomi period is 3000 ticks, a Canadian one 30000, a minute 6000).
 #include "clocktestkit.h"
+#include "plurals.h"
 #include "presets.h"
 #include "timingmethod.h"
 
@@ -70,6 +71,9 @@ class TestTimingMethod : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The texts as the program shows them: "1 jugada", "2 jugadas".
+    void initTestCase() { QVERIFY(installClockPlurals()); }
+
     // Byo-yomi 5 × 30 s.
     void byoYomiPeriods_data()
     {

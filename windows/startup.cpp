@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "plurals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,12 +34,4 @@ void installQtTranslations()
     if (qtTexts.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-}
-
-bool installClockPlurals()
-{
-    static QTranslator plurals;
-    if (!plurals.load(QStringLiteral(":/translations/tavorin_es.qm")))
-        return false;
-    return QCoreApplication::installTranslator(&plurals);
 }

@@ -11,7 +11,5 @@ void setUpApplication();
 // Qt's own texts in Spanish (part of setUpApplication).
 void installQtTranslations();
 
-// The clock's Spanish plural forms ("1 jugada", "2 jugadas"): its texts are
-// written in Spanish, and only the texts with a count need a catalogue (part
-// of setUpApplication). False when it cannot be loaded.
-bool installClockPlurals();
+// The clock's Spanish plural forms are installed too (plurals.h).
+#include "plurals.h"

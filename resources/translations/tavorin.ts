@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="es">
 <context>
+    <name>ControlSummary</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronstein %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retardo %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2 Bronstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + retardo %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, etapa %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 contra %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj de arena %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + byo-yomi %2 × %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + canadiense %2 en %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En pausa · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FullScreenView</name>
     <message>
         <source>Mitad del jugador %1</source>
@@ -29,6 +80,33 @@
     </message>
     <message>
         <source>Aviso de la partida en pantalla completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Jugadas: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · Etapa: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · Retardo: %1,%2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El jugador 2 ha vencido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El jugador 1 ha vencido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los tiempos de la configuración no son válidos. Los relojes vuelven a los últimos tiempos aplicados: %1 y %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -268,6 +346,168 @@
     <name>PlayerNames</name>
     <message>
         <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Bala 1+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relámpago 3+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relámpago 5+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rápidas 10+5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rápidas 15+10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clásicas 90/40 + 30, +30 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armagedón 5 contra 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relámpago 5, Bronstein 3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rápidas 25, retardo simple 5 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go: 30 min + byo-yomi 5×30 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go: 20 min + canadiense 25 jugadas en 5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj de arena 1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin límite (cuenta hacia arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Los minutos del jugador 1 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los segundos del jugador 1 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas del jugador 1 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los minutos del jugador 2 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los segundos del jugador 2 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas del jugador 2 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca incrementos menores a 50 segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca incrementos de 0 segundos o más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas de la etapa 1 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas de la etapa 2 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los minutos de la etapa 2 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los minutos de la etapa 3 deben estar entre 0 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El aviso de poco tiempo del jugador 1 debe estar entre 0 y %1 segundos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El aviso de poco tiempo del jugador 2 debe estar entre 0 y %1 segundos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El control de tiempo tiene 1, 2 o 3 etapas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los periodos del jugador 1 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los periodos del jugador 2 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas del periodo del jugador 1 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas del periodo del jugador 2 deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tiempo del periodo del jugador %1 debe estar entre 0:01 y %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los periodos del byo-yomi deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los segundos de cada periodo deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las jugadas de cada periodo deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los minutos de cada periodo deben estar entre 1 y %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia arriba se juegan sin etapas ni incremento.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los segundos de la etapa %1 deben estar entre 0 y %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1049,6 +1289,31 @@
     </message>
     <message>
         <source>Sin etapas ni modo por etapa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimingMethod</name>
+    <message>
+        <source>Byo-yomi: %1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Canadiense: %n jugadas en %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reloj de arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta hacia arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El reloj del jugador %1 ha llegado a 255:59 y se detiene.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

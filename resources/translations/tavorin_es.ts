@@ -25,4 +25,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TimingMethod</name>
+    <message numerus="yes">
+        <source>Canadiense: %n jugadas en %1</source>
+        <translation>
+            <numerusform>Canadiense: %n jugada en %1</numerusform>
+            <numerusform>Canadiense: %n jugadas en %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
