@@ -227,7 +227,8 @@ private Q_SLOTS:
     }
 
     // Many short runs, each shorter than an interval: the phase kept across
-    // the stops makes the ticks add up to the time the source was enabled,
+    // the stops makes the ticks add up to the time the source was enabled
+    // (the ticks due at each stop run first, as the clock runs them),
     // as one long run would. Restarting the schedule at each enabling would
     // give next to none.
     void phaseKeptAcrossStops()
@@ -243,6 +244,10 @@ private Q_SLOTS:
             clock.start();
             timer.setEnabled(true);
             QTest::qWait(4);
+            // As the clock stops a source (a press, a pause): the ticks due
+            // by now are run first, however late the wake is on a busy
+            // machine.
+            timer.runDueTicks();
             timer.setEnabled(false);
             enabledNs += clock.nsecsElapsed();
             QTest::qWait(3); // stopped: this time is not the source's
