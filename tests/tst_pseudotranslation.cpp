@@ -291,8 +291,6 @@ private Q_SLOTS:
                 action->trigger();
         }
         checkWindow(index());
-        // The status line (controlsummary.cpp, progress.cpp): see init().
-        m_unmarked.removeIf([](const QString &entry) { return entry.contains(u"/jugadas:"_s); });
 
         for (const QString &message : std::as_const(messages))
             check(u"message"_s, message.section(u": "_s, 1));
