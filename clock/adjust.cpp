@@ -7,6 +7,7 @@
 #include "timingmethod.h"
 
 #include <QCoreApplication>
+
 #include <utility>
 
 namespace {

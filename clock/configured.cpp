@@ -6,6 +6,7 @@
 #include "strtoint.h"
 
 #include <QCoreApplication>
+
 #include <cstddef>
 #include <iterator>
 

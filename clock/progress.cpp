@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress.h"
 
-#include "timecontrol.h"
 #include "setup.h"
+#include "timecontrol.h"
 #include "timingmethod.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tick.h"
 
-#include <QCoreApplication>
-
 #include "progress.h"
-#include "timetext.h"
 #include "setup.h"
+#include "timetext.h"
 #include "timingmethod.h"
+
+#include <QCoreApplication>
 
 namespace {
 

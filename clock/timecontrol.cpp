@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timecontrol.h"
 
-#include <QCoreApplication>
-
 #include "fieldcheck.h"
+
+#include <QCoreApplication>
 
 int stageOf(const TimeControl &control, int movesDone)
 {
