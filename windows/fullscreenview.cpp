@@ -187,7 +187,7 @@ void FullScreenView::fitTime(int n)
     }
     half.time->setFont(figuresFont(low));
     half.hundredths->setFont(figuresFont(low * 2 / 5));
-    half.fittedLength = text.size();
+    half.fittedLength = static_cast<int>(text.size());
 }
 
 // The name in type a tenth of the screen high, smaller while a word of it is
