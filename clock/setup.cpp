@@ -55,7 +55,7 @@ Setup setupOf(const ClockState &state)
     Setup setup;
     setup.time1 = state.aplicado1;
     setup.time2 = state.aplicado2;
-    setup.increment = static_cast<int>(state.incremento);
+    setup.increment = int{state.incremento};
     setup.incrementOn = state.conIncremento == 1;
     setup.control = state.control;
     setup.method = state.method;
