@@ -5,13 +5,13 @@
 // chosen through the window's own OK); a thread of the bench plays the board
 // on the other end. For each press it reads the monotonic clock, writes '1'
 // or '2' (in turn, so every press moves), and the program's side notes the
-// monotonic clock when the press has gone through the main window's
-// externalPress (the clocks switched, the labels set). Runs: idle, with
+// monotonic clock when the press has gone through the game's
+// press path (the clocks switched, the labels set). Runs: idle, with
 // 10 000 noise bytes a second around the presses, and with both cores busy.
 #include "commands.h"
 #include "common.h"
 
-#include "botonexterno.h"
+#include "externalbuttonswindow.h"
 #include "Index.h"
 #include "serialbuttons.h"
 #include "threadedtimer.h"
@@ -76,7 +76,7 @@ RunResult runOnce(Program &program, const VirtualPorts &ports, int presses, int 
 {
     RunResult result;
     TIndex &index = program.index();
-    SerialButtons *port = program.forms->botonExterno->gamePort();
+    SerialButtons *port = program.forms->externalButtons->gamePort();
     std::vector<std::atomic<std::int64_t>> written(static_cast<std::size_t>(presses));
     std::vector<std::int64_t> switched(std::size_t(presses), 0);
     int arrived = 0;
@@ -148,9 +148,9 @@ int runSerial(int presses, const QString &out)
     }
     Program program;
     program.start();
-    TBotonExterno &window = *program.forms->botonExterno;
+    ExternalButtonsWindow &window = *program.forms->externalButtons;
     window.ui.puerto->setText(ports.clockEnd());
-    window.aceptarClick();
+    window.okClicked();
     if (program.index().game()->state().modoTeclado != 2 || !window.gamePort()->isOpen()) {
         std::fprintf(stderr, "serial: the program did not take the virtual port as its external buttons\n");
         return 1;

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include "controlsummary.h"
 #include "decision.h"
 #include "move.h"
+#include "playerkeys.h"
 #include "progress.h"
+#include "recordmodel.h"
+#include "savedpresets.h"
+#include "sidestatus.h"
 #include "tick.h"
+#include "timetext.h"
 #include "timingmethod.h"
 #include "undo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 Game::Game(QObject *parent)
     : QObject(parent)
+    , m_recordModel(new RecordModel(this))
 {
     m_state.initialise();
+    connect(this, &Game::recordChanged, this, &Game::showRecord);
+    showRecord();
 }
 
 Game::RunState Game::runState() const
@@ -191,7 +201,7 @@ void Game::tick(int n)
 
 void Game::runTick(int n)
 {
-    const int before = hundredthsLeft(m_state, n);
+    const int before = ::hundredthsLeft(m_state, n);
     const std::size_t rows = m_state.record.size();
     const TickResult result = ::tick(m_state, n);
     Q_EMIT clockChanged(n);
@@ -303,7 +313,7 @@ Game::UndoPreview Game::undoPreview() const
     ClockState after = m_state;
     undoLastPress(after);
     const int presser = 3 - m_state.turno;
-    return {presser, hundredthsLeft(after, presser)};
+    return {presser, ::hundredthsLeft(after, presser)};
 }
 
 void Game::adjust(const Adjustment &adjustment)
@@ -352,6 +362,7 @@ void Game::setInputMode(InputMode mode)
     const bool mouse = mode == InputMode::Mouse;
     setMoveButtons(mouse, mouse);
     Q_EMIT inputChanged();
+    Q_EMIT inputModeChanged(mode);
 }
 
 void Game::setKey(int n, char16_t key)
@@ -371,6 +382,7 @@ void Game::restore(const ClockState &state)
     setResult(m_state.game.fallenSide);
     showWholeGame(true);
     Q_EMIT inputChanged();
+    Q_EMIT inputModeChanged(inputMode());
 }
 
 // --- timing methods (timingmethod.h) ------------------------------------------
@@ -398,4 +410,177 @@ void Game::showMethodStart()
         Q_EMIT clockChanged(1);
         Q_EMIT clockChanged(2);
     }
+}
+
+// --- what the windows show -------------------------------------------------------
+
+QString Game::clockText(int n) const
+{
+    return ::clockText(m_state, n);
+}
+
+QString Game::hundredthsText(int n) const
+{
+    return ::hundredthsText(m_state, n);
+}
+
+int Game::shownSeconds(int n) const
+{
+    const PlayerClockValues counters = m_state.player(n);
+    return counters.minuto * 60 + static_cast<std::uint8_t>(counters.segundo);
+}
+
+int Game::hundredthsLeft(int n) const
+{
+    return ::hundredthsLeft(m_state, n);
+}
+
+bool Game::isLow(int n) const
+{
+    return ::isLow(m_state, n);
+}
+
+int Game::movesDone(int n) const
+{
+    return ::movesDone(m_state, n);
+}
+
+bool Game::inPeriod(int n) const
+{
+    return ::inPeriod(m_state, n);
+}
+
+int Game::overtimeLeft(int n) const
+{
+    const PlayerTiming &timing = m_state.game.timing[std::size_t(n - 1)];
+    switch (m_state.method.overtime) {
+    case Overtime::ByoYomi: return timing.periodsLeft;
+    case Overtime::Canadian: return timing.movesLeft;
+    default: return 0;
+    }
+}
+
+QString Game::overtimeLine(int n) const
+{
+    return ::overtimeLine(m_state, n);
+}
+
+QString Game::controlSummary() const
+{
+    return ::controlSummary(m_state);
+}
+
+QString Game::statusLine() const
+{
+    return ::statusLine(controlSummary(), statusText(m_state), runState() == RunState::Paused);
+}
+
+QString Game::banner() const
+{
+    if (runState() == RunState::Paused)
+        return QCoreApplication::translate("Game", "EN PAUSA");
+    return resultLine(m_result, m_names[0], m_names[1]);
+}
+
+QString Game::mark(int n) const
+{
+    if (n == m_running)
+        return QStringLiteral("▶");
+    if (n == m_result)
+        return QStringLiteral("✗");
+    return {};
+}
+
+QString Game::winnerMessage(int fallenSide) const
+{
+    return ::winnerMessage(fallenSide);
+}
+
+Preset Game::presetInForce(const QString &name) const
+{
+    return ::presetInForce(m_state, name);
+}
+
+AdjustmentCheck Game::checkAdjustment(const AdjustmentTexts &texts) const
+{
+    return ::checkAdjustment(m_state, texts);
+}
+
+// --- the players -------------------------------------------------------------------
+
+void Game::setNames(const QString &name1, const QString &name2)
+{
+    if (m_names[0] == name1 && m_names[1] == name2)
+        return;
+    m_names = {name1, name2};
+    showRecord();
+    Q_EMIT namesChanged();
+}
+
+QString Game::playerName(int n) const
+{
+    return shownName(m_names[std::size_t(n - 1)], n);
+}
+
+QString Game::shownName(const QString &typed, int n)
+{
+    return ::playerName(typed, n);
+}
+
+// --- the input ---------------------------------------------------------------------
+
+QString Game::keyName(char16_t c)
+{
+    return ::keyCaption(c);
+}
+
+bool Game::isPlayersKey(int n, char16_t c) const
+{
+    return ::isPlayersKey(m_state, n, c);
+}
+
+void Game::setButtonsPort(const QString &port, bool connected)
+{
+    if (port == m_buttonsPort && connected == m_buttonsConnected)
+        return;
+    m_buttonsPort = port;
+    m_buttonsConnected = connected;
+    Q_EMIT inputChanged();
+}
+
+// --- the record --------------------------------------------------------------------
+
+RecordSheet Game::recordSheet() const
+{
+    RecordSheet sheet;
+    sheet.names = playerNames();
+    if (m_state.recordStartedMs != 0)
+        sheet.started = QDateTime::fromMSecsSinceEpoch(m_state.recordStartedMs);
+    sheet.control = controlSummary();
+    sheet.layout = recordLayout(m_state);
+    return sheet;
+}
+
+QList<QStringList> Game::recordHeader() const
+{
+    return recordSheetHeader(m_state.record, recordSheet());
+}
+
+QString Game::recordCsv(const QLocale &locale) const
+{
+    return ::recordCsv(m_state.record, recordSheet(), locale);
+}
+
+QString Game::recordText(const QLocale &locale) const
+{
+    return recordPlainText(m_state.record, recordSheet(), locale);
+}
+
+// The model follows the record: rows added by a move, removed by an undo,
+// all of them by a new game.
+void Game::showRecord()
+{
+    m_recordModel->setNames(playerNames());
+    m_recordModel->setLayout(recordLayout(m_state));
+    m_recordModel->setRecord(m_state.record);
 }

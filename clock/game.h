@@ -28,8 +28,13 @@
 // - The result: from a flag fall until the next game starts (its first
 //   press, a set-up, a game taken up again) resultSide() is the side whose
 //   flag fell, else 0; resultChanged() says each change.
-// - The input: inputChanged() after every change of the input mode or of a
-//   player's key.
+// - The input: inputChanged() after every change of the input mode, of a
+//   player's key or of the external buttons' port.
+// - The names: as the configuration's OK set them; playerName(n) is the
+//   name as shown, "Jugador n" for a blank one. namesChanged() says each
+//   change.
+// - The record: recordModel() holds one row per event of the record; a move
+//   adds its rows, an undo removes them and a new game clears them.
 // - A press by the player whose clock does not run is no move and does
 //   nothing, by button or by key; "reanudar" acts only on a paused game and
 //   turns on the move button of the clock it runs, the other staying off
@@ -56,12 +61,16 @@
 #include "adjust.h"
 #include "clockstate.h"
 #include "configured.h"
+#include "gamerecord.h"
 #include "setup.h"
 
 #include <QObject>
 #include <QString>
 
+class QLocale;
+class RecordModel;
 struct MoveResult;
+struct Preset;
 enum class TickResult;
 
 // What the configuration's apply sets up: the set-up and what the clocks
@@ -76,7 +85,7 @@ struct GameSetup
 enum class InputMode : std::uint8_t {
     Mouse = 0, // the move buttons
     Keys = 1,  // each player's key; the move buttons are off
-    // The external buttons on a serial port (windows/botonexterno.h); the
+    // The external buttons on a serial port (windows/externalbuttonswindow.h); the
     // move buttons are off, the keys still work.
     ExternalButtons = 2,
 };
@@ -107,6 +116,80 @@ public:
     // The side whose flag fell in the game that has just ended, 0 once the
     // next game starts.
     int resultSide() const { return m_result; }
+
+    // --- what the windows show ----------------------------------------------
+    // Player n's clock: "MM:SS" and the hundredths "cc" as the clock shows
+    // them, and the whole seconds shown (minutes * 60 + seconds), which
+    // change once a second.
+    QString clockText(int n) const;
+    QString hundredthsText(int n) const;
+    int shownSeconds(int n) const;
+    // The time left on player n's clock, in hundredths.
+    int hundredthsLeft(int n) const;
+    // Player n's running clock is below its low-time threshold.
+    bool isLow(int n) const;
+    // The side whose clock was started last (the flags' red), 0 at first.
+    int turn() const { return m_state.turno; }
+    // Player n's completed moves.
+    int movesDone(int n) const;
+    // The overtime method in force, and player n in it: in a period, and the
+    // byo-yomi periods or Canadian moves of the period left.
+    Overtime overtime() const { return m_state.method.overtime; }
+    bool inPeriod(int n) const;
+    int overtimeLeft(int n) const;
+    // The line under player n's clock: its overtime, or nothing.
+    QString overtimeLine(int n) const;
+    // The time control in force, as the line under the clocks names it.
+    QString controlSummary() const;
+    // The line under the clocks: the control, "En pausa", the moves.
+    QString statusLine() const;
+    // "EN PAUSA", the result of a flag fall, or nothing.
+    QString banner() const;
+    // The mark beside player n's clock: "▶" while it runs, "✗" when its flag
+    // fell in the game just ended, else nothing.
+    QString mark(int n) const;
+    // What the main window says when player n's flag falls.
+    QString winnerMessage(int fallenSide) const;
+    // The set-up in force as an own control called name.
+    Preset presetInForce(const QString &name) const;
+    // "Ajustar tiempos…": the fields checked against the game (adjust.h).
+    AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts) const;
+
+    // --- the players ---------------------------------------------------------
+    void setNames(const QString &name1, const QString &name2);
+    // Player n's name as typed, and as shown ("Jugador n" for a blank one).
+    QString name(int n) const { return m_names[std::size_t(n - 1)]; }
+    QString playerName(int n) const;
+    // A name as typed, as the clock shows it: without the blanks around it,
+    // "Jugador n" for a blank one.
+    static QString shownName(const QString &typed, int n);
+    PlayerNames playerNames() const { return {playerName(1), playerName(2)}; }
+
+    // --- the input -----------------------------------------------------------
+    InputMode inputMode() const { return static_cast<InputMode>(m_state.modoTeclado); }
+    // The character that ends player n's move by key (0: none), and its name
+    // as a key's cap shows it ("Espacio" for a blank).
+    char16_t key(int n) const { return n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2; }
+    QString keyCaption(int n) const { return keyName(key(n)); }
+    static QString keyName(char16_t c);
+    // The key c is player n's, as the game compares keys ('a' is 'A').
+    bool isPlayersKey(int n, char16_t c) const;
+    // The external buttons' port, empty when none is in use, and whether it
+    // is open.
+    QString buttonsPort() const { return m_buttonsPort; }
+    bool buttonsConnected() const { return m_buttonsConnected; }
+    void setButtonsPort(const QString &port, bool connected);
+
+    // --- the record ------------------------------------------------------------
+    const std::vector<RecordRow> &record() const { return m_state.record; }
+    RecordModel *recordModel() const { return m_recordModel; }
+    // Everything the record's sheet says besides its rows.
+    RecordSheet recordSheet() const;
+    // The sheet's header lines, each a title and its value (gamerecord.h).
+    QList<QStringList> recordHeader() const;
+    // The record as CSV and as tab-separated text (gamerecord.h).
+    QString recordCsv(const QLocale &locale) const;
+    QString recordText(const QLocale &locale) const;
 
     // --- what the players do ----------------------------------------------
     // Player n's move button.
@@ -179,8 +262,12 @@ Q_SIGNALS:
     void flagFell(int n);
     // resultSide() changed.
     void resultChanged(int fallenSide);
-    // The input mode or a player's key changed.
+    // The input mode, a player's key or the external buttons' port changed.
     void inputChanged();
+    // The players' names changed.
+    void namesChanged();
+    // The input mode was set (setInputMode, restore), changed or not.
+    void inputModeChanged(InputMode mode);
     // Something to tell the players (a reset that could not read the times).
     void notice(const QString &text);
     void recordChanged();
@@ -207,6 +294,7 @@ private:
     void runTick(int n);
     void scheduleDecision();
     bool catchUp();
+    void showRecord();
 
     ClockState m_state;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
@@ -219,4 +307,8 @@ private:
     int m_ticksToDecision = 0;
     int m_lastDecisionSide = -1;
     int m_result = 0;
+    PlayerNames m_names;
+    QString m_buttonsPort;
+    bool m_buttonsConnected = false;
+    RecordModel *m_recordModel = nullptr;
 };

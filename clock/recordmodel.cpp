@@ -26,7 +26,17 @@ void RecordModel::setRecord(const std::vector<RecordRow> &record)
     std::size_t same = 0;
     while (same < kept && sameRow(record[same], m_record[same]))
         ++same;
-    if (same < m_record.size()) {
+    if (record.empty() && !m_record.empty()) {
+        // A new game.
+        beginResetModel();
+        m_record.clear();
+        endResetModel();
+    } else if (same == record.size() && same < m_record.size()) {
+        // An undo: the last rows go.
+        beginRemoveRows({}, int(same), int(m_record.size()) - 1);
+        m_record = record;
+        endRemoveRows();
+    } else if (same < m_record.size()) {
         beginResetModel();
         m_record = record;
         endResetModel();

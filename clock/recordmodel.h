@@ -9,9 +9,10 @@
 //   Qt::UserRole: the number, the player (1 or 2), the event and the times
 //   as ints (hundredths). TextAlignmentRole: times to the right, texts to
 //   the left. Read only.
-// - setRecord: a record that only grew inserts the new rows, anything else
-//   that changed resets the model; rows that stay and did not change send
-//   nothing. setNames changes the "Jugador" column, setLayout the headers.
+// - setRecord: a record that only grew inserts the new rows, one that only
+//   lost its last rows (an undo) removes them, anything else that changed
+//   (an empty one: a new game) resets the model; rows that stay and did not
+//   change send nothing. setNames changes the "Jugador" column, setLayout the headers.
 #pragma once
 
 #include "gamerecord.h"

@@ -14,7 +14,7 @@ class TestAdjustWindow : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
-    Ui::Tajustar &adjUi() const { return adjustWindow()->ui; }
+    Ui::AdjustWindow &adjUi() const { return adjustWindow()->ui; }
     QLineEdit *field(int i) const
     {
         QLineEdit *const fields[] = {adjUi().minutos1, adjUi().segundos1, adjUi().jugadas1,

@@ -32,7 +32,7 @@ class TestExternalButtons : public QObject, protected WindowTestFixture
 
     VirtualSerialPair *pair = nullptr;
 
-    Ui::TBotonExterno &extUi() const { return externalWindow()->ui; }
+    Ui::ExternalButtonsWindow &extUi() const { return externalWindow()->ui; }
 
     // Opens "Botón externo" from the configuration window.
     [[nodiscard]] bool openExternalWindow()

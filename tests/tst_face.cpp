@@ -159,7 +159,7 @@ private Q_SLOTS:
     void resultStaysShown()
     {
         QFETCH(FlagFallAction, action);
-        index()->showNames(u" Luis "_s, u" Ana "_s);
+        game()->setNames(u" Luis "_s, u" Ana "_s);
         setUp(1, action);
         press(2);
         tickN(1, 100);
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void resultNamesAnEmptyNameByNumber()
     {
-        index()->showNames(u"  "_s, u"Ana"_s);
+        game()->setNames(u"  "_s, u"Ana"_s);
         setUp(1);
         press(1);
         tickN(2, 100);
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
     void fullScreenHalves()
     {
-        index()->showNames(u"María José Fernández"_s, u"Ana"_s);
+        game()->setNames(u"María José Fernández"_s, u"Ana"_s);
         // "05:00" on both sides.
         GameSetup setup;
         setup.setup.time1 = setup.setup.time2 = StartingTime{5, 0};

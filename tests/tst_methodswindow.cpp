@@ -19,7 +19,7 @@ class TestMethodsWindow : public QObject, protected WindowTestFixture
     int lowTimeSounds = 0;
     QStringList periodSounds; // "10" … "1" counted, "P" a period used up
 
-    Ui::Tajustar &adjUi() const { return adjustWindow()->ui; }
+    Ui::AdjustWindow &adjUi() const { return adjustWindow()->ui; }
 
     // Chooses a preset, applies it, and starts the game: player 2's clock runs.
     [[nodiscard]] bool startPreset(const QString &name)

@@ -103,7 +103,7 @@ private:
         keptPresses.push_back(kept);
         ticksSincePress = 0;
     }
-    Tajustar &aj() const { return *adjustWindow(); }
+    AdjustWindow &aj() const { return *adjustWindow(); }
 
     TIndex &ix() const { return *index(); }
     Tconfigurar &cf() const { return *configuration(); }

@@ -253,7 +253,7 @@ private Q_SLOTS:
         checkWindow(keyWindow());
         keyWindow()->hide();
         externalWindow()->show();
-        externalWindow()->probarClick(); // no port chosen: its message
+        externalWindow()->testClicked(); // no port chosen: its message
         checkWindow(externalWindow());
         externalWindow()->hide();
         click(confUi().cancelar);

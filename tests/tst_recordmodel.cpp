@@ -89,8 +89,9 @@ private Q_SLOTS:
         QVERIFY(!(model.flags(model.index(row, 0)) & Qt::ItemIsEditable));
     }
 
-    // Rows added at the end are inserted, a new record (other rows, or
-    // fewer) resets the model; the names change one column.
+    // Rows added at the end are inserted, rows taken off the end (an undo)
+    // are removed, other rows or none (a new game) reset the model; the
+    // names change one column.
     void followsTheRecord()
     {
         RecordModel model;
@@ -107,10 +108,17 @@ private Q_SLOTS:
         model.setRecord(kRows); // the same: nothing
         QCOMPARE(reset.count(), 0);
         model.setRecord({kRows[0]});
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.last().at(1).toInt(), 1);
+        QCOMPARE(removed.last().at(2).toInt(), 2);
         model.setRecord({kRows[2]});
+        QCOMPARE(reset.count(), 1);
+        model.setRecord({});
         QCOMPARE(reset.count(), 2);
-        QCOMPARE(removed.count(), 0);
+        QCOMPARE(model.rowCount(), 0);
+        model.setRecord({kRows[2]});
+        QCOMPARE(removed.count(), 1);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(changed.count(), 0);
         model.setNames({u"Cora"_s, u"Luis"_s});

@@ -11,13 +11,13 @@
 
 #include "Conf.h"
 #include "adjustwindow.h"
-#include "botonexterno.h"
+#include "externalbuttonswindow.h"
 #include "fonts.h"
 #include "forms.h"
 #include "Index.h"
 #include "messagebox.h"
 #include "plata.h"
-#include "gamerecordwindow.h"
+#include "recordwindow.h"
 #include "teclado.h"
 #include "threadedtimer.h"
 
@@ -85,9 +85,9 @@ protected:
     Tconfigurar *configuration() const { return m_forms->configurar; }
     TTeclas *keyWindow() const { return m_forms->Teclas; }
     Tlaplata *about() const { return m_forms->laplata; }
-    Tajustar *adjustWindow() const { return m_forms->ajustar; }
-    Tregistro *recordWindow() const { return m_forms->registro; }
-    TBotonExterno *externalWindow() const { return m_forms->botonExterno; }
+    AdjustWindow *adjustWindow() const { return m_forms->adjust; }
+    RecordWindow *recordWindow() const { return m_forms->record; }
+    ExternalButtonsWindow *externalWindow() const { return m_forms->externalButtons; }
     const ClockState &estado() const { return m_forms->Index->game()->state(); }
     Game *game() const { return m_forms->Index->game(); }
     Ui::TIndex &mainUi() const { return m_forms->Index->ui; }

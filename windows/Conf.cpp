@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conf.h"
 
-#include "botonexterno.h"
 #include "econverterror.h"
+#include "externalbuttonswindow.h"
 #include "fieldrefusal.h"
 #include "forms.h"
 #include "game.h"
 #include "handleexception.h"
-#include "Index.h"
 #include "messagebox.h"
 #include "presets.h"
 #include "screenfit.h"
@@ -15,6 +14,7 @@
 #include "timetext.h"
 
 #include <QButtonGroup>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QShowEvent>
@@ -22,8 +22,9 @@
 #include <algorithm>
 #include <QStyle>
 
-Tconfigurar::Tconfigurar(Forms &forms)
+Tconfigurar::Tconfigurar(Game &game, Forms &forms)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_game(game)
     , m_forms(forms)
 {
     ui.setupUi(this);
@@ -62,13 +63,16 @@ Tconfigurar::Tconfigurar(Forms &forms)
 
     // A flag fall reads the time fields as they stand, applied or not.
     for (QLineEdit *field : {ui.minutos1, ui.segundos1, ui.minutos2, ui.segundos2})
-        connect(field, &QLineEdit::textChanged, this, [this] { game()->setConfiguredTimes(configuredTimes()); });
-    game()->setConfiguredTimes(configuredTimes());
+        connect(field, &QLineEdit::textChanged, this, [this] { m_game.setConfiguredTimes(configuredTimes()); });
+    m_game.setConfiguredTimes(configuredTimes());
+    // The key window names the players as they are typed.
+    for (QLineEdit *name : {ui.nombre1, ui.nombre2})
+        connect(name, &QLineEdit::textChanged, this, [this] { Q_EMIT namesTyped(ui.nombre1->text(), ui.nombre2->text()); });
 }
 
 Game *Tconfigurar::game() const
 {
-    return m_forms.Index->game();
+    return &m_game;
 }
 
 ConfiguredTimes Tconfigurar::configuredTimes() const
@@ -79,22 +83,16 @@ ConfiguredTimes Tconfigurar::configuredTimes() const
 void Tconfigurar::mouseClick()
 {
     game()->setInputMode(InputMode::Mouse);
-    if (m_forms.botonExterno)
-        m_forms.botonExterno->release();
 }
 
 void Tconfigurar::tecladossClick()
 {
-    m_forms.Teclas->show();
-    m_forms.Teclas->raise();
-    m_forms.Teclas->activateWindow();
+    Forms::open(m_forms.Teclas);
 }
 
 void Tconfigurar::puertoClick()
 {
-    m_forms.botonExterno->show();
-    m_forms.botonExterno->raise();
-    m_forms.botonExterno->activateWindow();
+    Forms::open(m_forms.externalButtons);
 }
 
 void Tconfigurar::usarincClick()
@@ -111,7 +109,7 @@ void Tconfigurar::cancelarClick()
         m_beforePreset.reset();
     }
     hide();
-    m_forms.Index->show();
+    m_forms.mainWindow()->show();
 }
 
 void Tconfigurar::reject()
@@ -372,16 +370,15 @@ void Tconfigurar::apply()
         return;
     }
 
-    TIndex &index = *m_forms.Index;
     GameSetup applied;
     applied.setup = setUp.setup;
     applied.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
     applied.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
-    index.showNames(ui.nombre1->text(), ui.nombre2->text());
+    game()->setNames(ui.nombre1->text(), ui.nombre2->text());
     game()->applyConfiguration(applied);
     m_beforePreset.reset();
     hide();
-    index.show();
+    m_forms.mainWindow()->show();
     Q_EMIT setUpApplied();
 }
 

@@ -23,7 +23,7 @@ class Tconfigurar : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tconfigurar(Forms &forms);
+    Tconfigurar(Game &game, Forms &forms);
     ~Tconfigurar() override;
 
     Ui::Tconfigurar ui;
@@ -70,6 +70,8 @@ public:
 Q_SIGNALS:
     // OK set a new game up.
     void setUpApplied();
+    // The names as they stand in their fields, applied or not.
+    void namesTyped(const QString &name1, const QString &name2);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,6 +89,7 @@ private:
     void setUpMethodFields();
     void enableMethodFields();
 
+    Game &m_game;
     Forms &m_forms;
     // The fields as they were before a preset filled them, until OK or Cancel.
     std::unique_ptr<FormState> m_beforePreset;

@@ -4,28 +4,21 @@
 #include "Conf.h"
 #include "adjustwindow.h"
 #include "beep.h"
-#include "controlsummary.h"
 #include "formscaler.h"
+#include "forms.h"
 #include "framepacer.h"
-#include "gamerecord.h"
-#include "progress.h"
 #include "fullscreen.h"
 #include "fullscreenview.h"
 #include "labelpictures.h"
 #include "labeltextfit.h"
-#include "forms.h"
 #include "messagebox.h"
 #include "movebuttons.h"
 #include "ownpresets.h"
-#include "botonexterno.h"
 #include "plata.h"
 #include "presets.h"
-#include "serialbuttons.h"
-#include "sidestatus.h"
-#include "gamerecordwindow.h"
+#include "recordwindow.h"
 #include "sound.h"
 #include "threadedtimer.h"
-#include "tick.h"
 #include "timetext.h"
 
 #include <QAction>
@@ -42,8 +35,9 @@ const QColor kRed(255, 0, 0);
 const QColor kRunningGround(0xff, 0xf3, 0xb0);
 } // namespace
 
-TIndex::TIndex(Forms &forms)
-    : m_forms(forms)
+TIndex::TIndex(Game &game, Forms &forms)
+    : m_game(game)
+    , m_forms(forms)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -73,7 +67,6 @@ TIndex::TIndex(Forms &forms)
     };
     timer1 = makeTimer("timer1");
     timer2 = makeTimer("timer2");
-    m_game = new Game(this);
     connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
     connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
 
@@ -88,9 +81,9 @@ TIndex::TIndex(Forms &forms)
     connect(ui.reanudar1, &QAction::triggered, this, &TIndex::reanudar1Click);
     connect(ui.Salir1, &QAction::triggered, this, &TIndex::Salir1Click);
     connect(ui.creditos, &QAction::triggered, this, &TIndex::creditosClick);
-    connect(ui.deshacer, &QAction::triggered, this, &TIndex::deshacerClick);
-    connect(ui.ajustar, &QAction::triggered, this, &TIndex::ajustarClick);
-    connect(ui.registro, &QAction::triggered, this, &TIndex::registroClick);
+    connect(ui.deshacer, &QAction::triggered, this, &TIndex::undoClicked);
+    connect(ui.ajustar, &QAction::triggered, this, &TIndex::adjustClicked);
+    connect(ui.registro, &QAction::triggered, this, &TIndex::recordClicked);
     // "Sonido", checked at start-up, turns the program's sounds off and on.
     connect(ui.sonido, &QAction::toggled, this, &setSoundsEnabled);
     setSoundsEnabled(ui.sonido->isChecked());
@@ -98,10 +91,11 @@ TIndex::TIndex(Forms &forms)
     // "Controles habituales": one item per preset.
     for (const Preset &preset : presets()) {
         QAction *item = ui.controles->addAction(preset.name);
-        connect(item, &QAction::triggered, this, [this, &preset] { controlHabitualClick(preset); });
+        connect(item, &QAction::triggered, this, [this, &preset] { presetChosen(preset); });
     }
     // Then the players' own, and the commands that save and delete them.
-    new OwnPresets(this, ui.controles);
+    auto *own = new OwnPresets(m_game, ui.controles, this);
+    connect(own, &OwnPresets::chosen, this, &TIndex::presetChosen);
 
     // Each face has its look for running from the start: raising one is a
     // property and a polish of that face alone, not a new style sheet for it
@@ -131,7 +125,9 @@ TIndex::TIndex(Forms &forms)
     ui.aviso->hide();
     ui.aviso->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgba(255, 255, 255, 215); color: #101010; border: 2px solid #101010; }"));
-    m_view = new FullScreenView(this);
+    m_view = new FullScreenView(this, ui, m_game);
+    // The game starts with the names the form shows (" JUGADOR 1 ").
+    m_game.setNames(ui.nombre1->text(), ui.nombre2->text());
     connectGame();
     FormCreate();
     showGameProgress();
@@ -155,34 +151,34 @@ void TIndex::FormCreate()
 
 void TIndex::connectGame()
 {
-    connect(m_game, &Game::clockChanged, this, &TIndex::showClock);
-    connect(m_game, &Game::gameSetUp, this, &TIndex::showStart);
-    connect(m_game, &Game::gameSetUp, this, &TIndex::newSchedule);
-    connect(m_game, &Game::runningChanged, this, &TIndex::showRunning);
-    connect(m_game, &Game::turnChanged, this, &TIndex::showFlags);
-    connect(m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
-    connect(m_game, &Game::progressChanged, this, &TIndex::showGameProgress);
-    connect(m_game, &Game::wentLow, this, [] { playSound(SoundEvent::LowTime); });
-    connect(m_game, &Game::countdown, this, [] { playSound(SoundEvent::Countdown); });
-    connect(m_game, &Game::periodUsedUp, this, [] { playSound(SoundEvent::PeriodUsedUp); });
-    connect(m_game, &Game::flagFell, this, &TIndex::flagFall);
-    connect(m_game, &Game::notice, this, [](const QString &text) { ShowMessage(text); });
-    connect(m_game, &Game::recordChanged, this, &TIndex::refreshRecord);
-    connect(m_game, &Game::runStateChanged, this, &TIndex::showCommands);
-    connect(m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
-    connect(m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
-    connect(m_game, &Game::decisionAhead, this, [this](int side, int ticks) {
+    connect(&m_game, &Game::clockChanged, this, &TIndex::showClock);
+    connect(&m_game, &Game::gameSetUp, this, &TIndex::showStart);
+    connect(&m_game, &Game::gameSetUp, this, &TIndex::newSchedule);
+    connect(&m_game, &Game::runningChanged, this, &TIndex::showRunning);
+    connect(&m_game, &Game::turnChanged, this, &TIndex::showFlags);
+    connect(&m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
+    connect(&m_game, &Game::progressChanged, this, &TIndex::showGameProgress);
+    connect(&m_game, &Game::wentLow, this, [] { playSound(SoundEvent::LowTime); });
+    connect(&m_game, &Game::countdown, this, [] { playSound(SoundEvent::Countdown); });
+    connect(&m_game, &Game::periodUsedUp, this, [] { playSound(SoundEvent::PeriodUsedUp); });
+    connect(&m_game, &Game::flagFell, this, &TIndex::flagFall);
+    connect(&m_game, &Game::notice, this, [](const QString &text) { ShowMessage(text); });
+    connect(&m_game, &Game::runStateChanged, this, &TIndex::showCommands);
+    connect(&m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
+    connect(&m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
+    connect(&m_game, &Game::decisionAhead, this, [this](int side, int ticks) {
         if (side != 0)
             timer(side)->setTicksToDecision(ticks);
     });
-    connect(m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
-    connect(m_game, &Game::runningChanged, this, &TIndex::showFace);
-    connect(m_game, &Game::resultChanged, this, &TIndex::showFace);
-    connect(m_game, &Game::runStateChanged, this, &TIndex::showBanner);
-    connect(m_game, &Game::resultChanged, this, &TIndex::showBanner);
-    connect(m_game, &Game::progressChanged, this, &TIndex::showSideLines);
-    connect(m_game, &Game::inputChanged, this, &TIndex::showSideLines);
-    connect(m_game, &Game::gameSetUp, this, &TIndex::showSideLines);
+    connect(&m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
+    connect(&m_game, &Game::runningChanged, this, &TIndex::showFace);
+    connect(&m_game, &Game::resultChanged, this, &TIndex::showFace);
+    connect(&m_game, &Game::runStateChanged, this, &TIndex::showBanner);
+    connect(&m_game, &Game::resultChanged, this, &TIndex::showBanner);
+    connect(&m_game, &Game::progressChanged, this, &TIndex::showSideLines);
+    connect(&m_game, &Game::inputChanged, this, &TIndex::showSideLines);
+    connect(&m_game, &Game::gameSetUp, this, &TIndex::showSideLines);
+    connect(&m_game, &Game::namesChanged, this, &TIndex::showNames);
 }
 
 // Before a press (or pause, undo, adjustment) acts, the ticks due by its
@@ -269,16 +265,16 @@ void TIndex::showRunning(int side)
 
 void TIndex::showMoveButtons()
 {
-    ui.start1->setEnabled(m_game->moveButtonEnabled(1));
-    ui.start2->setEnabled(m_game->moveButtonEnabled(2));
+    ui.start1->setEnabled(m_game.moveButtonEnabled(1));
+    ui.start2->setEnabled(m_game.moveButtonEnabled(2));
 }
 
 // Each menu item is enabled while it acts.
 void TIndex::showCommands()
 {
-    ui.Pausa2->setEnabled(m_game->canPause());
-    ui.reanudar1->setEnabled(m_game->canResume());
-    ui.deshacer->setEnabled(m_game->canUndo());
+    ui.Pausa2->setEnabled(m_game.canPause());
+    ui.reanudar1->setEnabled(m_game.canResume());
+    ui.deshacer->setEnabled(m_game.canUndo());
 }
 
 // A tick changes the hundredths at once; minutes and seconds change once a
@@ -289,15 +285,12 @@ void TIndex::showClock(int n)
 {
     QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
     ShownClock &shown = m_shownClock[n - 1];
-    const ClockState &state = m_game->state();
-    const PlayerClockValues counters = state.player(n);
-    const int minuto = counters.minuto;
-    const int segundo = static_cast<std::uint8_t>(counters.segundo); // 0..59
-    if (minuto != shown.minuto || segundo != shown.segundo || clock->text() != shown.text) {
-        shown = {minuto, segundo, clockText(state, n)};
+    const int seconds = m_game.shownSeconds(n);
+    if (seconds != shown.seconds || clock->text() != shown.text) {
+        shown = {seconds, m_game.clockText(n)};
         clock->setText(shown.text);
     }
-    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(hundredthsText(state, n));
+    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(m_game.hundredthsText(n));
     showClockColour(n);
     m_view->showClock(n);
     m_pacer->frame();
@@ -308,7 +301,7 @@ void TIndex::showClock(int n)
 void TIndex::showClockColour(int n)
 {
     QLabel *const labels[] = {n == 1 ? ui.tiempo1 : ui.tiempo2, n == 1 ? ui.centesimas1 : ui.centesimas2};
-    const QColor colour = isLow(m_game->state(), n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
+    const QColor colour = m_game.isLow(n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
     for (QLabel *label : labels) {
         if (label->palette().color(QPalette::WindowText) == colour)
             continue;
@@ -320,12 +313,12 @@ void TIndex::showClockColour(int n)
 
 void TIndex::Timer1Timer()
 {
-    m_game->tick(1);
+    m_game.tick(1);
 }
 
 void TIndex::timer2Timer()
 {
-    m_game->tick(2);
+    m_game.tick(2);
 }
 
 // The game has stopped both clocks and shows the fallen one at 00:00: the
@@ -335,7 +328,7 @@ void TIndex::flagFall(int n)
 {
     Beep();
     m_pacer->frame();
-    ShowMessage(winnerMessage(n));
+    ShowMessage(m_game.winnerMessage(n));
 }
 
 // A new game: both clocks at their starting times, hundredths "00".
@@ -357,17 +350,13 @@ void TIndex::newSchedule()
     timer2->forgetPhase();
 }
 
-void TIndex::showNames(const QString &nombre1, const QString &nombre2)
+// The names as the configuration's OK set them.
+void TIndex::showNames()
 {
-    ui.nombre1->setText(nombre1);
-    ui.nombre2->setText(nombre2);
+    ui.nombre1->setText(m_game.name(1));
+    ui.nombre2->setText(m_game.name(2));
     showBanner();
     m_view->showSides();
-}
-
-QString TIndex::playerName(int n) const
-{
-    return ::playerName((n == 1 ? ui.nombre1 : ui.nombre2)->text(), n);
 }
 
 // --- the face ------------------------------------------------------------------
@@ -382,7 +371,7 @@ QString TIndex::runningFaceStyle()
 // game just ended is marked "✗"; the other face is as designed.
 void TIndex::showFace()
 {
-    const int running = m_game->runningSide();
+    const int running = m_game.runningSide();
     for (int n = 1; n <= 2; ++n) {
         QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
         if (box->property("running").toBool() != (n == running)) {
@@ -394,35 +383,17 @@ void TIndex::showFace()
             showClockColour(n);
         }
         QLabel *mark = n == 1 ? ui.marca1 : ui.marca2;
-        mark->setText(markText(n));
+        mark->setText(m_game.mark(n));
         mark->setAccessibleName(n == running                  ? tr("Reloj del jugador %1 en marcha").arg(n)
-                                : n == m_game->resultSide() ? tr("Bandera del jugador %1 caída").arg(n)
+                                : n == m_game.resultSide() ? tr("Bandera del jugador %1 caída").arg(n)
                                                               : tr("Reloj del jugador %1 detenido").arg(n));
     }
     m_view->showSides();
 }
 
-QString TIndex::markText(int n) const
-{
-    if (n == m_game->runningSide())
-        return QStringLiteral("▶");
-    if (n == m_game->resultSide())
-        return QStringLiteral("✗");
-    return {};
-}
-
-QString TIndex::bannerText() const
-{
-    if (m_game->runState() == Game::RunState::Paused)
-        return tr("EN PAUSA");
-    if (const int fallen = m_game->resultSide())
-        return resultLine(fallen, ui.nombre1->text(), ui.nombre2->text());
-    return {};
-}
-
 void TIndex::showBanner()
 {
-    const QString text = bannerText();
+    const QString text = m_game.banner();
     if (ui.aviso->text() != text)
         ui.aviso->setText(text);
     ui.aviso->setVisible(!text.isEmpty());
@@ -433,18 +404,17 @@ void TIndex::showBanner()
 
 void TIndex::showSideLines()
 {
-    const ClockState &state = m_game->state();
-    const auto inputMode = static_cast<InputMode>(state.modoTeclado);
-    const SerialButtons *port = m_forms.botonExterno ? m_forms.botonExterno->gamePort() : nullptr;
+    const InputMode inputMode = m_game.inputMode();
+    const QString port = m_game.buttonsPort();
     for (int n = 1; n <= 2; ++n) {
         QStringList lines;
-        if (const QString overtime = overtimeLine(state, n); !overtime.isEmpty())
+        if (const QString overtime = m_game.overtimeLine(n); !overtime.isEmpty())
             lines << overtime;
         if (inputMode == InputMode::Keys)
-            lines << tr("Tecla: %1").arg(keyCaption(n == 1 ? state.teclaJugador1 : state.teclaJugador2));
-        else if (inputMode == InputMode::ExternalButtons && port && !port->portName().isEmpty())
-            lines << (port->isOpen() ? tr("Botones: %1, conectados") : tr("Botones: %1, desconectados"))
-                         .arg(port->portName());
+            lines << tr("Tecla: %1").arg(m_game.keyCaption(n));
+        else if (inputMode == InputMode::ExternalButtons && !port.isEmpty())
+            lines << (m_game.buttonsConnected() ? tr("Botones: %1, conectados") : tr("Botones: %1, desconectados"))
+                         .arg(port);
         const QString text = lines.join(QLatin1Char('\n'));
         QLabel *line = n == 1 ? ui.estado1 : ui.estado2;
         if (line->text() != text)
@@ -455,17 +425,17 @@ void TIndex::showSideLines()
 
 void TIndex::Button2Click()
 {
-    m_game->pressButton(1);
+    m_game.pressButton(1);
 }
 
 void TIndex::start2Click()
 {
-    m_game->pressButton(2);
+    m_game.pressButton(2);
 }
 
 void TIndex::FormKeyPress(QChar key)
 {
-    m_game->typeKey(key.unicode());
+    m_game.typeKey(key.unicode());
 }
 
 void TIndex::keyPressEvent(QKeyEvent *event)
@@ -485,21 +455,19 @@ void TIndex::toggleFullScreen()
 
 void TIndex::Configuracin1Click()
 {
-    m_game->stopClocks();
+    m_game.stopClocks();
     ShowMessage(tr("La partida será pausada"));
-    m_forms.configurar->show();
-    m_forms.configurar->raise();
-    m_forms.configurar->activateWindow();
+    Forms::open(m_forms.configurar);
 }
 
 void TIndex::Pausa2Click()
 {
-    m_game->pause();
+    m_game.pause();
 }
 
 void TIndex::reanudar1Click()
 {
-    m_game->resume();
+    m_game.resume();
 }
 
 void TIndex::Salir1Click()
@@ -510,7 +478,7 @@ void TIndex::Salir1Click()
 void TIndex::closeEvent(QCloseEvent *event)
 {
     // Leaving ends every event loop, those of open message boxes included.
-    m_game->stopClocks();
+    m_game.stopClocks();
     event->accept();
     QCoreApplication::exit(0);
 }
@@ -518,21 +486,7 @@ void TIndex::closeEvent(QCloseEvent *event)
 void TIndex::creditosClick()
 {
     setEnabled(false);
-    m_forms.laplata->show();
-    m_forms.laplata->raise();
-    m_forms.laplata->activateWindow();
-}
-
-// --- external buttons --------------------------------------------------------
-
-void TIndex::externalPress(int player)
-{
-    m_game->pressPlayerKey(player);
-}
-
-void TIndex::stopClocksForExternalButtons()
-{
-    m_game->stopClocks();
+    Forms::open(m_forms.laplata);
 }
 
 // --- time control ------------------------------------------------------------
@@ -540,15 +494,14 @@ void TIndex::stopClocksForExternalButtons()
 // The time control in force, "En pausa" while the game is paused, the moves.
 void TIndex::showGameProgress()
 {
-    const QString text = statusLine(controlSummary(m_game->state()), statusText(m_game->state()),
-                                    m_game->runState() == Game::RunState::Paused);
+    const QString text = m_game.statusLine();
     if (ui.jugadas->text() != text)
         ui.jugadas->setText(text);
 }
 
-void TIndex::controlHabitualClick(const Preset &preset)
+void TIndex::presetChosen(const Preset &preset)
 {
-    m_game->stopClocks();
+    m_game.stopClocks();
     m_forms.configurar->fillPreset(preset);
     Configuracin1Click();
 }
@@ -558,39 +511,31 @@ void TIndex::controlHabitualClick(const Preset &preset)
 // Red marks the side whose clock was started last, lime the other.
 void TIndex::showFlags()
 {
-    const int turno = m_game->state().turno;
+    const int turno = m_game.turn();
     ui.bandera1->setBrushColor(turno == 1 ? kRed : kLime);
     ui.bandera2->setBrushColor(turno == 2 ? kRed : kLime);
 }
 
-void TIndex::refreshRecord()
-{
-    if (m_forms.registro)
-        m_forms.registro->refresh();
-}
-
 // Only in a paused game (the item is off while a clock runs): the players
 // are asked first, and the game stays paused either way.
-void TIndex::deshacerClick()
+void TIndex::undoClicked()
 {
-    const Game::UndoPreview preview = m_game->undoPreview();
+    const Game::UndoPreview preview = m_game.undoPreview();
     if (preview.player == 0)
         return;
-    const QString name = (preview.player == 1 ? ui.nombre1 : ui.nombre2)->text().trimmed();
+    const QString name = m_game.playerName(preview.player);
     if (AskQuestion(tr("¿Deshacer la jugada de %1? Su reloj volverá a %2.")
                         .arg(name, clockTimeText(preview.hundredths))))
-        m_game->undo();
+        m_game.undo();
 }
 
-void TIndex::ajustarClick()
+void TIndex::adjustClicked()
 {
-    m_game->stopClocks();
-    m_forms.ajustar->showFor(m_game->state());
+    m_game.stopClocks();
+    m_forms.adjust->open();
 }
 
-void TIndex::registroClick()
+void TIndex::recordClicked()
 {
-    m_forms.registro->show();
-    m_forms.registro->raise();
-    m_forms.registro->activateWindow();
+    Forms::open(m_forms.record);
 }

@@ -22,11 +22,11 @@ class TIndex : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TIndex(Forms &forms);
+    TIndex(Game &game, Forms &forms);
     ~TIndex() override;
 
     // The game, which the windows show and change.
-    Game *game() const { return m_game; }
+    Game *game() const { return &m_game; }
 
     Ui::TIndex ui;
     TThreadedTimer *timer1 = nullptr;
@@ -50,29 +50,14 @@ public:
 
     // --- Corrections: undo, adjusting the times, the game's record ---------
     // "Deshacer jugada" (Ctrl+Z): takes back the last press (undo.h).
-    void deshacerClick();
+    void undoClicked();
     // "Ajustar tiempos…": pauses the game and opens the adjustment window.
-    void ajustarClick();
+    void adjustClicked();
     // "Registro de la partida…": opens the record window.
-    void registroClick();
+    void recordClicked();
     // --- end of the corrections ---------------------------------------------
 
-    // The players' names, as the configuration's OK sets them.
-    void showNames(const QString &nombre1, const QString &nombre2);
-    // Player n's name as the clock shows it ("Jugador n" when empty).
-    QString playerName(int n) const;
-
     // --- the face: who is on move, a pause, a result, each side's state ---
-    // The line under each clock: its overtime and its input ("Tecla: A",
-    // "Botones: /dev/ttyUSB0, conectados"). The external-buttons window
-    // calls it when its port comes or goes.
-    void showSideLines();
-    // The text shown large over the clocks: "EN PAUSA", the result of a
-    // flag fall, or nothing.
-    QString bannerText() const;
-    // What the mark beside player n's clock says: "▶" while it runs, "✗"
-    // when its flag fell, else nothing.
-    QString markText(int n) const;
     // Both halves of the full-screen view (fullscreenview.h).
     FullScreenView *fullScreenView() const { return m_view; }
 
@@ -83,15 +68,7 @@ public:
     // --- time control ------------------------------------------------------
     // An item of "Controles habituales": pauses the game like
     // "Configuración" and opens the configuration filled with the preset.
-    void controlHabitualClick(const Preset &preset);
-
-    // --- external buttons (botonexterno.h) ---------------------------------
-    // A press of player n's external button: the key path of player n's key
-    // alone (Game::pressPlayerKey), whatever keys are assigned.
-    void externalPress(int player);
-    // The external buttons went away: both clocks stop as with "Pausa", but
-    // the move buttons stay as they are.
-    void stopClocksForExternalButtons();
+    void presetChosen(const Preset &preset);
 
     // Full screen on and off (F11, Escape leaves; fullscreen.h); the form
     // scales with the window.
@@ -119,7 +96,10 @@ private:
     void showMoveButtons();
     void showGameProgress();
     void showCommands();
-    void refreshRecord();
+    void showNames();
+    // The line under each clock: its overtime and its input ("Tecla: A",
+    // "Botones: /dev/ttyUSB0, conectados").
+    void showSideLines();
     TThreadedTimer *timer(int n) const;
     void runDueTicks();
     void followShowing(bool showing);
@@ -132,8 +112,8 @@ private:
     // Raises the running clock's face: a thick dark frame on a pale ground.
     static QString runningFaceStyle();
 
+    Game &m_game;
     Forms &m_forms;
-    Game *m_game = nullptr;
     FormScaler *m_scaler = nullptr;
     FullScreen *m_fullScreen = nullptr;
     FullScreenView *m_view = nullptr;
@@ -143,7 +123,7 @@ private:
     // What each clock label was last set to by a tick.
     struct ShownClock
     {
-        int minuto = -1, segundo = -1;
+        int seconds = -1;
         QString text;
     };
     ShownClock m_shownClock[2];

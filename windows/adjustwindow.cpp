@@ -2,12 +2,7 @@
 #include "adjustwindow.h"
 
 #include "fieldrefusal.h"
-#include "forms.h"
-#include "progress.h"
-#include "timingmethod.h"
-#include "Index.h"
-#include "messagebox.h"
-#include "playernames.h"
+#include "game.h"
 
 #include <QStyle>
 
@@ -18,33 +13,33 @@ QString twoDigits(int value)
 }
 } // namespace
 
-Tajustar::Tajustar(Forms &forms)
+AdjustWindow::AdjustWindow(Game &game)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_forms(forms)
+    , m_game(game)
 {
     ui.setupUi(this);
     setWindowModality(Qt::ApplicationModal);
     ui.aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui.cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(ui.aceptar, &QPushButton::clicked, this, &Tajustar::aceptarClick);
-    connect(ui.cancelar, &QPushButton::clicked, this, &Tajustar::cancelarClick);
+    connect(ui.aceptar, &QPushButton::clicked, this, &AdjustWindow::okClicked);
+    connect(ui.cancelar, &QPushButton::clicked, this, &AdjustWindow::cancelClicked);
 }
 
-void Tajustar::showFor(const ClockState &state)
+void AdjustWindow::open()
 {
-    const PlayerNames names = shownPlayerNames(*m_forms.Index);
+    const PlayerNames names = m_game.playerNames();
     // The names as typed: a "&" is no shortcut mark in a title.
     ui.jugador1->setTitle(QString(names[0]).replace(u'&', QStringLiteral("&&")));
     ui.jugador2->setTitle(QString(names[1]).replace(u'&', QStringLiteral("&&")));
     ui.etiquetaRestantes1->setText(names[0]);
     ui.etiquetaRestantes2->setText(names[1]);
     for (int n : {1, 2}) {
-        const int left = hundredthsLeft(state, n);
+        const int left = m_game.hundredthsLeft(n);
         field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(twoDigits(left / 6000));
         field(n == 1 ? AdjustmentField::Segundos1 : AdjustmentField::Segundos2)->setText(twoDigits(left / 100 % 60));
-        field(n == 1 ? AdjustmentField::Jugadas1 : AdjustmentField::Jugadas2)->setText(QString::number(movesDone(state, n)));
+        field(n == 1 ? AdjustmentField::Jugadas1 : AdjustmentField::Jugadas2)->setText(QString::number(m_game.movesDone(n)));
     }
-    showOvertimeFor(state);
+    showOvertime();
     ui.minutos1->setFocus();
     ui.minutos1->selectAll();
     show();
@@ -52,7 +47,7 @@ void Tajustar::showFor(const ClockState &state)
     activateWindow();
 }
 
-QLineEdit *Tajustar::field(AdjustmentField which) const
+QLineEdit *AdjustWindow::field(AdjustmentField which) const
 {
     switch (which) {
     case AdjustmentField::Minutos1: return ui.minutos1;
@@ -68,7 +63,7 @@ QLineEdit *Tajustar::field(AdjustmentField which) const
     Q_UNREACHABLE();
 }
 
-void Tajustar::aceptarClick()
+void AdjustWindow::okClicked()
 {
     AdjustmentTexts texts{ui.minutos1->text(), ui.segundos1->text(), ui.jugadas1->text(),
                           ui.minutos2->text(), ui.segundos2->text(), ui.jugadas2->text(),
@@ -77,42 +72,41 @@ void Tajustar::aceptarClick()
         texts.inPeriod1 = ui.periodo1->isChecked();
     if (ui.periodo2->isEnabled())
         texts.inPeriod2 = ui.periodo2->isChecked();
-    const AdjustmentCheck check = checkAdjustment(m_forms.Index->game()->state(), texts);
+    const AdjustmentCheck check = m_game.checkAdjustment(texts);
     if (!check.accepted) {
         refuseField(field(check.refused), check.message);
         return;
     }
-    m_forms.Index->game()->adjust(check.value);
+    m_game.adjust(check.value);
     hide();
 }
 
-void Tajustar::cancelarClick()
+void AdjustWindow::cancelClicked()
 {
     hide();
 }
 
-void Tajustar::reject()
+void AdjustWindow::reject()
 {
-    cancelarClick();
+    cancelClicked();
 }
 
 // --- timing methods ----------------------------------------------------------
 
-void Tajustar::showOvertimeFor(const ClockState &state)
+void AdjustWindow::showOvertime()
 {
-    const Overtime overtime = state.method.overtime;
+    const Overtime overtime = m_game.overtime();
     const bool byoYomi = overtime == Overtime::ByoYomi;
     const bool used = byoYomi || overtime == Overtime::Canadian;
     ui.etiquetaRestantes->setText(byoYomi ? tr("Periodos restantes") : tr("Jugadas del periodo"));
     for (int n : {1, 2}) {
         QLineEdit *left = n == 1 ? ui.restantes1 : ui.restantes2;
-        const PlayerTiming &timing = state.game.timing[std::size_t(n - 1)];
         left->setEnabled(used);
-        left->setText(used ? QString::number(byoYomi ? timing.periodsLeft : timing.movesLeft) : QString());
+        left->setText(used ? QString::number(m_game.overtimeLeft(n)) : QString());
         // Whether the minutes and seconds are a period's time or main time.
         QCheckBox *inPeriod = n == 1 ? ui.periodo1 : ui.periodo2;
         inPeriod->setEnabled(used);
-        inPeriod->setChecked(used && timing.inOvertime);
+        inPeriod->setChecked(used && m_game.inPeriod(n));
         left->setAccessibleName((byoYomi ? tr("Periodos restantes del jugador %1") : tr("Jugadas del periodo del jugador %1"))
                                     .arg(n));
     }

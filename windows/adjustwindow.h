@@ -21,30 +21,29 @@
 
 #include <QDialog>
 
-class Forms;
-struct ClockState;
+class Game;
 
-class Tajustar : public QDialog
+class AdjustWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tajustar(Forms &forms);
+    explicit AdjustWindow(Game &game);
 
-    Ui::Tajustar ui;
+    Ui::AdjustWindow ui;
 
-    // Fills the fields from the state and shows the window.
-    void showFor(const ClockState &state);
+    // Fills the fields from the game and shows the window.
+    void open();
 
-    void aceptarClick();
-    void cancelarClick();
+    void okClicked();
+    void cancelClicked();
 
     // Escape and the window manager's close are a cancel.
     void reject() override;
 
 private:
     QLineEdit *field(AdjustmentField which) const;
-    void showOvertimeFor(const ClockState &state);
+    void showOvertime();
 
-    Forms &m_forms;
+    Game &m_game;
 };

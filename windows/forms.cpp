@@ -2,40 +2,69 @@
 #include "forms.h"
 
 #include "Conf.h"
-#include "adjustwindow.h"
-#include "botonexterno.h"
 #include "Index.h"
+#include "adjustwindow.h"
+#include "externalbuttonswindow.h"
+#include "game.h"
 #include "lastsetup.h"
 #include "plata.h"
-#include "gamerecordwindow.h"
+#include "recordwindow.h"
 #include "teclado.h"
 
 #include <QtGlobal>
 
 Forms::Forms()
+    : game(std::make_unique<Game>())
 {
     // The pictures are compiled into this library.
     Q_INIT_RESOURCE(tavorin);
 
-    Index = new TIndex(*this);
-    configurar = new Tconfigurar(*this);
-    Teclas = new TTeclas(*this);
-    laplata = new Tlaplata(*this);
-    ajustar = new Tajustar(*this);
-    registro = new Tregistro(*this);
-    botonExterno = new TBotonExterno(*this);
-    new LastSetUp(*this); // owned by the main window
+    Index = new TIndex(*game, *this);
+    configurar = new Tconfigurar(*game, *this);
+    Teclas = new TTeclas(*game);
+    laplata = new Tlaplata;
+    adjust = new AdjustWindow(*game);
+    record = new RecordWindow(*game);
+    externalButtons = new ExternalButtonsWindow(*game);
+    new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    // The key window names the players as the configuration's fields do.
+    QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
+    Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());
+    // The about window hands the main window back when it closes.
+    QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
 }
 
 Forms::~Forms()
 {
-    delete botonExterno;
-    botonExterno = nullptr;
-    delete registro;
-    registro = nullptr;
-    delete ajustar;
+    delete externalButtons;
+    externalButtons = nullptr;
+    delete record;
+    record = nullptr;
+    delete adjust;
     delete laplata;
     delete Teclas;
     delete configurar;
     delete Index;
+}
+
+void Forms::open(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QMainWindow *Forms::mainWindow() const
+{
+    return Index;
+}
+
+void Forms::openConfiguration()
+{
+    Index->Configuracin1Click();
+}
+
+QAction *Forms::quitCommand() const
+{
+    return Index->ui.Salir1;
 }

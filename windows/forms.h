@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's windows, created once in this order and living until the
-// end. They reach one another through these names.
+// The game and the program's windows, created once in this order and living
+// until the end. Each window is handed the game and shows it; a window that
+// opens another reaches it through these names, and nothing else passes
+// between windows.
 #pragma once
 
+#include <memory>
+
+class Game;
+class QAction;
+class QMainWindow;
+class QWidget;
 class TIndex;
 class Tconfigurar;
 class TTeclas;
 class Tlaplata;
-class Tajustar;
-class Tregistro;
-class TBotonExterno;
+class AdjustWindow;
+class RecordWindow;
+class ExternalButtonsWindow;
 
 class Forms
 {
@@ -19,11 +27,21 @@ public:
     Forms(const Forms &) = delete;
     Forms &operator=(const Forms &) = delete;
 
+    // Shows a window, raised and given the focus.
+    static void open(QWidget *window);
+    // The main window, as the windows it opens see it.
+    QMainWindow *mainWindow() const;
+    // "Configuración": the game paused, then the configuration window.
+    void openConfiguration();
+    // "Salir", which ends the game on purpose.
+    QAction *quitCommand() const;
+
+    std::unique_ptr<Game> game;       // the game every window shows
     TIndex *Index = nullptr;          // the main window
     Tconfigurar *configurar = nullptr; // names, times, increment, input mode
     TTeclas *Teclas = nullptr;         // the players' keys
     Tlaplata *laplata = nullptr;       // about the program
-    Tajustar *ajustar = nullptr;       // correcting the times and moves
-    Tregistro *registro = nullptr;     // the game's record
-    TBotonExterno *botonExterno = nullptr; // the external buttons' serial port
+    AdjustWindow *adjust = nullptr;    // correcting the times and moves
+    RecordWindow *record = nullptr;    // the game's record
+    ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
 };

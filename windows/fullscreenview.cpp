@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fullscreenview.h"
 
-#include "Index.h"
+#include "game.h"
+#include "ui_Index.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -47,9 +48,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &descripti
 
 } // namespace
 
-FullScreenView::FullScreenView(TIndex *window)
+FullScreenView::FullScreenView(QMainWindow *window, const Ui::TIndex &ui, Game &game)
     : QWidget(window)
     , m_window(window)
+    , m_ui(ui)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("vistaCompleta"));
     setAutoFillBackground(true);
@@ -116,8 +119,8 @@ void FullScreenView::showClock(int n)
     if (!isVisible())
         return;
     Half &half = m_halves[n - 1];
-    const QLabel *time = n == 1 ? m_window->ui.tiempo1 : m_window->ui.tiempo2;
-    const QLabel *hundredths = n == 1 ? m_window->ui.centesimas1 : m_window->ui.centesimas2;
+    const QLabel *time = n == 1 ? m_ui.tiempo1 : m_ui.tiempo2;
+    const QLabel *hundredths = n == 1 ? m_ui.centesimas1 : m_ui.centesimas2;
     if (half.time->text() != time->text()) {
         half.time->setText(time->text());
         if (half.time->text().size() != half.fittedLength)
@@ -139,24 +142,24 @@ void FullScreenView::showSides()
 {
     if (!isVisible())
         return;
-    const Ui::TIndex &ui = m_window->ui;
+    const Ui::TIndex &ui = m_ui;
     const int border = std::max(4, height() / 60);
     for (int n = 1; n <= 2; ++n) {
         Half &half = m_halves[n - 1];
-        const QString name = m_window->playerName(n);
+        const QString name = m_game.playerName(n);
         if (half.name->text() != name) {
             half.name->setText(name);
             fitName(n);
         }
-        half.mark->setText(m_window->markText(n));
+        half.mark->setText(m_game.mark(n));
         half.mark->setAccessibleName((n == 1 ? ui.marca1 : ui.marca2)->accessibleName());
         half.line->setText((n == 1 ? ui.estado1 : ui.estado2)->text());
-        const bool running = m_window->game()->runningSide() == n;
+        const bool running = m_game.runningSide() == n;
         half.frame->setStyleSheet(
             running ? QStringLiteral("QFrame#mitad%1 { background-color: #fff3b0; border: %2px solid #141414; }").arg(n).arg(border)
                     : QStringLiteral("QFrame#mitad%1 { border: %2px solid palette(window); }").arg(n).arg(border));
     }
-    const QString banner = m_window->bannerText();
+    const QString banner = m_game.banner();
     m_banner->setText(banner);
     m_banner->setVisible(!banner.isEmpty());
     fitBanner();
@@ -255,7 +258,7 @@ void FullScreenView::mousePressEvent(QMouseEvent *event)
         return;
     }
     const int n = event->position().x() < width() / 2.0 ? 1 : 2;
-    if ((n == 1 ? m_window->ui.start1 : m_window->ui.start2)->isEnabled())
-        m_window->game()->pressButton(n);
+    if ((n == 1 ? m_ui.start1 : m_ui.start2)->isEnabled())
+        m_game.pressButton(n);
     event->accept();
 }

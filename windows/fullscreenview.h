@@ -16,16 +16,21 @@
 
 #include <QWidget>
 
+class Game;
 class QFrame;
 class QLabel;
+class QMainWindow;
+namespace Ui {
 class TIndex;
+}
 
 class FullScreenView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FullScreenView(TIndex *window);
+    // Over window, whose form is ui, showing game.
+    FullScreenView(QMainWindow *window, const Ui::TIndex &ui, Game &game);
 
     // Player n's clock shows a new time.
     void showClock(int n);
@@ -62,7 +67,9 @@ private:
     void fitName(int n);
     void fitBanner();
 
-    TIndex *m_window;
+    QMainWindow *m_window;
+    const Ui::TIndex &m_ui;
+    Game &m_game;
     Half m_halves[2];
     QLabel *m_banner = nullptr;
 };

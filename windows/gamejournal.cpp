@@ -2,13 +2,15 @@
 #include "gamejournal.h"
 
 #include "Conf.h"
-#include "Index.h"
 #include "forms.h"
+#include "game.h"
 #include "journal.h"
 #include "lastsetup.h"
 #include "messagebox.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,7 +45,7 @@ private:
 } // namespace
 
 GameJournal::GameJournal(Forms &forms, const QString &path)
-    : QObject(forms.Index)
+    : QObject(forms.mainWindow())
     , m_forms(forms)
     , m_path(path)
 {
@@ -54,10 +56,9 @@ bool GameJournal::start()
     const bool restored = offer();
     if (m_leaving)
         return false;
-    TIndex *const index = m_forms.Index;
+    Game *const game = m_forms.game.get();
     m_journal = new Journal(
-        index->game(), [index] { return PlayerNames{index->ui.nombre1->text(), index->ui.nombre2->text()}; }, m_path,
-        this);
+        game, [game] { return PlayerNames{game->name(1), game->name(2)}; }, m_path, this);
     m_journal->setSetUpForm(setUpSnapshot(m_forms));
     connect(m_forms.configurar, &Tconfigurar::setUpApplied, m_journal,
             [this] { m_journal->setSetUpForm(setUpSnapshot(m_forms)); });
@@ -67,7 +68,7 @@ bool GameJournal::start()
                              .arg(path, error));
     });
     // "Salir" ends the game on purpose; a logout or SIGTERM does not.
-    connect(index->ui.Salir1, &QAction::triggered, m_journal, &Journal::discard);
+    connect(m_forms.quitCommand(), &QAction::triggered, m_journal, &Journal::discard);
     // The game taken up again is journalled as it stands now: paused.
     if (restored)
         m_journal->writeNow();
@@ -100,7 +101,7 @@ bool GameJournal::offer()
     const JournalEntry &entry = *read.entry;
     // A logout or SIGTERM while the question is open closes the main window
     // and ends the box: no answer, and the journal stays for the next start.
-    const CloseWatch watch(m_forms.Index);
+    const CloseWatch watch(m_forms.mainWindow());
     const bool yes = AskQuestion(interruptedGameQuestion(entry));
     if (watch.closed) {
         m_leaving = true;
@@ -111,7 +112,7 @@ bool GameJournal::offer()
         return false;
     }
     showSetUp(m_forms, entry.setUpForm, false);
-    m_forms.Index->showNames(entry.names[0], entry.names[1]);
-    m_forms.Index->game()->restore(entry.state);
+    m_forms.game->setNames(entry.names[0], entry.names[1]);
+    m_forms.game->restore(entry.state);
     return true;
 }

@@ -2,14 +2,15 @@
 #include "lastsetup.h"
 
 #include "Conf.h"
-#include "Index.h"
-#include "botonexterno.h"
+#include "externalbuttonswindow.h"
 #include "forms.h"
+#include "game.h"
 #include "messagebox.h"
 #include "savedpresets.h"
 #include "teclado.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSettings>
 
 namespace {
@@ -28,7 +29,7 @@ void showKey(Forms &forms, int n, const QVariant &value, bool setInGame)
     const QString key = value.toString();
     (n == 1 ? forms.Teclas->ui.tecla1 : forms.Teclas->ui.tecla2)->setText(key);
     if (setInGame && !key.isEmpty())
-        forms.Index->game()->setKey(n, key.at(0).unicode());
+        forms.game->setKey(n, key.at(0).unicode());
 }
 } // namespace
 
@@ -37,7 +38,7 @@ QVariantMap setUpSnapshot(const Forms &forms)
     QVariantMap form = forms.configurar->setUpForm();
     form.insert(kKey1, forms.Teclas->ui.tecla1->text());
     form.insert(kKey2, forms.Teclas->ui.tecla2->text());
-    form.insert(kPort, forms.botonExterno->ui.puerto->text());
+    form.insert(kPort, forms.externalButtons->ui.puerto->text());
     return form;
 }
 
@@ -47,7 +48,7 @@ void showSetUp(Forms &forms, const QVariantMap &form, bool asPreset)
     showKey(forms, 1, form.value(kKey1), asPreset);
     showKey(forms, 2, form.value(kKey2), asPreset);
     if (const QVariant port = form.value(kPort); port.typeId() == QMetaType::QString)
-        forms.botonExterno->ui.puerto->setText(port.toString());
+        forms.externalButtons->ui.puerto->setText(port.toString());
     forms.configurar->fillSetUpForm(form, asPreset);
 }
 
@@ -81,13 +82,13 @@ void writeLastSetUp(QSettings &settings, const QVariantMap &form)
     settings.sync();
 }
 
-LastSetUp::LastSetUp(Forms &forms)
-    : QObject(forms.Index)
+LastSetUp::LastSetUp(Forms &forms, QMenu *menu)
+    : QObject(menu)
     , m_forms(forms)
 {
-    m_item = forms.Index->ui.controles->addAction(tr("Última configuración"));
+    m_item = menu->addAction(tr("Última configuración"));
     m_item->setObjectName(QStringLiteral("ultimaConfiguracion"));
-    connect(m_item, &QAction::triggered, this, &LastSetUp::ultimaClick);
+    connect(m_item, &QAction::triggered, this, &LastSetUp::lastSetUpChosen);
     connect(forms.configurar, &Tconfigurar::setUpApplied, this, &LastSetUp::remember);
 }
 
@@ -101,7 +102,7 @@ void LastSetUp::remember()
 
 // Pauses the game like "Configuración" and opens the configuration filled
 // with the last set-up; with none kept yet it says so.
-void LastSetUp::ultimaClick()
+void LastSetUp::lastSetUpChosen()
 {
     QSettings settings(savedPresetsFile(), QSettings::IniFormat);
     const QVariantMap form = readLastSetUp(settings);
@@ -109,7 +110,7 @@ void LastSetUp::ultimaClick()
         ShowMessage(tr("Todavía no se ha aplicado ninguna configuración."));
         return;
     }
-    m_forms.Index->game()->stopClocks();
+    m_forms.game->stopClocks();
     showSetUp(m_forms, form, true);
-    m_forms.Index->Configuracin1Click();
+    m_forms.openConfiguration();
 }

@@ -16,6 +16,7 @@
 
 class Forms;
 class QAction;
+class QMenu;
 class QSettings;
 
 QVariantMap setUpSnapshot(const Forms &forms);
@@ -33,10 +34,10 @@ class LastSetUp : public QObject
     Q_OBJECT
 
 public:
-    // Adds the item to the main window's "Controles habituales".
-    explicit LastSetUp(Forms &forms);
+    // Adds the item to menu ("Controles habituales"), which owns it.
+    LastSetUp(Forms &forms, QMenu *menu);
 
-    void ultimaClick();
+    void lastSetUpChosen();
 
 private:
     void remember();

@@ -2,7 +2,6 @@
 #include "ownpresets.h"
 
 #include "game.h"
-#include "Index.h"
 #include "messagebox.h"
 #include "savedpresets.h"
 
@@ -30,10 +29,11 @@ int titleRoom(const QWidget &box)
 
 } // namespace
 
-OwnPresets::OwnPresets(TIndex *window, QMenu *menu)
-    : QObject(window)
-    , m_window(window)
+OwnPresets::OwnPresets(Game &game, QMenu *menu, QWidget *window)
+    : QObject(menu)
+    , m_game(game)
     , m_menu(menu)
+    , m_window(window)
 {
     QSettings settings(savedPresetsFile(), QSettings::IniFormat);
     SavedPresets saved = readSavedPresets(settings);
@@ -50,8 +50,8 @@ OwnPresets::OwnPresets(TIndex *window, QMenu *menu)
     m_guardar->setObjectName(QStringLiteral("guardarControl"));
     m_borrar = m_menu->addAction(tr("Borrar un control propio…"));
     m_borrar->setObjectName(QStringLiteral("borrarControl"));
-    connect(m_guardar, &QAction::triggered, this, &OwnPresets::guardarClick);
-    connect(m_borrar, &QAction::triggered, this, &OwnPresets::borrarClick);
+    connect(m_guardar, &QAction::triggered, this, &OwnPresets::saveClicked);
+    connect(m_borrar, &QAction::triggered, this, &OwnPresets::deleteClicked);
     showInMenu();
 }
 
@@ -65,7 +65,7 @@ void OwnPresets::showInMenu()
     for (const Preset &preset : m_presets) {
         // The name as typed: a "&" is no shortcut mark here.
         auto *item = new QAction(QString(preset.name).replace(u'&', QStringLiteral("&&")), m_menu);
-        connect(item, &QAction::triggered, m_window, [this, preset] { m_window->controlHabitualClick(preset); });
+        connect(item, &QAction::triggered, this, [this, preset] { Q_EMIT chosen(preset); });
         m_menu->insertAction(before, item);
         m_items.append(item);
     }
@@ -80,7 +80,7 @@ void OwnPresets::save()
         ShowErrorMessage(tr("No se pudieron guardar los controles propios en %1.").arg(savedPresetsFile()));
 }
 
-void OwnPresets::guardarClick()
+void OwnPresets::saveClicked()
 {
     // The box says "OK" like the clock's other windows, and is wide enough
     // for its whole title beside the title bar's buttons.
@@ -102,7 +102,7 @@ void OwnPresets::guardarClick()
         ShowErrorMessage(tr("«%1» es el nombre de un control habitual ya hecho. Elija otro nombre.").arg(name));
         return;
     }
-    const Preset preset = presetInForce(m_window->game()->state(), name);
+    const Preset preset = m_game.presetInForce(name);
     // A control saved again under its name replaces the old one, in its place.
     const auto same = std::find_if(m_presets.begin(), m_presets.end(),
                                    [&name](const Preset &p) { return p.name == name; });
@@ -114,7 +114,7 @@ void OwnPresets::guardarClick()
     showInMenu();
 }
 
-void OwnPresets::borrarClick()
+void OwnPresets::deleteClicked()
 {
     if (m_presets.empty())
         return;

@@ -14,29 +14,35 @@
 #include <vector>
 
 class QAction;
+class Game;
 class QMenu;
-class TIndex;
+class QWidget;
 
 class OwnPresets : public QObject
 {
     Q_OBJECT
 
 public:
-    // Reads the saved controls and adds them and the two commands to menu;
-    // owned by window.
-    OwnPresets(TIndex *window, QMenu *menu);
+    // Reads the saved controls and adds them and the two commands to menu,
+    // which owns it; its boxes open over window.
+    OwnPresets(Game &game, QMenu *menu, QWidget *window);
 
     const std::vector<Preset> &presets() const { return m_presets; }
 
-    void guardarClick();
-    void borrarClick();
+    void saveClicked();
+    void deleteClicked();
+
+Q_SIGNALS:
+    // An own control chosen in the menu.
+    void chosen(const Preset &preset);
 
 private:
     void showInMenu();
     void save();
 
-    TIndex *m_window;
+    Game &m_game;
     QMenu *m_menu;
+    QWidget *m_window;
     std::vector<Preset> m_presets;
     QList<QAction *> m_items;
     QAction *m_guardar = nullptr;

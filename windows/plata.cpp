@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plata.h"
 
-#include "forms.h"
-#include "Index.h"
 #include "messagebox.h"
 
 #include <QStyle>
 
-Tlaplata::Tlaplata(Forms &forms)
+Tlaplata::Tlaplata()
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_forms(forms)
 {
     ui.setupUi(this);
     move(127, 102);
@@ -21,7 +18,7 @@ Tlaplata::Tlaplata(Forms &forms)
 void Tlaplata::BitBtn1Click()
 {
     hide();
-    m_forms.Index->setEnabled(true);
+    Q_EMIT closed();
 }
 
 void Tlaplata::Button1Click()

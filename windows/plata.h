@@ -6,14 +6,13 @@
 
 #include <QDialog>
 
-class Forms;
 
 class Tlaplata : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tlaplata(Forms &forms);
+    Tlaplata();
 
     Ui::Tlaplata ui;
 
@@ -23,6 +22,7 @@ public:
     // Closing the window (Escape, the window manager) is the same as OK.
     void reject() override;
 
-private:
-    Forms &m_forms;
+Q_SIGNALS:
+    // OK closed the window: the main window takes input again.
+    void closed();
 };

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teclado.h"
 
-#include "Conf.h"
-#include "botonexterno.h"
-#include "forms.h"
-#include "Index.h"
+#include "game.h"
 #include "messagebox.h"
-#include "playerkeys.h"
-#include "sidestatus.h"
 
 #include <QKeyEvent>
 #include <QStyle>
 
-TTeclas::TTeclas(Forms &forms)
+TTeclas::TTeclas(Game &game)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_forms(forms)
+    , m_game(game)
 {
     ui.setupUi(this);
     move(194, 111);
@@ -27,9 +22,13 @@ TTeclas::TTeclas(Forms &forms)
         field->installEventFilter(this);
     }
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TTeclas::BitBtn1Click);
-    // The names follow the configuration's fields as they are typed.
-    for (QLineEdit *name : {m_forms.configurar->ui.nombre1, m_forms.configurar->ui.nombre2})
-        connect(name, &QLineEdit::textChanged, this, &TTeclas::showPlayers);
+}
+
+void TTeclas::showNames(const QString &name1, const QString &name2)
+{
+    m_names[0] = name1;
+    m_names[1] = name2;
+    showPlayers();
 }
 
 bool TTeclas::eventFilter(QObject *watched, QEvent *event)
@@ -66,16 +65,15 @@ void TTeclas::tecla1KeyPress(QChar key)
 // Keys are compared as the game compares them: 'a' and 'A' are one key.
 void TTeclas::assign(int n, QChar key)
 {
-    Game *game = m_forms.Index->game();
     const int other = 3 - n;
-    if (isPlayersKey(game->state(), other, key.unicode())) {
+    if (m_game.isPlayersKey(other, key.unicode())) {
         const QString names[] = {ui.Label1->text(), ui.Label2->text()};
         ShowMessage(tr("La tecla %1 ya es la de %2. Elija otra tecla para %3.")
-                        .arg(keyCaption(key.unicode()), names[other - 1], names[n - 1]));
+                        .arg(Game::keyName(key.unicode()), names[other - 1], names[n - 1]));
         return;
     }
     (n == 1 ? ui.tecla1 : ui.tecla2)->setText(key);
-    game->setKey(n, key.unicode());
+    m_game.setKey(n, key.unicode());
     showPlayers();
 }
 
@@ -88,13 +86,10 @@ void TTeclas::showEvent(QShowEvent *event)
 // A long name is drawn smaller rather than cut, down to a readable size.
 void TTeclas::showPlayers()
 {
-    const ClockState &state = m_forms.Index->game()->state();
-    const QLineEdit *names[] = {m_forms.configurar->ui.nombre1, m_forms.configurar->ui.nombre2};
     QLabel *labels[] = {ui.Label1, ui.Label2};
     QLabel *keys[] = {ui.nombreTecla1, ui.nombreTecla2};
-    const char16_t assigned[] = {state.teclaJugador1, state.teclaJugador2};
     for (int i = 0; i < 2; ++i) {
-        const QString name = playerName(names[i]->text(), i + 1);
+        const QString name = Game::shownName(m_names[i], i + 1);
         QFont font = labels[i]->font();
         font.setPointSize(9);
         while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > labels[i]->width())
@@ -102,16 +97,14 @@ void TTeclas::showPlayers()
         labels[i]->setFont(font);
         labels[i]->setText(name);
         labels[i]->setToolTip(name);
-        keys[i]->setText(assigned[i] != 0 ? keyCaption(assigned[i]) : QString());
+        keys[i]->setText(m_game.key(i + 1) != 0 ? m_game.keyCaption(i + 1) : QString());
     }
 }
 
 void TTeclas::BitBtn1Click()
 {
     hide();
-    m_forms.Index->game()->setInputMode(InputMode::Keys);
-    if (m_forms.botonExterno)
-        m_forms.botonExterno->release();
+    m_game.setInputMode(InputMode::Keys);
 }
 
 void TTeclas::reject()

@@ -10,14 +10,14 @@
 
 #include <QDialog>
 
-class Forms;
+class Game;
 
 class TTeclas : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TTeclas(Forms &forms);
+    explicit TTeclas(Game &game);
 
     Ui::TTeclas ui;
 
@@ -29,6 +29,9 @@ public:
     // Closing the window (Escape, the window manager) is the same as OK.
     void reject() override;
 
+    // The players' names as the configuration's fields have them, typed or
+    // not ("Jugador n" for a blank one).
+    void showNames(const QString &name1, const QString &name2);
     // The players' names and keys as they stand.
     void showPlayers();
 
@@ -40,5 +43,6 @@ private:
     // Gives player n the key, unless the other player has it already.
     void assign(int n, QChar key);
 
-    Forms &m_forms;
+    Game &m_game;
+    QString m_names[2];
 };

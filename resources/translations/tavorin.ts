@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="es">
 <context>
+    <name>AdjustWindow</name>
+    <message>
+        <source>Ajustar tiempos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1 en periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2 en periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos restantes del jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas del periodo del jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlSummary</name>
     <message>
         <source>%1 min</source>
@@ -49,6 +148,89 @@
     </message>
     <message>
         <source>En pausa · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalButtonsWindow</name>
+    <message>
+        <source>Botón externo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puertos serie encontrados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ttyUSB0, ttyACM0 o la ruta de un puerto virtual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija un puerto de la lista o escriba uno que la lista no muestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudios; la misma velocidad que usa la placa de los botones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre el puerto y muestra cada pulsación que llega, sin mover los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulsaciones recibidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando %1: pulse los botones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún puerto serie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija un puerto de la lista o escriba su nombre en «Puerto».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -107,6 +289,10 @@
     </message>
     <message>
         <source>Los tiempos de la configuración no son válidos. Los relojes vuelven a los últimos tiempos aplicados: %1 y %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EN PAUSA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>PlayerNames</name>
-    <message>
-        <source>Jugador %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Presets</name>
     <message>
         <source>Bala 1+0</source>
@@ -401,6 +580,71 @@
     </message>
     <message>
         <source>Sin límite (cuenta hacia arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Registro de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: es una carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: la carpeta no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar lleno) (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar el registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the record&apos;s header: what, then its value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partida.csv</source>
+        <comment>the file name proposed for an export</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -550,89 +794,6 @@
     </message>
     <message>
         <source>Periodo agotado</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TBotonExterno</name>
-    <message>
-        <source>Botón externo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Puertos serie encontrados</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Puerto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fabricante</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actualizar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ttyUSB0, ttyACM0 o la ruta de un puerto virtual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elija un puerto de la lista o escriba uno que la lista no muestra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velocidad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baudios; la misma velocidad que usa la placa de los botones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abre el puerto y muestra cada pulsación que llega, sin mover los relojes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pulsaciones recibidas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probando %1: pulse los botones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se encontró ningún puerto serie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elija un puerto de la lista o escriba su nombre en «Puerto».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugador %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -819,10 +980,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>EN PAUSA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tecla: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -871,105 +1028,6 @@
     </message>
     <message>
         <source>La tecla %1 ya es la de %2. Elija otra tecla para %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tajustar</name>
-    <message>
-        <source>Ajustar tiempos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugador 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos del jugador 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos del jugador 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas del jugador 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugador 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos del jugador 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos del jugador 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas del jugador 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiempo extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Periodos restantes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Periodos restantes del jugador 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Periodos restantes del jugador 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas del periodo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Periodos restantes del jugador %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas del periodo del jugador %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>En periodo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugador 1 en periodo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugador 2 en periodo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1349,71 +1407,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tregistro</name>
-    <message>
-        <source>Registro de la partida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datos de la partida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas de la partida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copiar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: es una carpeta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: la carpeta no existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar lleno) (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar el registro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a line of the record&apos;s header: what, then its value</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>partida.csv</source>
-        <comment>the file name proposed for an export</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamerecordwindow.h"
+#include "recordwindow.h"
 
-#include "controlsummary.h"
-#include "forms.h"
-#include "gamerecord.h"
-#include "Index.h"
+#include "game.h"
 #include "messagebox.h"
-#include "playernames.h"
 #include "recordmodel.h"
 
 #include <QClipboard>
@@ -33,20 +29,20 @@ QString failureMessage(const QString &path, const QSaveFile &file)
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (info.isDir())
-        return Tregistro::tr("No se pudo guardar el registro en «%1»: es una carpeta.").arg(shown);
+        return RecordWindow::tr("No se pudo guardar el registro en «%1»: es una carpeta.").arg(shown);
     if (!info.absoluteDir().exists())
-        return Tregistro::tr("No se pudo guardar el registro en «%1»: la carpeta no existe.").arg(shown);
+        return RecordWindow::tr("No se pudo guardar el registro en «%1»: la carpeta no existe.").arg(shown);
     if (info.exists() && !info.isWritable())
-        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.")
+        return RecordWindow::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en el archivo.")
             .arg(shown);
     if (!QFileInfo(info.absolutePath()).isWritable())
-        return Tregistro::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.")
+        return RecordWindow::tr("No se pudo guardar el registro en «%1»: no hay permiso para escribir en la carpeta.")
             .arg(shown);
     if (file.error() == QFileDevice::WriteError)
-        return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar "
+        return RecordWindow::tr("No se pudo guardar el registro en «%1»: no se pudo escribir (el disco puede estar "
                              "lleno) (%2).")
             .arg(shown, file.errorString());
-    return Tregistro::tr("No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).")
+    return RecordWindow::tr("No se pudo guardar el registro en «%1»: no se pudo crear el archivo (%2).")
         .arg(shown, file.errorString());
 }
 
@@ -81,13 +77,12 @@ private:
 
 } // namespace
 
-Tregistro::Tregistro(Forms &forms)
+RecordWindow::RecordWindow(Game &game)
     : QDialog(nullptr, Qt::Window)
-    , m_forms(forms)
+    , m_game(game)
 {
     ui.setupUi(this);
-    m_model = new RecordModel(this);
-    ui.tabla->setModel(m_model);
+    ui.tabla->setModel(m_game.recordModel());
     ui.tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.tabla->horizontalHeader()->setStretchLastSection(true);
     ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
@@ -95,74 +90,58 @@ Tregistro::Tregistro(Forms &forms)
         const DialogStateAside aside;
         return QFileDialog::getSaveFileName(parent, tr("Exportar el registro"), proposed, tr("CSV (*.csv)"));
     };
-    connect(ui.exportar, &QPushButton::clicked, this, &Tregistro::exportarClick);
-    connect(ui.copiar, &QPushButton::clicked, this, &Tregistro::copiarClick);
+    connect(ui.exportar, &QPushButton::clicked, this, &RecordWindow::exportClicked);
+    connect(ui.copiar, &QPushButton::clicked, this, &RecordWindow::copyClicked);
+    connect(&m_game, &Game::recordChanged, this, &RecordWindow::refresh);
+    connect(&m_game, &Game::namesChanged, this, &RecordWindow::refresh);
+    // A row added while the window shows is brought into view.
+    connect(m_game.recordModel(), &QAbstractItemModel::rowsInserted, ui.tabla, &QTableView::scrollToBottom);
 }
 
-void Tregistro::showEvent(QShowEvent *event)
+RecordModel *RecordWindow::model() const
+{
+    return m_game.recordModel();
+}
+
+void RecordWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     refresh();
 }
 
-void Tregistro::refresh()
+void RecordWindow::refresh()
 {
     if (!isVisible())
         return;
-    const ClockState &state = m_forms.Index->game()->state();
-    const std::vector<RecordRow> &record = state.record;
-    const RecordSheet info = sheet();
-    const PlayerNames &names = info.names;
-    const bool grew = int(record.size()) > m_model->rowCount();
-    m_model->setNames(names);
-    m_model->setLayout(info.layout);
-    m_model->setRecord(record);
+    const std::vector<RecordRow> &record = m_game.record();
+    const RecordSheet info = m_game.recordSheet();
     // The added column only where something was added.
     const bool added = std::any_of(record.begin(), record.end(), [](const RecordRow &row) { return row.added != 0; });
     ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
     QStringList header;
-    for (const QStringList &line : recordSheetHeader(record, info))
+    for (const QStringList &line : m_game.recordHeader())
         header << tr("%1: %2", "a line of the record's header: what, then its value")
                       .arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
     ui.cabecera->setText(header.join(QStringLiteral(" · ")));
     // The names and the events whole.
     ui.tabla->resizeColumnsToContents();
-    ui.grafico->setNames(names);
+    ui.grafico->setNames(info.names);
     ui.grafico->setRecord(record);
-    if (grew)
-        ui.tabla->scrollToBottom();
 }
 
-RecordSheet Tregistro::sheet() const
-{
-    const ClockState &state = m_forms.Index->game()->state();
-    RecordSheet info;
-    info.names = playerNames();
-    if (state.recordStartedMs != 0)
-        info.started = QDateTime::fromMSecsSinceEpoch(state.recordStartedMs);
-    info.control = controlSummary(state);
-    info.layout = recordLayout(state);
-    return info;
-}
-
-PlayerNames Tregistro::playerNames() const
-{
-    return shownPlayerNames(*m_forms.Index);
-}
-
-void Tregistro::exportarClick()
+void RecordWindow::exportClicked()
 {
     const QString path = chooseFile(this, QDir::home().filePath(tr("partida.csv", "the file name proposed for an export")));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = recordCsv(m_forms.Index->game()->state().record, sheet(), QLocale()).toUtf8();
+    const QByteArray text = m_game.recordCsv(QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(failureMessage(path, file));
     }
 }
 
-void Tregistro::copiarClick()
+void RecordWindow::copyClicked()
 {
-    QGuiApplication::clipboard()->setText(recordPlainText(m_forms.Index->game()->state().record, sheet(), QLocale()));
+    QGuiApplication::clipboard()->setText(m_game.recordText(QLocale()));
 }

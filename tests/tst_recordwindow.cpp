@@ -185,7 +185,7 @@ private Q_SLOTS:
                  u"Resultado: En juego"_s);
         // The names on the main window, without the blanks around them.
         QCOMPARE(mainUi().nombre1->text(), u" JUGADOR 1 "_s);
-        QCOMPARE(recordWindow()->playerNames(), (PlayerNames{u"JUGADOR 1"_s, u"JUGADOR 2"_s}));
+        QCOMPARE(game()->playerNames(), (PlayerNames{u"JUGADOR 1"_s, u"JUGADOR 2"_s}));
         QVERIFY(!chart()->accessibleName().isEmpty());
         QVERIFY(!chart()->accessibleDescription().isEmpty());
         // Under the table, above the buttons, and the whole window fits a
@@ -346,7 +346,7 @@ private Q_SLOTS:
         tickN(1, 505);
         click(mainUi().start1);
         QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|Jugada|60:00,00|0:05,05|0:00,00||59:54,95"_s}); // 60:00 each
-        QCOMPARE(recordWindow()->playerNames()[1], u"Luis \"el Rápido\""_s);
+        QCOMPARE(game()->playerNames()[1], u"Luis \"el Rápido\""_s);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(u"partida.csv"_s);
@@ -359,7 +359,7 @@ private Q_SLOTS:
                  u"1,\"Pérez, Ana\",Jugada,\"60:00,00\",\"0:05,05\",\"0:00,00\",,\"59:54,95\",5.05,3594.95\r\n"_s);
         // Blank names are the players' numbers.
         QVERIFY(applyNames(u"   "_s, u"Luis"_s));
-        QCOMPARE(recordWindow()->playerNames()[0], u"Jugador 1"_s);
+        QCOMPARE(game()->playerNames()[0], u"Jugador 1"_s);
     }
 
     // The chart has one point per completed move of each player, and grows
@@ -383,4 +383,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestRecordWindow)
-#include "tst_gamerecordwindow.moc"
+#include "tst_recordwindow.moc"

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "botonexterno.h"
+#include "externalbuttonswindow.h"
 
-#include "forms.h"
 #include "game.h"
-#include "Index.h"
 #include "messagebox.h"
 #include "serialbuttons.h"
 
@@ -18,9 +16,9 @@ constexpr qint32 kDefaultSpeed = 9600;
 constexpr int kShownPresses = 200;
 } // namespace
 
-TBotonExterno::TBotonExterno(Forms &forms)
+ExternalButtonsWindow::ExternalButtonsWindow(Game &game)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_forms(forms)
+    , m_game(game)
     , m_probe(new SerialButtons(this))
 {
     ui.setupUi(this);
@@ -31,51 +29,62 @@ TBotonExterno::TBotonExterno(Forms &forms)
         ui.velocidad->addItem(QString::number(speed), speed);
     ui.velocidad->setCurrentIndex(ui.velocidad->findData(kDefaultSpeed));
 
-    connect(ui.actualizar, &QPushButton::clicked, this, &TBotonExterno::actualizarClick);
-    connect(ui.probar, &QPushButton::clicked, this, &TBotonExterno::probarClick);
-    connect(ui.aceptar, &QPushButton::clicked, this, &TBotonExterno::aceptarClick);
-    connect(ui.cancelar, &QPushButton::clicked, this, &TBotonExterno::cancelarClick);
+    connect(ui.actualizar, &QPushButton::clicked, this, &ExternalButtonsWindow::refreshClicked);
+    connect(ui.probar, &QPushButton::clicked, this, &ExternalButtonsWindow::testClicked);
+    connect(ui.aceptar, &QPushButton::clicked, this, &ExternalButtonsWindow::okClicked);
+    connect(ui.cancelar, &QPushButton::clicked, this, &ExternalButtonsWindow::cancelClicked);
     connect(ui.puertos, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
             ui.puerto->setText(item->text(0));
     });
 
-    connect(m_probe, &SerialButtons::pressed, this, &TBotonExterno::showPress);
-    connect(m_probe, &SerialButtons::lost, this, &TBotonExterno::showStatus);
+    connect(m_probe, &SerialButtons::pressed, this, &ExternalButtonsWindow::showPress);
+    connect(m_probe, &SerialButtons::lost, this, &ExternalButtonsWindow::showStatus);
     connect(m_probe, &SerialButtons::reconnected, this, [this] {
         showStatus(tr("Probando %1: pulse los botones.").arg(m_probe->portName()));
     });
     useForGame(new SerialButtons(this));
-}
-
-void TBotonExterno::useForGame(SerialButtons *port)
-{
-    delete m_game;
-    m_game = port;
-    connect(m_game, &SerialButtons::pressed, this, &TBotonExterno::gamePressed);
-    connect(m_game, &SerialButtons::lost, this, &TBotonExterno::gamePortLost);
-    connect(m_game, &SerialButtons::reconnected, this, [this] {
-        showStatus(tr("Los botones externos del puerto %1 vuelven a funcionar.").arg(m_game->portName()));
+    // Another input mode chosen: the port is closed.
+    connect(&m_game, &Game::inputModeChanged, this, [this](InputMode mode) {
+        if (mode != InputMode::ExternalButtons)
+            release();
     });
-    // The main window says under each clock whether the buttons are there.
-    connect(m_game, &SerialButtons::lost, m_forms.Index, &TIndex::showSideLines);
-    connect(m_game, &SerialButtons::reconnected, m_forms.Index, &TIndex::showSideLines);
 }
 
-void TBotonExterno::showEvent(QShowEvent *event)
+void ExternalButtonsWindow::useForGame(SerialButtons *port)
+{
+    delete m_port;
+    m_port = port;
+    connect(m_port, &SerialButtons::pressed, this, &ExternalButtonsWindow::gamePressed);
+    connect(m_port, &SerialButtons::lost, this, &ExternalButtonsWindow::gamePortLost);
+    connect(m_port, &SerialButtons::reconnected, this, [this] {
+        showStatus(tr("Los botones externos del puerto %1 vuelven a funcionar.").arg(m_port->portName()));
+    });
+    // The game says under each clock whether the buttons are there.
+    connect(m_port, &SerialButtons::lost, this, &ExternalButtonsWindow::tellGame);
+    connect(m_port, &SerialButtons::reconnected, this, &ExternalButtonsWindow::tellGame);
+    tellGame();
+}
+
+void ExternalButtonsWindow::tellGame()
+{
+    m_game.setButtonsPort(m_port->portName(), m_port->isOpen());
+}
+
+void ExternalButtonsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_probing = false;
     ui.pulsaciones->clear();
     showStatus(QString());
-    if (m_game->isInUse()) {
-        ui.puerto->setText(m_game->portName());
-        ui.velocidad->setCurrentIndex(ui.velocidad->findData(m_game->baudRate()));
+    if (m_port->isInUse()) {
+        ui.puerto->setText(m_port->portName());
+        ui.velocidad->setCurrentIndex(ui.velocidad->findData(m_port->baudRate()));
     }
-    actualizarClick();
+    refreshClicked();
 }
 
-void TBotonExterno::actualizarClick()
+void ExternalButtonsWindow::refreshClicked()
 {
     const QString chosen = ui.puerto->text();
     ui.puertos->clear();
@@ -86,17 +95,17 @@ void TBotonExterno::actualizarClick()
     ui.puerto->setText(chosen); // listing the ports chooses none of them
 }
 
-QString TBotonExterno::chosenPort() const
+QString ExternalButtonsWindow::chosenPort() const
 {
     return ui.puerto->text().trimmed();
 }
 
-qint32 TBotonExterno::chosenSpeed() const
+qint32 ExternalButtonsWindow::chosenSpeed() const
 {
     return ui.velocidad->currentData().toInt();
 }
 
-void TBotonExterno::probarClick()
+void ExternalButtonsWindow::testClicked()
 {
     const QString port = chosenPort();
     if (port.isEmpty()) {
@@ -107,7 +116,7 @@ void TBotonExterno::probarClick()
     ui.pulsaciones->clear();
     m_probe->close();
     // The game's own port cannot be opened twice: its presses are listed.
-    if (!(m_game->isOpen() && m_game->portName() == port) && !m_probe->open(port, chosenSpeed())) {
+    if (!(m_port->isOpen() && m_port->portName() == port) && !m_probe->open(port, chosenSpeed())) {
         showStatus(QString());
         ShowErrorMessage(m_probe->errorText());
         return;
@@ -116,7 +125,7 @@ void TBotonExterno::probarClick()
     showStatus(tr("Probando %1: pulse los botones.").arg(port));
 }
 
-void TBotonExterno::aceptarClick()
+void ExternalButtonsWindow::okClicked()
 {
     const QString port = chosenPort();
     const qint32 speed = chosenSpeed();
@@ -126,12 +135,12 @@ void TBotonExterno::aceptarClick()
     }
     m_probe->close();
     m_probing = false;
-    if (m_game->isInUse() && m_game->portName() == port) {
-        if (m_game->baudRate() != speed) {
-            const qint32 before = m_game->baudRate();
-            if (!m_game->open(port, speed)) {
-                const QString text = m_game->errorText();
-                m_game->open(port, before);
+    if (m_port->isInUse() && m_port->portName() == port) {
+        if (m_port->baudRate() != speed) {
+            const qint32 before = m_port->baudRate();
+            if (!m_port->open(port, speed)) {
+                const QString text = m_port->errorText();
+                m_port->open(port, before);
                 ShowErrorMessage(text);
                 return;
             }
@@ -146,53 +155,51 @@ void TBotonExterno::aceptarClick()
         }
         useForGame(next);
     }
+    tellGame();
     hide();
-    m_forms.Index->game()->setInputMode(InputMode::ExternalButtons);
+    m_game.setInputMode(InputMode::ExternalButtons);
 }
 
-void TBotonExterno::cancelarClick()
+void ExternalButtonsWindow::cancelClicked()
 {
     m_probe->close();
     m_probing = false;
     hide();
 }
 
-void TBotonExterno::reject()
+void ExternalButtonsWindow::reject()
 {
-    cancelarClick();
+    cancelClicked();
 }
 
-void TBotonExterno::release()
+void ExternalButtonsWindow::release()
 {
-    m_game->close();
+    m_port->close();
+    tellGame();
 }
 
-bool TBotonExterno::externalButtonsInUse() const
-{
-    return m_forms.Index->game()->state().modoTeclado == static_cast<std::uint8_t>(InputMode::ExternalButtons);
-}
-
-void TBotonExterno::gamePressed(int player)
+void ExternalButtonsWindow::gamePressed(int player)
 {
     if (m_probing && isVisible()) {
         showPress(player);
         return;
     }
-    m_forms.Index->externalPress(player); // the game takes it in the external buttons' mode only
+    m_game.pressPlayerKey(player); // the game takes it in the external buttons' mode only
 }
 
-void TBotonExterno::gamePortLost(const QString &text)
+void ExternalButtonsWindow::gamePortLost(const QString &text)
 {
-    if (!externalButtonsInUse()) {
-        m_game->close();
+    if (m_game.inputMode() != InputMode::ExternalButtons) {
+        release();
         return;
     }
-    m_forms.Index->stopClocksForExternalButtons();
+    // Both clocks stop as with "Pausa", but the move buttons stay as they are.
+    m_game.stopClocks();
     showStatus(text);
     ShowErrorMessage(text);
 }
 
-void TBotonExterno::showPress(int player)
+void ExternalButtonsWindow::showPress(int player)
 {
     ui.pulsaciones->addItem(tr("Jugador %1").arg(player));
     while (ui.pulsaciones->count() > kShownPresses)
@@ -200,7 +207,7 @@ void TBotonExterno::showPress(int player)
     ui.pulsaciones->scrollToBottom();
 }
 
-void TBotonExterno::showStatus(const QString &text)
+void ExternalButtonsWindow::showStatus(const QString &text)
 {
     ui.estado->setText(text);
 }

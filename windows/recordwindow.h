@@ -10,48 +10,42 @@
 #pragma once
 
 #include "gamerecord.h"
-#include "ui_gamerecordwindow.h"
+#include "ui_recordwindow.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class Forms;
+class Game;
 class RecordModel;
 
-class Tregistro : public QDialog
+class RecordWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tregistro(Forms &forms);
+    explicit RecordWindow(Game &game);
 
-    Ui::Tregistro ui;
+    Ui::RecordWindow ui;
 
-    // Shows the record as it stands (does nothing while the window is hidden).
+    // Shows the record's header and chart as they stand (nothing while the
+    // window is hidden); the table follows the game's record model.
     void refresh();
 
-    void exportarClick();
-    void copiarClick();
+    void exportClicked();
+    void copyClicked();
 
     // Asks for the file to write, given a proposed path; an empty answer
     // writes nothing. A save-file dialog by default; tests replace it.
     using FileChooser = std::function<QString(QWidget *parent, const QString &proposed)>;
     FileChooser chooseFile;
 
-    // The players' names as the record shows them: the main window's name
-    // labels without their surrounding blanks ("Jugador 1" for a blank one).
-    PlayerNames playerNames() const;
-    // Everything the record's sheet says besides its rows (gamerecord.h).
-    RecordSheet sheet() const;
-
-    RecordModel *model() const { return m_model; }
+    RecordModel *model() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    Forms &m_forms;
-    RecordModel *m_model = nullptr;
+    Game &m_game;
 };

@@ -12,33 +12,34 @@
 // that cannot be opened is reported, naming it and the reason, and the mode
 // stays what it was. Cancel changes nothing.
 //
-// In the game, a press of a button is the main window's externalPress(). A
-// port that goes away stops both clocks as "Pausa" does but leaves the move
-// buttons as they are, says so, and is tried again every second. Choosing
-// "Mouse" or the keys' OK releases the port (release()).
+// In the game, a press of a button is Game::pressPlayerKey(). A port that
+// goes away stops both clocks as "Pausa" does but leaves the move buttons as
+// they are, says so, and is tried again every second; the game is told of
+// the port and whether it is there (the line under each clock). Another
+// input mode ("Mouse", the keys' OK) releases the port (release()).
 #pragma once
 
-#include "ui_botonexterno.h"
+#include "ui_externalbuttonswindow.h"
 
 #include <QDialog>
 
-class Forms;
+class Game;
 class SerialButtons;
 
-class TBotonExterno : public QDialog
+class ExternalButtonsWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TBotonExterno(Forms &forms);
+    explicit ExternalButtonsWindow(Game &game);
 
-    Ui::TBotonExterno ui;
+    Ui::ExternalButtonsWindow ui;
 
     // Lists the serial ports found again.
-    void actualizarClick();
-    void probarClick();
-    void aceptarClick();
-    void cancelarClick();
+    void refreshClicked();
+    void testClicked();
+    void okClicked();
+    void cancelClicked();
 
     // Closing the window (Escape, the window manager) is a cancel.
     void reject() override;
@@ -47,7 +48,7 @@ public:
     void release();
 
     // The port the game uses (open, being tried again, or neither).
-    SerialButtons *gamePort() const { return m_game; }
+    SerialButtons *gamePort() const { return m_port; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,15 +56,15 @@ protected:
 private:
     QString chosenPort() const;
     qint32 chosenSpeed() const;
-    bool externalButtonsInUse() const;
     void useForGame(SerialButtons *port);
     void gamePressed(int player);
     void gamePortLost(const QString &text);
     void showPress(int player);
     void showStatus(const QString &text);
+    void tellGame();
 
-    Forms &m_forms;
-    SerialButtons *m_game = nullptr;  // the port the game uses
+    Game &m_game;
+    SerialButtons *m_port = nullptr;  // the port the game uses
     SerialButtons *m_probe = nullptr; // "Probar" on another port
     bool m_probing = false;           // "Probar" is on: presses go to the list
 };
