@@ -4,7 +4,7 @@
 // processes for the loaded runs.
 #pragma once
 
-#include "progress.h"
+#include "game.h"
 #include "forms.h"
 
 #include <QJsonObject>

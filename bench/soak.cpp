@@ -73,8 +73,8 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
             Adjustment more;
             more.time1 = {static_cast<std::uint8_t>(state.minuto1 + 200), state.segundo1};
             more.time2 = {state.minuto2, state.segundo2};
-            more.moves1 = movesDone(state, 1);
-            more.moves2 = movesDone(state, 2);
+            more.moves1 = index.game()->movesDone(1);
+            more.moves2 = index.game()->movesDone(2);
             index.game()->adjust(more);
             left = hundredthsLeft(state, 1);
             ++topUps;

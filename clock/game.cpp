@@ -491,7 +491,7 @@ QString Game::mark(int n) const
     return {};
 }
 
-QString Game::winnerMessage(int fallenSide) const
+QString Game::winnerMessage(int fallenSide)
 {
     return ::winnerMessage(fallenSide);
 }

@@ -149,7 +149,7 @@ public:
     // fell in the game just ended, else nothing.
     QString mark(int n) const;
     // What the main window says when player n's flag falls.
-    QString winnerMessage(int fallenSide) const;
+    static QString winnerMessage(int fallenSide);
     // The set-up in force as an own control called name.
     Preset presetInForce(const QString &name) const;
     // "Ajustar tiempos…": the fields checked against the game (adjust.h).

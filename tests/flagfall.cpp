@@ -20,7 +20,7 @@
 #include "Index.h"
 #include "messagebox.h"
 #include "threadedtimer.h"
-#include "tick.h"
+#include "game.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     qint64 flagFallDelay = -1;
     QStringList messages;
     setMessagePresenter([&](MessageKind, const QString &text) {
-        if (text == winnerMessage(1) && flagFallDelay < 0) {
+        if (text == Game::winnerMessage(1) && flagFallDelay < 0) {
             flagFallDelay = clock.elapsed() - lastTickEnd;
             std::printf("flag-fall-epoch-ms %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
@@ -73,5 +73,5 @@ int main(int argc, char *argv[])
     std::printf("flag-fall-delay-ms %lld\n", static_cast<long long>(flagFallDelay));
     for (const QString &message : messages)
         std::printf("message %s\n", qPrintable(message));
-    return flagFallDelay >= 0 && messages.contains(winnerMessage(1)) ? 0 : 1;
+    return flagFallDelay >= 0 && messages.contains(Game::winnerMessage(1)) ? 0 : 1;
 }
