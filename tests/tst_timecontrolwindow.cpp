@@ -47,16 +47,17 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
     QStringList confFields() const
     {
         const Ui::Tconfigurar &c = confUi();
+        const Ui::SetupEditor &e = editorUi();
         QStringList fields{c.minutos1->text() + u':' + c.segundos1->text(), c.minutos2->text() + u':' + c.segundos2->text(),
                            (c.usarinc->isChecked() ? u"incremento "_s : u"sin incremento "_s) + c.valor->text(),
-                           c.modo->currentText()};
-        if (!c.usaretapas->isChecked())
+                           e.modo->currentText()};
+        if (!e.usaretapas->isChecked())
             fields << u"sin etapas"_s;
-        else if (c.resto2->isChecked())
-            fields << u"%1 jugadas, resto %2 min"_s.arg(c.jugadas1->text(), c.minutosEtapa2->text());
+        else if (e.resto2->isChecked())
+            fields << u"%1 jugadas, resto %2 min"_s.arg(e.jugadas1->text(), e.minutosEtapa2->text());
         else
-            fields << u"%1 jugadas, %2 jugadas en %3 min, resto %4 min"_s.arg(c.jugadas1->text(), c.jugadas2->text(),
-                                                                             c.minutosEtapa2->text(), c.minutosEtapa3->text());
+            fields << u"%1 jugadas, %2 jugadas en %3 min, resto %4 min"_s.arg(e.jugadas1->text(), e.jugadas2->text(),
+                                                                             e.minutosEtapa2->text(), e.minutosEtapa3->text());
         return fields;
     }
 
@@ -221,8 +222,8 @@ private Q_SLOTS:
         QFETCH(QStringList, statusBeforePress);
         QFETCH(QList<int>, leftAfterPress);
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentText(mode);
-        QCOMPARE(confUi().modo->currentText(), mode);
+        editorUi().modo->setCurrentText(mode);
+        QCOMPARE(editorUi().modo->currentText(), mode);
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"2"_s));
         QCOMPARE(estado().incremento, 2);
@@ -244,7 +245,7 @@ private Q_SLOTS:
     void simpleDelayMarker()
     {
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentText(u"Retardo simple"_s);
+        editorUi().modo->setCurrentText(u"Retardo simple"_s);
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"3"_s));
         press(1);
@@ -267,9 +268,9 @@ private Q_SLOTS:
     void flagFallResetsTheCounter()
     {
         QVERIFY(openConfiguration());
-        click(confUi().usaretapas);
-        QVERIFY(retype(confUi().jugadas1, u"2"_s));
-        QVERIFY(retype(confUi().minutosEtapa2, u"1"_s));
+        click(editorUi().usaretapas);
+        QVERIFY(retype(editorUi().jugadas1, u"2"_s));
+        QVERIFY(retype(editorUi().minutosEtapa2, u"1"_s));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"0"_s, u"5"_s, u"0"_s, u"5"_s));
         press(1);
@@ -292,18 +293,18 @@ private Q_SLOTS:
         QVERIFY(openConfiguration());
         const auto enabled = [this] {
             QString s;
-            for (const QWidget *w : {static_cast<QWidget *>(confUi().jugadas1), static_cast<QWidget *>(confUi().jugadas2),
-                                     static_cast<QWidget *>(confUi().minutosEtapa2), static_cast<QWidget *>(confUi().resto2),
-                                     static_cast<QWidget *>(confUi().minutosEtapa3)})
+            for (const QWidget *w : {static_cast<QWidget *>(editorUi().jugadas1), static_cast<QWidget *>(editorUi().jugadas2),
+                                     static_cast<QWidget *>(editorUi().minutosEtapa2), static_cast<QWidget *>(editorUi().resto2),
+                                     static_cast<QWidget *>(editorUi().minutosEtapa3)})
                 s += w->isEnabled() ? u'1' : u'0';
             return s;
         };
         QCOMPARE(enabled(), u"00000"_s);
-        click(confUi().usaretapas);
+        click(editorUi().usaretapas);
         QCOMPARE(enabled(), u"10110"_s);
-        click(confUi().resto2);
+        click(editorUi().resto2);
         QCOMPARE(enabled(), u"11111"_s);
-        click(confUi().usaretapas);
+        click(editorUi().usaretapas);
         QCOMPARE(enabled(), u"00000"_s);
     }
 
@@ -342,11 +343,11 @@ private Q_SLOTS:
         pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().minutos1, u"5"_s));
-        confUi().modo->setCurrentText(u"Bronstein"_s);
+        editorUi().modo->setCurrentText(u"Bronstein"_s);
         if (stages > 1)
-            click(confUi().usaretapas);
+            click(editorUi().usaretapas);
         if (stages == 3)
-            click(confUi().resto2);
+            click(editorUi().resto2);
         auto *edit = configuration()->findChild<QLineEdit *>(field);
         QVERIFY(edit && edit->isEnabled());
         if (text.isEmpty()) {
@@ -382,11 +383,11 @@ private Q_SLOTS:
     void unusedFieldsAndWarning()
     {
         QVERIFY(openConfiguration());
-        QVERIFY(!confUi().jugadas2->isEnabled());
-        confUi().jugadas2->setText(u"x"_s); // not read with two stages
-        click(confUi().usaretapas);                 // two stages: stage 2 is the rest
-        QVERIFY(retype(confUi().aviso1, u"0"_s));
-        QVERIFY(retype(confUi().aviso2, u"25"_s));
+        QVERIFY(!editorUi().jugadas2->isEnabled());
+        editorUi().jugadas2->setText(u"x"_s); // not read with two stages
+        click(editorUi().usaretapas);                 // two stages: stage 2 is the rest
+        QVERIFY(retype(editorUi().aviso1, u"0"_s));
+        QVERIFY(retype(editorUi().aviso2, u"25"_s));
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
         QCOMPARE(messages, QStringList());
@@ -397,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(estado().warning.seconds2, 25);
 
         QVERIFY(openConfiguration());
-        QVERIFY(retype(confUi().aviso1, u" "_s));
+        QVERIFY(retype(editorUi().aviso1, u" "_s));
         click(confUi().aplicar);
         QCOMPARE(estado().warning.seconds1, kAutomaticWarning);
     }
