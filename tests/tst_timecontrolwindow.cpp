@@ -2,9 +2,11 @@
 // The time control through the real windows: the presets of "Controles
 // habituales", the mode of the increment's seconds, the stages with the move
 // counter in the status line, and the refusals of the new fields.
+#include "setup.h"
 #include "windowtestfixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -420,6 +422,97 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(statusLine(), u"2+0 · Jugadas: 0 · 0"_s);
         QCOMPARE(messages, QStringList());
+    }
+
+    // A set-up of each kind shown in the configuration reads back as the
+    // same set-up: the lists give the values their items hold.
+    void shownSetupReadsBack_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        const auto classic = [](int minutes, DelayMode mode, int seconds) {
+            Setup setup;
+            setup.time1 = setup.time2 = {std::uint8_t(minutes), 0};
+            setup.incrementOn = true;
+            setup.increment = seconds;
+            setup.control.delayMode = mode;
+            return setup;
+        };
+        QTest::newRow("Fischer") << classic(5, DelayMode::Fischer, 3);
+        QTest::newRow("Bronstein") << classic(5, DelayMode::Bronstein, 2);
+        QTest::newRow("simple delay") << classic(25, DelayMode::SimpleDelay, 5);
+
+        Setup stages;
+        stages.time1 = {90, 0};
+        stages.time2 = {89, 30};
+        stages.control = {DelayMode::Fischer, 3, 40, 20, 60, 15, false, FlagFallAction::StopClocks};
+        stages.method.stageTiming = {{{DelayMode::Fischer, 30}, {DelayMode::Bronstein, 10}, {DelayMode::SimpleDelay, 5}}};
+        stages.warning = {30, 0, true};
+        QTest::newRow("three stages, mixed modes") << stages;
+        Setup twoStages = stages;
+        twoStages.control.stageCount = 2;
+        twoStages.control.stage2Moves = 0;
+        twoStages.control.stage3Minutes = 0;
+        twoStages.method.stageTiming = {{{DelayMode::None, 0}, {DelayMode::SimpleDelay, 49}, {}}};
+        twoStages.warning = {};
+        QTest::newRow("two stages, a delay in the second") << twoStages;
+
+        Setup byoYomi;
+        byoYomi.time1 = byoYomi.time2 = {30, 0};
+        byoYomi.method.overtime = Overtime::ByoYomi;
+        byoYomi.method.periods = 5;
+        byoYomi.method.periodSeconds = 30;
+        QTest::newRow("byo-yomi") << byoYomi;
+        Setup canadian = byoYomi;
+        canadian.method = {};
+        canadian.method.overtime = Overtime::Canadian;
+        canadian.method.canadianMoves = 25;
+        canadian.method.canadianMinutes = 5;
+        QTest::newRow("Canadian") << canadian;
+        Setup hourglass = byoYomi;
+        hourglass.time1 = hourglass.time2 = {1, 0};
+        hourglass.method = {};
+        hourglass.method.overtime = Overtime::Hourglass;
+        QTest::newRow("hourglass") << hourglass;
+        Setup countUp = hourglass;
+        countUp.method.overtime = Overtime::CountUp;
+        QTest::newRow("count-up") << countUp;
+    }
+    void shownSetupReadsBack()
+    {
+        QFETCH(Setup, setup);
+        configuration()->showSetup(setup, true);
+        const SetupCheck check = checkSetup(configuration()->setupTexts());
+        QVERIFY2(check.accepted, qPrintable(check.message));
+        QVERIFY(check.setup.time1 == setup.time1 && check.setup.time2 == setup.time2);
+        QCOMPARE(check.setup.incrementOn, setup.incrementOn);
+        QCOMPARE(check.setup.increment, setup.increment);
+        QVERIFY(check.setup.control == setup.control);
+        QVERIFY(check.setup.method == setup.method);
+        QVERIFY(check.setup.warning == setup.warning);
+    }
+
+    // Cancel after a preset shows the fields as they were, texts that are
+    // no set-up included.
+    void cancelAfterAPresetShowsTheTypedFields()
+    {
+        QVERIFY(openConfiguration());
+        click(editorUi().usaretapas);
+        click(editorUi().resto2);
+        editorUi().metodo->setCurrentIndex(editorUi().metodo->findText(u"Byo-yomi"_s));
+        const std::pair<QLineEdit *, QString> typed[] = {
+            {confUi().nombre1, u"Ana"_s},          {confUi().minutos1, u"abc"_s}, {editorUi().jugadas1, u"cuarenta"_s},
+            {editorUi().minutosEtapa3, u""_s},     {editorUi().aviso1, u"-3"_s},  {editorUi().periodos, u"x"_s},
+        };
+        for (const auto &[field, text] : typed)
+            QVERIFY(retype(field, text));
+        click(confUi().cancelar);
+        const QVariantMap before = configuration()->setUpForm();
+        QVERIFY(choosePreset(u"Go: 20 min + canadiense 25 jugadas en 5 min"_s));
+        QVERIFY(configuration()->setUpForm() != before);
+        click(confUi().cancelar);
+        QCOMPARE(configuration()->setUpForm(), before);
+        QVERIFY(editorUi().minutosEtapa3->isEnabled() && editorUi().periodos->isEnabled());
+        QVERIFY(!editorUi().jugadasPeriodo->isEnabled());
     }
 };
 
