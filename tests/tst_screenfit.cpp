@@ -296,6 +296,9 @@ private Q_SLOTS:
                 && control->parentWidget()->objectName() != u"qt_tabwidget_stackedwidget"_s)
                 check(control);
         }
+        // the added fields and the tabs' titles grow with the designed ones
+        QCOMPARE(editorUi().aviso1->font(), confUi().minutos1->font());
+        QCOMPARE(editorUi().opciones->tabBar()->font().pointSizeF(), confUi().minutos1->font().pointSizeF() * 10 / 8);
         // the tabs' titles are shown whole
         const QTabBar *tabs = editorUi().opciones->tabBar();
         for (int i = 0; i < tabs->count(); ++i) {
