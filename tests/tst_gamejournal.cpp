@@ -274,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(retype(confUi().minutos2, u"20"_s));
         click(confUi().usarinc);
         QVERIFY(retype(confUi().valor, u"10"_s));
-        confUi().alCaer->setCurrentIndex(1);
+        editorUi().alCaer->setCurrentIndex(1);
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
         const QVariantMap applied = setUpSnapshot(forms());
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(confUi().valor->text(), u"10"_s);
         QVERIFY(confUi().usarinc->isChecked());
         QVERIFY(confUi().valor->isEnabled());
-        QCOMPARE(confUi().alCaer->currentIndex(), 1);
+        QCOMPARE(editorUi().alCaer->currentIndex(), 1);
         QVERIFY(confUi().tecladoss->isChecked());
         QCOMPARE(keysUi().tecla1->text(), u"a"_s);
         QCOMPARE(estado().teclaJugador2, u'l');

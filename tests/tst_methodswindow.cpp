@@ -116,15 +116,16 @@ private Q_SLOTS:
 
         QVERIFY(choosePreset(name));
         const Ui::Tconfigurar &c = confUi();
+        const Ui::SetupEditor &e = editorUi();
         QStringList shown{c.minutos1->text() + u':' + c.segundos1->text(), c.minutos2->text() + u':' + c.segundos2->text(),
-                          c.metodo->currentText()};
-        for (QLineEdit *field : {c.periodos, c.segundosPeriodo, c.jugadasPeriodo, c.minutosPeriodo}) {
+                          e.metodo->currentText()};
+        for (QLineEdit *field : {e.periodos, e.segundosPeriodo, e.jugadasPeriodo, e.minutosPeriodo}) {
             if (field->isEnabled())
                 shown << field->text();
         }
         QCOMPARE(shown, fields);
-        QCOMPARE(c.modoEtapa1->currentText(), u"Ninguno"_s);
-        QVERIFY(!c.usaretapas->isChecked());
+        QCOMPARE(e.modoEtapa1->currentText(), u"Ninguno"_s);
+        QVERIFY(!e.usaretapas->isChecked());
         click(confUi().aplicar);
         QCOMPARE(messages, QStringList());
         QVERIFY(!configuration()->isVisible());
@@ -147,8 +148,8 @@ private Q_SLOTS:
         QVERIFY(choosePreset(u"Go: 30 min + byo-yomi 5×30 s"_s));
         click(confUi().cancelar);
         QVERIFY(choosePreset(u"Relámpago 3+2"_s));
-        QCOMPARE(confUi().metodo->currentText(), u"Ninguno"_s);
-        QVERIFY(!confUi().periodos->isEnabled());
+        QCOMPARE(editorUi().metodo->currentText(), u"Ninguno"_s);
+        QVERIFY(!editorUi().periodos->isEnabled());
     }
 
     // 40 moves, then 60 minutes with a 5 s delay (1 move and 1 minute here),
@@ -157,17 +158,18 @@ private Q_SLOTS:
     {
         QVERIFY(openConfiguration());
         Ui::Tconfigurar &c = confUi();
+        const Ui::SetupEditor &e = editorUi();
         QVERIFY(retype(c.minutos1, u"0"_s) && retype(c.segundos1, u"10"_s));
         QVERIFY(retype(c.minutos2, u"0"_s) && retype(c.segundos2, u"10"_s));
-        QVERIFY(!c.modoEtapa2->isEnabled());
-        click(c.usaretapas);
-        QVERIFY(c.resto2->isChecked()); // stage 2 is the rest of the game
-        QVERIFY(c.modoEtapa2->isEnabled() && !c.modoEtapa3->isEnabled());
-        QVERIFY(retype(c.jugadas1, u"1"_s) && retype(c.minutosEtapa2, u"1"_s));
-        QVERIFY(!c.segundosEtapa2->isEnabled());
-        c.modoEtapa2->setCurrentIndex(c.modoEtapa2->findText(u"Retardo"_s));
-        QVERIFY(c.segundosEtapa2->isEnabled());
-        QVERIFY(retype(c.segundosEtapa2, u"5"_s));
+        QVERIFY(!e.modoEtapa2->isEnabled());
+        click(e.usaretapas);
+        QVERIFY(e.resto2->isChecked()); // stage 2 is the rest of the game
+        QVERIFY(e.modoEtapa2->isEnabled() && !e.modoEtapa3->isEnabled());
+        QVERIFY(retype(e.jugadas1, u"1"_s) && retype(e.minutosEtapa2, u"1"_s));
+        QVERIFY(!e.segundosEtapa2->isEnabled());
+        e.modoEtapa2->setCurrentIndex(e.modoEtapa2->findText(u"Retardo"_s));
+        QVERIFY(e.segundosEtapa2->isEnabled());
+        QVERIFY(retype(e.segundosEtapa2, u"5"_s));
         click(c.aplicar);
         QCOMPARE(messages, QStringList());
         press(2);
@@ -215,20 +217,21 @@ private Q_SLOTS:
 
         QVERIFY(openConfiguration());
         Ui::Tconfigurar &c = confUi();
-        c.metodo->setCurrentIndex(c.metodo->findText(method));
+        const Ui::SetupEditor &e = editorUi();
+        e.metodo->setCurrentIndex(e.metodo->findText(method));
         if (stages)
-            click(c.usaretapas);
+            click(e.usaretapas);
         if (fieldName == u"segundosEtapa1"_s)
-            c.modoEtapa1->setCurrentIndex(c.modoEtapa1->findText(u"Fischer"_s));
+            e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer"_s));
         auto *field = configuration()->findChild<QWidget *>(fieldName);
         QVERIFY(field);
         if (auto *line = qobject_cast<QLineEdit *>(field))
             QVERIFY(retype(line, text));
-        c.opciones->setCurrentIndex(0);
+        e.opciones->setCurrentIndex(0);
         click(c.aplicar);
         QCOMPARE(messages, QStringList{error(message)});
         QVERIFY(configuration()->isVisible());
-        QVERIFY(c.opciones->currentWidget()->isAncestorOf(field));
+        QVERIFY(e.opciones->currentWidget()->isAncestorOf(field));
         QCOMPARE(configuration()->focusWidget(), field);
         if (auto *line = qobject_cast<QLineEdit *>(field))
             QCOMPARE(line->selectedText(), line->text());
@@ -238,17 +241,23 @@ private Q_SLOTS:
     // The tab's fields have their labels and names, in order top to bottom.
     void overtimeTab()
     {
-        Ui::Tconfigurar &c = confUi();
-        QCOMPARE(c.opciones->tabText(c.opciones->indexOf(c.tiempoExtra)), u"Tiempo extra"_s);
-        QCOMPARE(c.opciones->indexOf(c.tiempoExtra), c.opciones->indexOf(c.avisos) + 1);
-        QCOMPARE(c.metodo->count(), 5);
-        QWidget *const order[] = {c.metodo, c.periodos, c.segundosPeriodo, c.jugadasPeriodo, c.minutosPeriodo};
+        const Ui::SetupEditor &e = editorUi();
+        QVERIFY(openConfiguration());
+        e.opciones->setCurrentWidget(e.tiempoExtra);
+        QCOMPARE(e.opciones->tabText(e.opciones->indexOf(e.tiempoExtra)), u"Tiempo extra"_s);
+        QCOMPARE(e.opciones->indexOf(e.tiempoExtra), e.opciones->indexOf(e.avisos) + 1);
+        QCOMPARE(e.metodo->count(), 5);
+        QWidget *const order[] = {e.metodo, e.periodos, e.segundosPeriodo, e.jugadasPeriodo, e.minutosPeriodo};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
             QVERIFY(order[i]->y() < order[i + 1]->y());
             QVERIFY(!order[i + 1]->accessibleName().isEmpty());
         }
-        QWidget *const grid[] = {c.jugadas1, c.modoEtapa1, c.segundosEtapa1, c.jugadas2, c.minutosEtapa2, c.modoEtapa2, c.segundosEtapa2};
+        const QLabel *const labels[] = {e.etiquetaMetodo, e.etiquetaPeriodos, e.etiquetaSegundosPeriodo,
+                                        e.etiquetaJugadasPeriodo, e.etiquetaMinutosPeriodo};
+        for (std::size_t i = 0; i < std::size(order); ++i)
+            QCOMPARE(labels[i]->buddy(), order[i]);
+        QWidget *const grid[] = {e.jugadas1, e.modoEtapa1, e.segundosEtapa1, e.jugadas2, e.minutosEtapa2, e.modoEtapa2, e.segundosEtapa2};
         for (std::size_t i = 0; i + 1 < std::size(grid); ++i)
             QCOMPARE(grid[i]->nextInFocusChain(), grid[i + 1]);
     }

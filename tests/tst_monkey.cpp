@@ -201,11 +201,11 @@ private:
         expect(ix().isVisible(), u"the main window is hidden"_s);
         // The time control: the stage fields follow their switches; the
         // status line counts the moves (and may show a simple delay).
-        const bool stages = cf().ui.usaretapas->isChecked();
-        const bool third = stages && !cf().ui.resto2->isChecked();
-        expect(cf().ui.jugadas1->isEnabled() == stages && cf().ui.minutosEtapa2->isEnabled() == stages
-                   && cf().ui.resto2->isEnabled() == stages && cf().ui.jugadas2->isEnabled() == third
-                   && cf().ui.minutosEtapa3->isEnabled() == third,
+        const bool stages = cf().ui.editor->ui.usaretapas->isChecked();
+        const bool third = stages && !cf().ui.editor->ui.resto2->isChecked();
+        expect(cf().ui.editor->ui.jugadas1->isEnabled() == stages && cf().ui.editor->ui.minutosEtapa2->isEnabled() == stages
+                   && cf().ui.editor->ui.resto2->isEnabled() == stages && cf().ui.editor->ui.jugadas2->isEnabled() == third
+                   && cf().ui.editor->ui.minutosEtapa3->isEnabled() == third,
                u"stage fields enabled"_s);
         const QString line = monkey::movesLine(control, moves);
         // (from the move counter on: the time control in force and "En
@@ -555,8 +555,8 @@ private:
     {
         QLineEdit *fields[] = {cf().ui.minutos1, cf().ui.segundos1, cf().ui.minutos2, cf().ui.segundos2,
                                cf().ui.nombre1, cf().ui.nombre2, cf().ui.valor,
-                               cf().ui.jugadas1, cf().ui.jugadas2, cf().ui.minutosEtapa2, cf().ui.minutosEtapa3,
-                               cf().ui.aviso1, cf().ui.aviso2};
+                               cf().ui.editor->ui.jugadas1, cf().ui.editor->ui.jugadas2, cf().ui.editor->ui.minutosEtapa2, cf().ui.editor->ui.minutosEtapa3,
+                               cf().ui.editor->ui.aviso1, cf().ui.editor->ui.aviso2};
         const int which = rng.below(int(std::size(fields)));
         QLineEdit *field = fields[which];
         if (!field->isEnabled())
@@ -654,10 +654,10 @@ private:
         QString texts[4];
         for (int i = 0; i < 4; ++i)
             texts[i] = timeFields[i]->text();
-        const Ui::Tconfigurar &c = cf().ui;
-        const monkey::ControlTexts controlTexts{c.modo->currentIndex(), c.usaretapas->isChecked(), c.resto2->isChecked(),
-                                                c.jugadas1->text(), c.jugadas2->text(), c.minutosEtapa2->text(),
-                                                c.minutosEtapa3->text(), c.aviso1->text(), c.aviso2->text()};
+        const Ui::SetupEditor &e = cf().ui.editor->ui;
+        const monkey::ControlTexts controlTexts{e.modo->currentIndex(), e.usaretapas->isChecked(), e.resto2->isChecked(),
+                                                e.jugadas1->text(), e.jugadas2->text(), e.minutosEtapa2->text(),
+                                                e.minutosEtapa3->text(), e.aviso1->text(), e.aviso2->text()};
 
         if (enter)
             sendKey(cf().ui.segundos2, Qt::Key_Return, u"\r"_s);
@@ -721,14 +721,14 @@ private:
         const int mode = rng.below(3);
         begin(u"choose mode %1"_s.arg(mode));
         const int before = modeIndex(st().control.delayMode);
-        cf().ui.modo->setCurrentIndex(mode);
+        cf().ui.editor->ui.modo->setCurrentIndex(mode);
         expectEqual(modeIndex(st().control.delayMode), before, u"the mode acts only with OK"_s);
         expectMessages({});
     }
 
     void clickStageSwitch()
     {
-        QCheckBox *box = rng.chance(50) ? cf().ui.usaretapas : cf().ui.resto2;
+        QCheckBox *box = rng.chance(50) ? cf().ui.editor->ui.usaretapas : cf().ui.editor->ui.resto2;
         if (!box->isEnabled())
             return;
         begin(u"click %1"_s.arg(box->objectName()));

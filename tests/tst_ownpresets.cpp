@@ -129,7 +129,7 @@ private Q_SLOTS:
     {
         // a game of 3:00 against 2:30 with 2 s Bronstein is in force
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentIndex(confUi().modo->findData(QVariant::fromValue(DelayMode::Bronstein)));
+        editorUi().modo->setCurrentIndex(editorUi().modo->findData(QVariant::fromValue(DelayMode::Bronstein)));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
         {
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(confUi().segundos2->text(), u"30"_s);
         QCOMPARE(confUi().valor->text(), u"2"_s);
         QVERIFY(confUi().usarinc->isChecked());
-        QCOMPARE(confUi().modo->currentData().value<DelayMode>(), DelayMode::Bronstein);
+        QCOMPARE(editorUi().modo->currentData().value<DelayMode>(), DelayMode::Bronstein);
         click(confUi().aplicar);
         QCOMPARE(mainUi().jugadas->text(), u"3:00 contra 2:30, Bronstein 2 s · Jugadas: 0 · 0"_s);
 
@@ -195,15 +195,15 @@ private Q_SLOTS:
         QFETCH(QString, readyMade);
         QFETCH(QString, summary);
         item(readyMade)->trigger();
-        confUi().aviso1->setText(u"25"_s);
-        confUi().alCaer->setCurrentIndex(confUi().alCaer->findData(QVariant::fromValue(FlagFallAction::StopClocks)));
+        editorUi().aviso1->setText(u"25"_s);
+        editorUi().alCaer->setCurrentIndex(editorUi().alCaer->findData(QVariant::fromValue(FlagFallAction::StopClocks)));
         click(confUi().aplicar);
         const Setup saved = game()->setupInForce();
         QVERIFY(saveAs(u"Mío"_s));
         restart();
 
         item(u"Bala 1+0"_s)->trigger(); // another game and warning in between
-        confUi().aviso1->clear();
+        editorUi().aviso1->clear();
         click(confUi().aplicar);
         QVERIFY(game()->setupInForce() != saved);
 

@@ -182,14 +182,14 @@ private Q_SLOTS:
             QVERIFY2(configuration()->rect().contains(control->geometry()), qPrintable(control->objectName()));
         }
         // the warning fields say whose they are
-        QCOMPARE(confUi().jugadorAviso1->text(), u"Jugador 1"_s);
-        QCOMPARE(confUi().jugadorAviso1->buddy(), confUi().aviso1);
-        QCOMPARE(confUi().jugadorAviso2->text(), u"Jugador 2"_s);
-        QCOMPARE(confUi().jugadorAviso2->buddy(), confUi().aviso2);
-        QCOMPARE(confUi().aviso1->accessibleName(), u"Aviso de poco tiempo del jugador 1, en segundos"_s);
-        QCOMPARE(confUi().aviso2->accessibleName(), u"Aviso de poco tiempo del jugador 2, en segundos"_s);
-        QCOMPARE(confUi().opciones->tabText(0), u"Control de tiempo"_s);
-        QCOMPARE(confUi().opciones->tabText(1), u"Avisos"_s);
+        QCOMPARE(editorUi().jugadorAviso1->text(), u"Jugador 1"_s);
+        QCOMPARE(editorUi().jugadorAviso1->buddy(), editorUi().aviso1);
+        QCOMPARE(editorUi().jugadorAviso2->text(), u"Jugador 2"_s);
+        QCOMPARE(editorUi().jugadorAviso2->buddy(), editorUi().aviso2);
+        QCOMPARE(editorUi().aviso1->accessibleName(), u"Aviso de poco tiempo del jugador 1, en segundos"_s);
+        QCOMPARE(editorUi().aviso2->accessibleName(), u"Aviso de poco tiempo del jugador 2, en segundos"_s);
+        QCOMPARE(editorUi().opciones->tabText(0), u"Control de tiempo"_s);
+        QCOMPARE(editorUi().opciones->tabText(1), u"Avisos"_s);
     }
 
     // Tab runs through the designed fields as designed, then through the
@@ -219,8 +219,8 @@ private Q_SLOTS:
         QFETCH(QStringList, added);
         QVERIFY(openConfiguration());
         QVERIFY(QTest::qWaitForWindowActive(configuration()));
-        confUi().opciones->setCurrentIndex(tab);
-        confUi().usaretapas->setChecked(stages);
+        editorUi().opciones->setCurrentIndex(tab);
+        editorUi().usaretapas->setChecked(stages);
         confUi().usarinc->setChecked(increment);
         QCOMPARE(tabChain(), kDesignedChain + added);
     }
@@ -229,13 +229,13 @@ private Q_SLOTS:
     void refusedFieldIsShown()
     {
         QVERIFY(openConfiguration());
-        confUi().opciones->setCurrentIndex(0);
-        QVERIFY(retype(confUi().aviso2, u"-3"_s));
+        editorUi().opciones->setCurrentIndex(0);
+        QVERIFY(retype(editorUi().aviso2, u"-3"_s));
         click(confUi().aplicar);
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(confUi().opciones->currentIndex(), 1);
-        QVERIFY(confUi().aviso2->isVisible());
-        QCOMPARE(configuration()->focusWidget(), confUi().aviso2);
+        QCOMPARE(editorUi().opciones->currentIndex(), 1);
+        QVERIFY(editorUi().aviso2->isVisible());
+        QCOMPARE(configuration()->focusWidget(), editorUi().aviso2);
     }
 
     // At twice its size (the way the main window scales) every control of
@@ -254,9 +254,9 @@ private Q_SLOTS:
     {
         QFETCH(int, tab);
         QFETCH(qreal, scale);
-        confUi().usaretapas->setChecked(true);
-        confUi().resto2->setChecked(false);
-        confUi().opciones->setCurrentIndex(tab);
+        editorUi().usaretapas->setChecked(true);
+        editorUi().resto2->setChecked(false);
+        editorUi().opciones->setCurrentIndex(tab);
         QVERIFY(openConfiguration());
         auto *scaler = new FormScaler(configuration(), configuration()->size());
         const QSize size = (QSizeF(configuration()->size()) * scale).toSize();
@@ -296,8 +296,11 @@ private Q_SLOTS:
                 && control->parentWidget()->objectName() != u"qt_tabwidget_stackedwidget"_s)
                 check(control);
         }
+        // the added fields and the tabs' titles grow with the designed ones
+        QCOMPARE(editorUi().aviso1->font(), confUi().minutos1->font());
+        QCOMPARE(editorUi().opciones->tabBar()->font().pointSizeF(), confUi().minutos1->font().pointSizeF() * 10 / 8);
         // the tabs' titles are shown whole
-        const QTabBar *tabs = confUi().opciones->tabBar();
+        const QTabBar *tabs = editorUi().opciones->tabBar();
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->rect().contains(tabs->tabRect(i)) || tabs->tabRect(i).width() < tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
                 faults << u"the tab "_s + tabs->tabText(i) + u" is cut off"_s;

@@ -2,9 +2,11 @@
 // The time control through the real windows: the presets of "Controles
 // habituales", the mode of the increment's seconds, the stages with the move
 // counter in the status line, and the refusals of the new fields.
+#include "setup.h"
 #include "windowtestfixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -47,16 +49,17 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
     QStringList confFields() const
     {
         const Ui::Tconfigurar &c = confUi();
+        const Ui::SetupEditor &e = editorUi();
         QStringList fields{c.minutos1->text() + u':' + c.segundos1->text(), c.minutos2->text() + u':' + c.segundos2->text(),
                            (c.usarinc->isChecked() ? u"incremento "_s : u"sin incremento "_s) + c.valor->text(),
-                           c.modo->currentText()};
-        if (!c.usaretapas->isChecked())
+                           e.modo->currentText()};
+        if (!e.usaretapas->isChecked())
             fields << u"sin etapas"_s;
-        else if (c.resto2->isChecked())
-            fields << u"%1 jugadas, resto %2 min"_s.arg(c.jugadas1->text(), c.minutosEtapa2->text());
+        else if (e.resto2->isChecked())
+            fields << u"%1 jugadas, resto %2 min"_s.arg(e.jugadas1->text(), e.minutosEtapa2->text());
         else
-            fields << u"%1 jugadas, %2 jugadas en %3 min, resto %4 min"_s.arg(c.jugadas1->text(), c.jugadas2->text(),
-                                                                             c.minutosEtapa2->text(), c.minutosEtapa3->text());
+            fields << u"%1 jugadas, %2 jugadas en %3 min, resto %4 min"_s.arg(e.jugadas1->text(), e.jugadas2->text(),
+                                                                             e.minutosEtapa2->text(), e.minutosEtapa3->text());
         return fields;
     }
 
@@ -221,8 +224,8 @@ private Q_SLOTS:
         QFETCH(QStringList, statusBeforePress);
         QFETCH(QList<int>, leftAfterPress);
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentText(mode);
-        QCOMPARE(confUi().modo->currentText(), mode);
+        editorUi().modo->setCurrentText(mode);
+        QCOMPARE(editorUi().modo->currentText(), mode);
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"2"_s));
         QCOMPARE(estado().incremento, 2);
@@ -244,7 +247,7 @@ private Q_SLOTS:
     void simpleDelayMarker()
     {
         QVERIFY(openConfiguration());
-        confUi().modo->setCurrentText(u"Retardo simple"_s);
+        editorUi().modo->setCurrentText(u"Retardo simple"_s);
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"3"_s));
         press(1);
@@ -267,9 +270,9 @@ private Q_SLOTS:
     void flagFallResetsTheCounter()
     {
         QVERIFY(openConfiguration());
-        click(confUi().usaretapas);
-        QVERIFY(retype(confUi().jugadas1, u"2"_s));
-        QVERIFY(retype(confUi().minutosEtapa2, u"1"_s));
+        click(editorUi().usaretapas);
+        QVERIFY(retype(editorUi().jugadas1, u"2"_s));
+        QVERIFY(retype(editorUi().minutosEtapa2, u"1"_s));
         click(confUi().aplicar);
         QVERIFY(applyTimes(u"0"_s, u"5"_s, u"0"_s, u"5"_s));
         press(1);
@@ -292,18 +295,18 @@ private Q_SLOTS:
         QVERIFY(openConfiguration());
         const auto enabled = [this] {
             QString s;
-            for (const QWidget *w : {static_cast<QWidget *>(confUi().jugadas1), static_cast<QWidget *>(confUi().jugadas2),
-                                     static_cast<QWidget *>(confUi().minutosEtapa2), static_cast<QWidget *>(confUi().resto2),
-                                     static_cast<QWidget *>(confUi().minutosEtapa3)})
+            for (const QWidget *w : {static_cast<QWidget *>(editorUi().jugadas1), static_cast<QWidget *>(editorUi().jugadas2),
+                                     static_cast<QWidget *>(editorUi().minutosEtapa2), static_cast<QWidget *>(editorUi().resto2),
+                                     static_cast<QWidget *>(editorUi().minutosEtapa3)})
                 s += w->isEnabled() ? u'1' : u'0';
             return s;
         };
         QCOMPARE(enabled(), u"00000"_s);
-        click(confUi().usaretapas);
+        click(editorUi().usaretapas);
         QCOMPARE(enabled(), u"10110"_s);
-        click(confUi().resto2);
+        click(editorUi().resto2);
         QCOMPARE(enabled(), u"11111"_s);
-        click(confUi().usaretapas);
+        click(editorUi().usaretapas);
         QCOMPARE(enabled(), u"00000"_s);
     }
 
@@ -342,11 +345,11 @@ private Q_SLOTS:
         pauseWithButtonsOff();
         QVERIFY(openConfiguration());
         QVERIFY(retype(confUi().minutos1, u"5"_s));
-        confUi().modo->setCurrentText(u"Bronstein"_s);
+        editorUi().modo->setCurrentText(u"Bronstein"_s);
         if (stages > 1)
-            click(confUi().usaretapas);
+            click(editorUi().usaretapas);
         if (stages == 3)
-            click(confUi().resto2);
+            click(editorUi().resto2);
         auto *edit = configuration()->findChild<QLineEdit *>(field);
         QVERIFY(edit && edit->isEnabled());
         if (text.isEmpty()) {
@@ -382,11 +385,11 @@ private Q_SLOTS:
     void unusedFieldsAndWarning()
     {
         QVERIFY(openConfiguration());
-        QVERIFY(!confUi().jugadas2->isEnabled());
-        confUi().jugadas2->setText(u"x"_s); // not read with two stages
-        click(confUi().usaretapas);                 // two stages: stage 2 is the rest
-        QVERIFY(retype(confUi().aviso1, u"0"_s));
-        QVERIFY(retype(confUi().aviso2, u"25"_s));
+        QVERIFY(!editorUi().jugadas2->isEnabled());
+        editorUi().jugadas2->setText(u"x"_s); // not read with two stages
+        click(editorUi().usaretapas);                 // two stages: stage 2 is the rest
+        QVERIFY(retype(editorUi().aviso1, u"0"_s));
+        QVERIFY(retype(editorUi().aviso2, u"25"_s));
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
         QCOMPARE(messages, QStringList());
@@ -397,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(estado().warning.seconds2, 25);
 
         QVERIFY(openConfiguration());
-        QVERIFY(retype(confUi().aviso1, u" "_s));
+        QVERIFY(retype(editorUi().aviso1, u" "_s));
         click(confUi().aplicar);
         QCOMPARE(estado().warning.seconds1, kAutomaticWarning);
     }
@@ -419,6 +422,97 @@ private Q_SLOTS:
         QCOMPARE(runningClock(), u"running=1"_s);
         QCOMPARE(statusLine(), u"2+0 · Jugadas: 0 · 0"_s);
         QCOMPARE(messages, QStringList());
+    }
+
+    // A set-up of each kind shown in the configuration reads back as the
+    // same set-up: the lists give the values their items hold.
+    void shownSetupReadsBack_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        const auto classic = [](int minutes, DelayMode mode, int seconds) {
+            Setup setup;
+            setup.time1 = setup.time2 = {std::uint8_t(minutes), 0};
+            setup.incrementOn = true;
+            setup.increment = seconds;
+            setup.control.delayMode = mode;
+            return setup;
+        };
+        QTest::newRow("Fischer") << classic(5, DelayMode::Fischer, 3);
+        QTest::newRow("Bronstein") << classic(5, DelayMode::Bronstein, 2);
+        QTest::newRow("simple delay") << classic(25, DelayMode::SimpleDelay, 5);
+
+        Setup stages;
+        stages.time1 = {90, 0};
+        stages.time2 = {89, 30};
+        stages.control = {DelayMode::Fischer, 3, 40, 20, 60, 15, false, FlagFallAction::StopClocks};
+        stages.method.stageTiming = {{{DelayMode::Fischer, 30}, {DelayMode::Bronstein, 10}, {DelayMode::SimpleDelay, 5}}};
+        stages.warning = {30, 0, true};
+        QTest::newRow("three stages, mixed modes") << stages;
+        Setup twoStages = stages;
+        twoStages.control.stageCount = 2;
+        twoStages.control.stage2Moves = 0;
+        twoStages.control.stage3Minutes = 0;
+        twoStages.method.stageTiming = {{{DelayMode::None, 0}, {DelayMode::SimpleDelay, 49}, {}}};
+        twoStages.warning = {};
+        QTest::newRow("two stages, a delay in the second") << twoStages;
+
+        Setup byoYomi;
+        byoYomi.time1 = byoYomi.time2 = {30, 0};
+        byoYomi.method.overtime = Overtime::ByoYomi;
+        byoYomi.method.periods = 5;
+        byoYomi.method.periodSeconds = 30;
+        QTest::newRow("byo-yomi") << byoYomi;
+        Setup canadian = byoYomi;
+        canadian.method = {};
+        canadian.method.overtime = Overtime::Canadian;
+        canadian.method.canadianMoves = 25;
+        canadian.method.canadianMinutes = 5;
+        QTest::newRow("Canadian") << canadian;
+        Setup hourglass = byoYomi;
+        hourglass.time1 = hourglass.time2 = {1, 0};
+        hourglass.method = {};
+        hourglass.method.overtime = Overtime::Hourglass;
+        QTest::newRow("hourglass") << hourglass;
+        Setup countUp = hourglass;
+        countUp.method.overtime = Overtime::CountUp;
+        QTest::newRow("count-up") << countUp;
+    }
+    void shownSetupReadsBack()
+    {
+        QFETCH(Setup, setup);
+        configuration()->showSetup(setup, true);
+        const SetupCheck check = checkSetup(configuration()->setupTexts());
+        QVERIFY2(check.accepted, qPrintable(check.message));
+        QVERIFY(check.setup.time1 == setup.time1 && check.setup.time2 == setup.time2);
+        QCOMPARE(check.setup.incrementOn, setup.incrementOn);
+        QCOMPARE(check.setup.increment, setup.increment);
+        QVERIFY(check.setup.control == setup.control);
+        QVERIFY(check.setup.method == setup.method);
+        QVERIFY(check.setup.warning == setup.warning);
+    }
+
+    // Cancel after a preset shows the fields as they were, texts that are
+    // no set-up included.
+    void cancelAfterAPresetShowsTheTypedFields()
+    {
+        QVERIFY(openConfiguration());
+        click(editorUi().usaretapas);
+        click(editorUi().resto2);
+        editorUi().metodo->setCurrentIndex(editorUi().metodo->findText(u"Byo-yomi"_s));
+        const std::pair<QLineEdit *, QString> typed[] = {
+            {confUi().nombre1, u"Ana"_s},          {confUi().minutos1, u"abc"_s}, {editorUi().jugadas1, u"cuarenta"_s},
+            {editorUi().minutosEtapa3, u""_s},     {editorUi().aviso1, u"-3"_s},  {editorUi().periodos, u"x"_s},
+        };
+        for (const auto &[field, text] : typed)
+            QVERIFY(retype(field, text));
+        click(confUi().cancelar);
+        const QVariantMap before = configuration()->setUpForm();
+        QVERIFY(choosePreset(u"Go: 20 min + canadiense 25 jugadas en 5 min"_s));
+        QVERIFY(configuration()->setUpForm() != before);
+        click(confUi().cancelar);
+        QCOMPARE(configuration()->setUpForm(), before);
+        QVERIFY(editorUi().minutosEtapa3->isEnabled() && editorUi().periodos->isEnabled());
+        QVERIFY(!editorUi().jugadasPeriodo->isEnabled());
     }
 };
 

@@ -92,6 +92,7 @@ protected:
     Game *game() const { return m_forms->Index->game(); }
     Ui::TIndex &mainUi() const { return m_forms->Index->ui; }
     Ui::Tconfigurar &confUi() const { return m_forms->configurar->ui; }
+    Ui::SetupEditor &editorUi() const { return m_forms->configurar->ui.editor->ui; }
     Ui::TTeclas &keysUi() const { return m_forms->Teclas->ui; }
 
     // --- messages -------------------------------------------------------------

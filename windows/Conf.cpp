@@ -19,8 +19,9 @@
 #include <QSignalBlocker>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <QStyle>
+
+#include <utility>
 
 Tconfigurar::Tconfigurar(Game &game, Forms &forms)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -45,21 +46,9 @@ Tconfigurar::Tconfigurar(Game &game, Forms &forms)
             (this->*kChoices[id])();
     });
 
-    // The delay modes in the list's order, each item holding its DelayMode.
-    int item = 0;
-    for (const DelayMode mode : {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay})
-        ui.modo->setItemData(item++, QVariant::fromValue(mode));
-    for (const FlagFallAction action : {FlagFallAction::ResetClocks, FlagFallAction::StopClocks})
-        ui.alCaer->setItemData(static_cast<int>(action), QVariant::fromValue(action));
     connect(ui.usarinc, &QCheckBox::toggled, this, &Tconfigurar::usarincClick);
     connect(ui.cancelar, &QPushButton::clicked, this, &Tconfigurar::cancelarClick);
     connect(ui.aplicar, &QPushButton::clicked, this, &Tconfigurar::aplicarClick);
-
-    // Time control.
-    connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::usaretapasClick);
-    connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::resto2Click);
-    enableStageFields();
-    setUpMethodFields();
 
     // A flag fall reads the time fields as they stand, applied or not.
     for (QLineEdit *field : {ui.minutos1, ui.segundos1, ui.minutos2, ui.segundos2})
@@ -105,7 +94,7 @@ void Tconfigurar::usarincClick()
 void Tconfigurar::cancelarClick()
 {
     if (m_beforePreset) {
-        restoreForm(*m_beforePreset);
+        showFields(*m_beforePreset);
         m_beforePreset.reset();
     }
     hide();
@@ -122,153 +111,96 @@ void Tconfigurar::aplicarClick()
     guarded([this] { apply(); });
 }
 
-// The field of each refusal; the lists (the number of stages, the method
-// that does not go with stages) are no field: their message is shown and
-// the list given the focus.
+// The field of each refusal: the times here, the rest in the editor. The
+// lists (the method that does not go with stages) are no typed field: their
+// message is shown and the list given the focus.
 void Tconfigurar::refuse(SetupField field, const QString &message)
 {
-    QLineEdit *const fields[] = {
-        ui.minutos1, ui.minutos2, ui.segundos1, ui.segundos2,
-        nullptr, ui.jugadas1, ui.jugadas2, ui.minutosEtapa2, ui.minutosEtapa3, ui.aviso1, ui.aviso2,
-        nullptr, ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3, ui.periodos, ui.segundosPeriodo,
-        ui.jugadasPeriodo, ui.minutosPeriodo,
-        nullptr,
-    };
-    static_assert(std::size(fields) == std::size_t(SetupField::None) + 1, "a field for every refusal");
-    if (QLineEdit *const refused = fields[std::size_t(field)]) {
-        refuseField(refused, message);
+    QWidget *refused = ui.editor->field(field);
+    const std::pair<SetupField, QLineEdit *> times[] = {{SetupField::Minutos1, ui.minutos1},
+                                                        {SetupField::Minutos2, ui.minutos2},
+                                                        {SetupField::Segundos1, ui.segundos1},
+                                                        {SetupField::Segundos2, ui.segundos2}};
+    for (const auto &[timeField, edit] : times) {
+        if (field == timeField)
+            refused = edit;
+    }
+    if (auto *typed = qobject_cast<QLineEdit *>(refused)) {
+        refuseField(typed, message);
         return;
     }
     ShowErrorMessage(message);
-    if (field == SetupField::Overtime) {
-        ui.opciones->setCurrentWidget(ui.tiempoExtra);
-        ui.metodo->setFocus();
-    }
+    if (refused)
+        ui.editor->focusField(refused);
 }
 
-// --- time control ----------------------------------------------------------
-
-void Tconfigurar::usaretapasClick()
-{
-    enableStageFields();
-}
-
-void Tconfigurar::resto2Click()
-{
-    enableStageFields();
-}
-
-void Tconfigurar::enableStageFields()
-{
-    const bool stages = ui.usaretapas->isChecked();
-    const bool third = stages && !ui.resto2->isChecked();
-    for (QWidget *field : {static_cast<QWidget *>(ui.jugadas1), static_cast<QWidget *>(ui.minutosEtapa2),
-                           static_cast<QWidget *>(ui.resto2)})
-        field->setEnabled(stages);
-    ui.jugadas2->setEnabled(third);
-    ui.minutosEtapa3->setEnabled(third);
-}
-
-TimeControlTexts Tconfigurar::timeControlTexts() const
-{
-    TimeControlTexts texts;
-    texts.delayMode = ui.modo->currentData().value<DelayMode>();
-    texts.firstPressIncrement = ui.incPrimera->isChecked();
-    texts.flagFall = ui.alCaer->currentData().value<FlagFallAction>();
-    texts.stageCount = !ui.usaretapas->isChecked() ? 1 : ui.resto2->isChecked() ? 2 : 3;
-    texts.stage1Moves = ui.jugadas1->text();
-    texts.stage2Moves = ui.jugadas2->text();
-    texts.stage2Minutes = ui.minutosEtapa2->text();
-    texts.stage3Minutes = ui.minutosEtapa3->text();
-    texts.warning1 = ui.aviso1->text();
-    texts.warning2 = ui.aviso2->text();
-    texts.countMainTime = ui.contarPrincipal->isChecked();
-    return texts;
-}
-
-// What the fields hold, to be put back when a preset is cancelled.
-struct Tconfigurar::FormState
-{
-    std::vector<std::pair<QLineEdit *, QString>> texts;
-    std::vector<std::pair<QCheckBox *, bool>> checks;
-    std::vector<std::pair<QComboBox *, int>> lists;
-};
+// --- the set-up ----------------------------------------------------------------
 
 Tconfigurar::~Tconfigurar() = default;
 
-Tconfigurar::FormState Tconfigurar::formState() const
+SetupTexts Tconfigurar::setupTexts() const
 {
-    FormState form;
-    for (QLineEdit *field : findChildren<QLineEdit *>())
-        form.texts.emplace_back(field, field->text());
-    for (QCheckBox *box : findChildren<QCheckBox *>())
-        form.checks.emplace_back(box, box->isChecked());
-    for (QComboBox *list : findChildren<QComboBox *>())
-        form.lists.emplace_back(list, list->currentIndex());
-    return form;
+    return {ui.valor->text(), configuredTimes(), ui.usarinc->isChecked(), ui.editor->timeControlTexts(),
+            ui.editor->timingMethodTexts()};
 }
 
-// Puts the fields back as they were, and "Usar incremento" in the game with
-// its check box.
-void Tconfigurar::restoreForm(const FormState &form)
+void Tconfigurar::showIncrementOn(bool on)
 {
-    for (const auto &[field, text] : form.texts)
-        field->setText(text);
-    for (const auto &[box, checked] : form.checks) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
+    {
+        const QSignalBlocker quiet(ui.usarinc);
+        ui.usarinc->setChecked(on);
     }
-    for (const auto &[list, index] : form.lists)
-        list->setCurrentIndex(index);
-    ui.valor->setEnabled(ui.usarinc->isChecked());
-    enableStageFields();
-    // A click on "Usar incremento" after the preset acted at once: undone too.
-    game()->setIncrementOn(ui.usarinc->isChecked());
+    ui.valor->setEnabled(on);
 }
 
-// A preset fills the fields only: even "Usar incremento", which acts at once
-// when a person clicks it, waits for OK here, and Cancel puts every field
-// back, so that the game is left exactly as it was.
-void Tconfigurar::fillPreset(const Preset &preset)
+void Tconfigurar::showSetup(const Setup &setup, bool whole)
 {
-    if (!m_beforePreset)
-        m_beforePreset = std::make_unique<FormState>(formState());
-    const Setup &setup = preset.setup;
     ui.minutos1->setText(QString::number(setup.time1.minutos));
     ui.segundos1->setText(twoDigitText(setup.time1.segundos));
     ui.minutos2->setText(QString::number(setup.time2.minutos));
     ui.segundos2->setText(twoDigitText(setup.time2.segundos));
-    {
-        const QSignalBlocker quiet(ui.usarinc);
-        ui.usarinc->setChecked(setup.incrementOn);
-    }
-    ui.valor->setEnabled(ui.usarinc->isChecked());
+    showIncrementOn(setup.incrementOn);
     ui.valor->setText(QString::number(setup.increment));
-    ui.incPrimera->setChecked(setup.control.firstPressIncrement);
-    ui.modo->setCurrentIndex(ui.modo->findData(QVariant::fromValue(setup.control.delayMode)));
-    const TimeControl &c = setup.control;
-    ui.usaretapas->setChecked(c.stageCount > 1);
-    if (c.stageCount > 1) {
-        ui.resto2->setChecked(c.stageCount == 2);
-        ui.jugadas1->setText(QString::number(c.stage1Moves));
-        ui.minutosEtapa2->setText(QString::number(c.stage2Minutes));
-        if (c.stageCount == 3) {
-            ui.jugadas2->setText(QString::number(c.stage2Moves));
-            ui.minutosEtapa3->setText(QString::number(c.stage3Minutes));
-        }
-    }
-    fillMethod(setup.method);
-    // An own control brings its warning and flag-fall choice; a ready-made
-    // one leaves them as configured.
-    if (preset.whole) {
-        const auto warningText = [](int seconds) {
-            return seconds == kAutomaticWarning ? QString() : QString::number(seconds);
-        };
-        ui.aviso1->setText(warningText(setup.warning.seconds1));
-        ui.aviso2->setText(warningText(setup.warning.seconds2));
-        ui.contarPrincipal->setChecked(setup.warning.countMainTime);
-        ui.alCaer->setCurrentIndex(ui.alCaer->findData(QVariant::fromValue(c.flagFall)));
-    }
+    ui.editor->showSetup(setup, whole);
+}
+
+Tconfigurar::ShownFields Tconfigurar::shownFields() const
+{
+    return {ui.nombre1->text(), ui.nombre2->text(), configuredTimes(), ui.valor->text(), ui.usarinc->isChecked(),
+            ui.editor->texts()};
+}
+
+// Puts the fields back as they were, and "Usar incremento" in the game with
+// its check box: a click on it after the preset acted at once.
+void Tconfigurar::showFields(const ShownFields &fields)
+{
+    ui.nombre1->setText(fields.name1);
+    ui.nombre2->setText(fields.name2);
+    ui.minutos1->setText(fields.times.minutos1);
+    ui.segundos1->setText(fields.times.segundos1);
+    ui.minutos2->setText(fields.times.minutos2);
+    ui.segundos2->setText(fields.times.segundos2);
+    ui.valor->setText(fields.increment);
+    showIncrementOn(fields.incrementOn);
+    ui.editor->showTexts(fields.editor);
+    game()->setIncrementOn(fields.incrementOn);
+}
+
+void Tconfigurar::keepFieldsForCancel()
+{
+    if (!m_beforePreset)
+        m_beforePreset = shownFields();
+}
+
+// A preset fills the fields only: even "Usar incremento", which acts at once
+// when a person clicks it, waits for OK here, and Cancel puts every field
+// back, so that the game is left exactly as it was. An own control brings
+// its warning and flag-fall choice; a ready-made one leaves them as
+// configured.
+void Tconfigurar::fillPreset(const Preset &preset)
+{
+    keepFieldsForCancel();
+    showSetup(preset.setup, preset.whole);
 }
 
 // --- the set-up kept between runs ----------------------------------------------
@@ -298,8 +230,8 @@ QVariantMap Tconfigurar::setUpForm() const
 
 void Tconfigurar::fillSetUpForm(const QVariantMap &form, bool asPreset)
 {
-    if (asPreset && !m_beforePreset)
-        m_beforePreset = std::make_unique<FormState>(formState());
+    if (asPreset)
+        keepFieldsForCancel();
     QRadioButton *choice = nullptr;
     for (auto it = form.constBegin(); it != form.constEnd(); ++it) {
         QObject *const field = findChild<QObject *>(it.key());
@@ -325,8 +257,7 @@ void Tconfigurar::fillSetUpForm(const QVariantMap &form, bool asPreset)
         }
     }
     ui.valor->setEnabled(ui.usarinc->isChecked());
-    enableStageFields();
-    enableMethodFields();
+    ui.editor->enableFields();
     if (choice && asPreset && !choice->isChecked()) {
         choice->setChecked(true); // acts as a click
     } else if (choice) {
@@ -347,8 +278,7 @@ void Tconfigurar::showEvent(QShowEvent *event)
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes (setup.h).
-    const SetupCheck setUp = checkSetup({ui.valor->text(), configuredTimes(), ui.usarinc->isChecked(),
-                                         timeControlTexts(), timingMethodTexts()});
+    const SetupCheck setUp = checkSetup(setupTexts());
     const ConfigurationCheck &check = setUp.reading;
     if (!check.incrementMessage.isEmpty()) {
         ShowMessage(check.incrementMessage);
@@ -380,77 +310,4 @@ void Tconfigurar::apply()
     hide();
     m_forms.mainWindow()->show();
     Q_EMIT setUpApplied();
-}
-
-// --- timing methods --------------------------------------------------------
-
-namespace {
-// The lists hold the modes and methods in DelayMode's and Overtime's order.
-template<typename Enum>
-Enum chosen(const QComboBox *list)
-{
-    return static_cast<Enum>(std::max(0, list->currentIndex()));
-}
-} // namespace
-
-void Tconfigurar::setUpMethodFields()
-{
-    for (QComboBox *list : {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3, ui.metodo})
-        connect(list, &QComboBox::currentIndexChanged, this, &Tconfigurar::enableMethodFields);
-    connect(ui.usaretapas, &QCheckBox::toggled, this, &Tconfigurar::enableMethodFields);
-    connect(ui.resto2, &QCheckBox::toggled, this, &Tconfigurar::enableMethodFields);
-    enableMethodFields();
-}
-
-// A stage's mode with the stage; its seconds with a mode; the overtime's
-// fields with their method.
-void Tconfigurar::enableMethodFields()
-{
-    const bool stages = ui.usaretapas->isChecked();
-    const bool third = stages && !ui.resto2->isChecked();
-    ui.modoEtapa2->setEnabled(stages);
-    ui.modoEtapa3->setEnabled(third);
-    QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
-    QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
-    for (int i = 0; i < 3; ++i)
-        seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<DelayMode>(modes[i]) != DelayMode::None);
-    const Overtime overtime = chosen<Overtime>(ui.metodo);
-    ui.periodos->setEnabled(overtime == Overtime::ByoYomi);
-    ui.segundosPeriodo->setEnabled(overtime == Overtime::ByoYomi);
-    ui.jugadasPeriodo->setEnabled(overtime == Overtime::Canadian);
-    ui.minutosPeriodo->setEnabled(overtime == Overtime::Canadian);
-}
-
-TimingMethodTexts Tconfigurar::timingMethodTexts() const
-{
-    TimingMethodTexts texts;
-    texts.stageModes = {chosen<DelayMode>(ui.modoEtapa1), chosen<DelayMode>(ui.modoEtapa2),
-                        chosen<DelayMode>(ui.modoEtapa3)};
-    texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
-    texts.overtime = chosen<Overtime>(ui.metodo);
-    texts.periods = ui.periodos->text();
-    texts.periodSeconds = ui.segundosPeriodo->text();
-    texts.canadianMoves = ui.jugadasPeriodo->text();
-    texts.canadianMinutes = ui.minutosPeriodo->text();
-    return texts;
-}
-
-void Tconfigurar::fillMethod(const TimingMethod &method)
-{
-    QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
-    QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
-    for (std::size_t i = 0; i < 3; ++i) {
-        modes[i]->setCurrentIndex(static_cast<int>(method.stageTiming[i].mode));
-        seconds[i]->setText(QString::number(method.stageTiming[i].seconds));
-    }
-    ui.metodo->setCurrentIndex(static_cast<int>(method.overtime));
-    if (method.overtime == Overtime::ByoYomi) {
-        ui.periodos->setText(QString::number(method.periods));
-        ui.segundosPeriodo->setText(QString::number(method.periodSeconds));
-    }
-    if (method.overtime == Overtime::Canadian) {
-        ui.jugadasPeriodo->setText(QString::number(method.canadianMoves));
-        ui.minutosPeriodo->setText(QString::number(method.canadianMinutes));
-    }
-    enableMethodFields();
 }

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration window: names, starting times, the increment and the
-// input mode; beside them, in a column of tabs, the time control (the mode of
-// the increment's seconds, the stages) and the low-time warning. Shown beside
-// the main window, not modally, and kept on the screen.
+// input mode; beside them the editor of the rest of the set-up, in tabs
+// (setupeditor.h). Shown beside the main window, not modally, and kept on
+// the screen.
 #pragma once
 
 #include "configured.h"
-#include "timecontrol.h"
-#include "timingmethod.h"
+#include "setup.h"
+#include "setupeditor.h"
 #include "ui_Conf.h"
 
 #include <QDialog>
 
-#include <memory>
+#include <optional>
 
 class Forms;
 class Game;
@@ -41,21 +41,16 @@ public:
     // Closing the window (Escape, the window manager) is a cancel.
     void reject() override;
 
-    // --- time control ------------------------------------------------------
-    // "Usar etapas" and "Etapa 2: resto de la partida" switch the stage fields.
-    void usaretapasClick();
-    void resto2Click();
-    // The new fields as they stand, for checkTimeControl.
-    TimeControlTexts timeControlTexts() const;
-    // Fills the times, the increment, its mode and the stages from a preset
-    // of "Controles habituales"; names and the warning are left as they are.
+    // --- the set-up ------------------------------------------------------------
+    // Every field as typed, for checkSetup (setup.h).
+    SetupTexts setupTexts() const;
+    // Shows a set-up: the times, the increment and the editor's tabs; the
+    // names and the input mode are left as they are. Without whole the
+    // warning and the flag-fall choice are left as configured.
+    void showSetup(const Setup &setup, bool whole);
+    // Shows a preset of "Controles habituales" until OK; Cancel shows the
+    // fields as they were before it.
     void fillPreset(const Preset &preset);
-
-    // --- timing methods: the stage grid's mode and seconds, "Tiempo extra" --
-    // The fields as they stand, for checkTimingMethod, on checked stages.
-    TimingMethodTexts timingMethodTexts() const;
-    // Fills the stage modes and the overtime method (a preset).
-    void fillMethod(const TimingMethod &method);
 
     // --- the set-up kept between runs (lastsetup.h) -------------------------
     // The form's fields by name: texts, check boxes and input choices (flags),
@@ -77,20 +72,29 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct FormState;
-    FormState formState() const;
-    void restoreForm(const FormState &form);
+    // Every field as shown, typed texts included: what Cancel puts back.
+    struct ShownFields
+    {
+        QString name1, name2;
+        ConfiguredTimes times;
+        QString increment;
+        bool incrementOn = false;
+        SetupEditor::Texts editor;
+    };
+    ShownFields shownFields() const;
+    void showFields(const ShownFields &fields);
+    // Keeps the fields as they stand for Cancel, unless a preset already did.
+    void keepFieldsForCancel();
+    // "Usar incremento" shown without acting, and "Valor" enabled with it.
+    void showIncrementOn(bool on);
 
     Game *game() const;
     void apply();
     // A refused field: told, focused and selected.
     void refuse(SetupField field, const QString &message);
-    void enableStageFields();
-    void setUpMethodFields();
-    void enableMethodFields();
 
     Game &m_game;
     Forms &m_forms;
     // The fields as they were before a preset filled them, until OK or Cancel.
-    std::unique_ptr<FormState> m_beforePreset;
+    std::optional<ShownFields> m_beforePreset;
 };

@@ -779,6 +779,253 @@
     </message>
 </context>
 <context>
+    <name>SetupEditor</name>
+    <message>
+        <source>Más opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo del incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retardo simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar etapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(los de «Tiempos»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retardo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 2: resto de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de la etapa 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin marcar, la pulsación que pone en marcha la partida no da incremento: cada jugador lo recibe tras sus propias jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento en la primera pulsación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacío: automático (la décima parte del tiempo, de 10 a 60 segundos). 0: sin aviso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo del jugador 1, en segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo del jugador 2, en segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacío: automático · 0: sin aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al caer la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reiniciar los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener los relojes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los últimos diez segundos de cada periodo de byo-yomi o canadiense se cuentan siempre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contar los últimos 10 s del tiempo principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Método de tiempo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj de arena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta hacia arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byo-yomi: periodos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodos del byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de cada periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos de cada periodo del byo-yomi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadiense: jugadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jugadas de cada periodo canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de cada periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos de cada periodo canadiense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin etapas ni modo por etapa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Cae la bandera</source>
@@ -1119,234 +1366,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Más opciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control de tiempo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modo del incremento</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fischer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bronstein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retardo simple</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usar etapas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modo de la etapa 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ninguno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retardo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos de la etapa 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modo de la etapa 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos de la etapa 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modo de la etapa 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos de la etapa 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Etapa 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas de la etapa 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(los de «Tiempos»)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Etapa 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas de la etapa 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos de la etapa 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Etapa 2: resto de la partida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Etapa 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos de la etapa 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sin marcar, la pulsación que pone en marcha la partida no da incremento: cada jugador lo recibe tras sus propias jugadas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incremento en la primera pulsación</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avisos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aviso de poco tiempo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vacío: automático (la décima parte del tiempo, de 10 a 60 segundos). 0: sin aviso.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aviso de poco tiempo del jugador 1, en segundos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>segundos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aviso de poco tiempo del jugador 2, en segundos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vacío: automático · 0: sin aviso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Los últimos diez segundos de cada periodo de byo-yomi o canadiense se cuentan siempre.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contar los últimos 10 s del tiempo principal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Al caer la bandera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reiniciar los relojes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detener los relojes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiempo extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Método</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Método de tiempo extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Byo-yomi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Canadiense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reloj de arena</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cuenta hacia arriba</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Byo-yomi: periodos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Periodos del byo-yomi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos de cada periodo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segundos de cada periodo del byo-yomi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Canadiense: jugadas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugadas de cada periodo canadiense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos de cada periodo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutos de cada periodo canadiense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sin etapas ni modo por etapa.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
