@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record's table model: headers, what each cell shows, and the rows
-// inserted or reset as the record grows or starts again.
+// inserted or reset as the record grows or starts again; the game's own
+// model following its game.
 #include "recordmodel.h"
+
+#include "game.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -125,6 +128,41 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().at(0).toModelIndex().column(), kPlayerColumn);
         QCOMPARE(model.index(0, kPlayerColumn).data().toString(), u"Cora"_s);
+    }
+
+    // The game feeds its model: each move adds its row, an undo adds the
+    // row that tells it (the move stays in the record), the names follow,
+    // and a new game clears the table.
+    void followsTheGame()
+    {
+        Game game;
+        RecordModel &model = *game.recordModel();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = {5, 0};
+        game.applyConfiguration(setup);
+        QCOMPARE(model.rowCount(), 0);
+        game.pressButton(2); // the starting press: player 1's clock runs
+        game.tick(1);
+        game.pressButton(1);
+        game.tick(2);
+        game.pressButton(2);
+        QCOMPARE(model.rowCount(), int(game.record().size()));
+        QCOMPARE(model.rowCount(), 2); // the starting press is no move
+        QCOMPARE(inserted.count(), 2);
+        game.pause();
+        game.undo();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(2, kEventColumn).data(Qt::UserRole).toInt(), int(RecordEvent::Undo));
+        game.setNames(u" Ana "_s, QString());
+        QCOMPARE(model.index(0, kPlayerColumn).data().toString(), u"Ana"_s);
+        QCOMPARE(model.index(1, kPlayerColumn).data().toString(), u"Jugador 2"_s);
+        QCOMPARE(reset.count(), 0);
+        game.applyConfiguration(setup);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.rowCount(), 0);
     }
 };
 
