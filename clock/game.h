@@ -85,8 +85,8 @@ struct GameSetup
 enum class InputMode : std::uint8_t {
     Mouse = 0, // the move buttons
     Keys = 1,  // each player's key; the move buttons are off
-    // The external buttons on a serial port (windows/externalbuttonswindow.h); the
-    // move buttons are off, the keys still work.
+    // The external buttons on a serial port; the move buttons are off, the
+    // keys still work.
     ExternalButtons = 2,
 };
 
@@ -100,6 +100,8 @@ public:
 
     explicit Game(QObject *parent = nullptr);
 
+    // The whole state, for the journal and the tests; the windows read what
+    // they show through the members below.
     const ClockState &state() const { return m_state; }
     // The set-up in force: the last applied, "Usar incremento" as it stands.
     Setup setupInForce() const { return setupOf(m_state); }
