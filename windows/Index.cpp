@@ -532,7 +532,7 @@ void TIndex::undoClicked()
 void TIndex::adjustClicked()
 {
     m_game.stopClocks();
-    m_forms.adjust->open();
+    m_forms.adjust->showFromGame();
 }
 
 void TIndex::recordClicked()

@@ -25,7 +25,7 @@ AdjustWindow::AdjustWindow(Game &game)
     connect(ui.cancelar, &QPushButton::clicked, this, &AdjustWindow::cancelClicked);
 }
 
-void AdjustWindow::open()
+void AdjustWindow::showFromGame()
 {
     const PlayerNames names = m_game.playerNames();
     // The names as typed: a "&" is no shortcut mark in a title.

@@ -33,7 +33,7 @@ public:
     Ui::AdjustWindow ui;
 
     // Fills the fields from the game and shows the window.
-    void open();
+    void showFromGame();
 
     void okClicked();
     void cancelClicked();
