@@ -432,17 +432,17 @@ void checkWhole(Reader &r, const JournalEntry &e)
 
 } // namespace
 
-QString journalFile()
+QString Journal::defaultFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/partida-en-curso.json");
 }
 
-QString setAsideFile(const QString &journal)
+QString Journal::setAsidePath(const QString &journal)
 {
     return journal + QStringLiteral(".bad");
 }
 
-QByteArray journalBytes(const JournalEntry &e)
+QByteArray Journal::bytes(const JournalEntry &e)
 {
     QJsonObject form;
     for (auto it = e.setUpForm.constBegin(); it != e.setUpForm.constEnd(); ++it) {
@@ -463,7 +463,7 @@ QByteArray journalBytes(const JournalEntry &e)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-JournalRead readJournal(const QByteArray &bytes)
+JournalRead Journal::read(const QByteArray &bytes)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -505,7 +505,7 @@ JournalRead readJournal(const QByteArray &bytes)
     return {std::move(e), QString()};
 }
 
-QString interruptedGameQuestion(const JournalEntry &e)
+QString Journal::question(const JournalEntry &e)
 {
     const ClockState &s = e.state;
     const auto name = [&e](int n) {
@@ -635,7 +635,7 @@ void JournalWriter::run()
         bool done = true;
         if (wish == Wish::Write) {
             if (entry)
-                bytes = journalBytes(*entry);
+                bytes = Journal::bytes(*entry);
             done = writeFile(m_path, bytes, &error);
         } else {
             QFile file(m_path);

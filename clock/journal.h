@@ -3,14 +3,14 @@
 // that lets a game survive a crash, a power cut or a logout.
 //
 // Contract:
-// - journalBytes and readJournal are the one stored form of a JournalEntry:
+// - Journal::bytes and Journal::read are the one stored form of a JournalEntry:
 //   JSON with "version" (kJournalVersion), the time it was written, the side
 //   whose clock ran and since when, the players' names, the set-up form as
 //   the configuration window had it when the game was set up (plain texts
 //   and flags under the fields' names), and the whole clock state: both
 //   clocks to the hundredth, the set-up in force, the moves, the overtime,
 //   each press kept for undo and the record.
-// - readJournal refuses (an empty optional and a reason) anything it cannot
+// - Journal::read refuses (an empty optional and a reason) anything it cannot
 //   trust whole: no JSON, another version, a value missing, of the wrong
 //   kind or outside the range the clock can hold, a record or a press that
 //   does not fit the game. Nothing is guessed and nothing is half-restored.
@@ -29,7 +29,7 @@
 //   press, after a flag fall that set the clocks back, after a new set-up)
 //   the file is removed instead. discard() removes it and stops following
 //   ("Salir"); a journal left behind is what the next start offers.
-// - journalFile() is in QStandardPaths::AppDataLocation, so a test in
+// - Journal::defaultFile() is in QStandardPaths::AppDataLocation, so a test in
 //   QStandardPaths' test mode never touches a player's file.
 #pragma once
 
@@ -64,23 +64,11 @@ struct JournalEntry
     QVariantMap setUpForm;    // field name -> text or flag, as the window gave it
 };
 
-QString journalFile();
-QByteArray journalBytes(const JournalEntry &entry);
-
 struct JournalRead
 {
     std::optional<JournalEntry> entry;
     QString reason; // why it was refused (for the log and the tests)
 };
-JournalRead readJournal(const QByteArray &bytes);
-
-// Where a journal that cannot be read is set aside: journalFile() + ".bad".
-QString setAsideFile(const QString &journal);
-
-// The start-up question for an interrupted game: "Hay una partida
-// interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
-// corría. ¿Continuarla?", and what continuing means for the running clock.
-QString interruptedGameQuestion(const JournalEntry &entry);
 
 class JournalWriter
 {
@@ -131,8 +119,20 @@ class Journal : public QObject
 public:
     using NamesSource = std::function<PlayerNames()>;
     // Follows game; names() gives the names shown; writes to path.
-    Journal(Game *game, NamesSource names, const QString &path = journalFile(), QObject *parent = nullptr);
+    Journal(Game *game, NamesSource names, const QString &path = defaultFile(), QObject *parent = nullptr);
     ~Journal() override;
+
+    // The file of the game in progress.
+    static QString defaultFile();
+    // The one stored form of an entry, both ways.
+    static QByteArray bytes(const JournalEntry &entry);
+    static JournalRead read(const QByteArray &bytes);
+    // Where a journal that cannot be read is set aside: journal + ".bad".
+    static QString setAsidePath(const QString &journal);
+    // The start-up question for an interrupted game: "Hay una partida
+    // interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
+    // corría. ¿Continuarla?", and what continuing means for the running clock.
+    static QString question(const JournalEntry &entry);
 
     // The configuration form of the game set up (kept in each write).
     void setSetUpForm(const QVariantMap &form) { m_setUpForm = form; }

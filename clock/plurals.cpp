@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTranslator>
 
-bool installClockPlurals()
+bool ClockPlurals::install()
 {
     static QTranslator plurals;
     if (!plurals.load(QStringLiteral(":/translations/tavorin_es.qm")))

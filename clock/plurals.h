@@ -5,4 +5,8 @@
 // start-up installs it. False when it cannot be loaded.
 #pragma once
 
-bool installClockPlurals();
+class ClockPlurals
+{
+public:
+    static bool install();
+};

@@ -74,7 +74,7 @@ std::vector<Preset> makePresets()
 
 } // namespace
 
-const std::vector<Preset> &presets()
+const std::vector<Preset> &Preset::readyMade()
 {
     static const std::vector<Preset> list = makePresets();
     return list;

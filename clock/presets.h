@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Controles habituales": ready-made set-ups that fill the configuration.
 //
-// Contract: presets() lists them in menu order, the classic games first and
+// Contract: Preset::readyMade() lists them in menu order, the classic games first and
 // then those of a timing method (byo-yomi, Canadian, the hourglass,
 // count-up). Each is a name and a Setup (setup.h): both players' starting
 // times, the increment or delay with its switch, the time control (delay
@@ -24,6 +24,7 @@ struct Preset
     Setup setup;
     // An own control: its warning and flag-fall choice are part of it.
     bool whole = false;
-};
 
-const std::vector<Preset> &presets();
+    // The ready-made controls, in menu order.
+    static const std::vector<Preset> &readyMade();
+};

@@ -173,13 +173,13 @@ Preset presetInForce(const ClockState &state, const QString &name)
     return p;
 }
 
-QString savedPresetsFile()
+QString SavedPresets::file()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u'/'
         + QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
-SavedPresets readSavedPresets(QSettings &settings)
+SavedPresets SavedPresets::read(QSettings &settings)
 {
     SavedPresets saved;
     if (settings.status() != QSettings::NoError) {
@@ -215,7 +215,7 @@ SavedPresets readSavedPresets(QSettings &settings)
     return saved;
 }
 
-void writeSavedPresets(QSettings &settings, const std::vector<Preset> &presets)
+void SavedPresets::write(QSettings &settings, const std::vector<Preset> &presets)
 {
     settings.remove(kGroup);
     settings.beginWriteArray(kGroup, int(presets.size()));

@@ -14,15 +14,15 @@
 //   stage mode). Nothing is guessed: a refused preset is skipped whole. A
 //   key of the timing method that an older file lacks reads as "none".
 //   One table in savedpresets.cpp holds every key, both ways.
-// - readSavedPresets reads the presets in their saved order, skipping
+// - SavedPresets::read reads the presets in their saved order, skipping
 //   those presetFromMap refuses; only the entries present are read, so a
 //   size written beyond them costs nothing; a file that cannot be read at
 //   all gives no preset. Either way it says how many it could not read (an unreadable
 //   file counts as 1). It never writes.
-// - writeSavedPresets replaces what the store holds by the list; it is
+// - SavedPresets::write replaces what the store holds by the list; it is
 //   called only when a player saves or deletes a control. The same file
 //   keeps, in a group of its own, the last set-up applied (lastsetup.h).
-// - savedPresetsFile() is tavorin.conf in the desktop's configuration
+// - SavedPresets::file() is tavorin.conf in the desktop's configuration
 //   folder for this application (QStandardPaths::AppConfigLocation), so a
 //   test in QStandardPaths' test mode never touches a player's file.
 #pragma once
@@ -47,8 +47,9 @@ struct SavedPresets
 {
     std::vector<Preset> presets;
     int unreadable = 0; // presets (or the whole file) that could not be read
-};
 
-QString savedPresetsFile();
-SavedPresets readSavedPresets(QSettings &settings);
-void writeSavedPresets(QSettings &settings, const std::vector<Preset> &presets);
+    // The file of the own controls (and of the last set-up).
+    static QString file();
+    static SavedPresets read(QSettings &settings);
+    static void write(QSettings &settings, const std::vector<Preset> &presets);
+};

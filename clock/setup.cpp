@@ -69,7 +69,7 @@ TimingMethod methodInForce(const ClockState &state)
     return methodOf(setupOf(state));
 }
 
-SetupCheck checkSetup(const SetupTexts &texts)
+SetupCheck Setup::check(const SetupTexts &texts)
 {
     SetupCheck check;
     check.reading = checkConfiguration(texts.incremento, texts.times);

@@ -8,7 +8,7 @@
 // - methodOf is the timing method the set-up plays by: its own (a stage
 //   mode or an overtime method) or else the classic "Usar incremento" with
 //   "Modo", always with the time control's stages (timingmethod.h).
-// - checkSetup is the one check of a typed set-up, every refusal in this
+// - Setup::check is the one check of a typed set-up, every refusal in this
 //   order: the increment and the four times as the apply has always read
 //   them (configured.h: an unreadable text is the conversion error, an
 //   increment out of range is replaced by 0 with a message, then the ranges
@@ -26,6 +26,9 @@
 #include "timecontrol.h"
 #include "timingmethod.h"
 
+struct SetupTexts;
+struct SetupCheck;
+
 struct Setup
 {
     StartingTime time1, time2;
@@ -34,6 +37,9 @@ struct Setup
     TimeControl control;      // "Modo", the stages, the first press, the flag fall
     TimingMethod method;      // a stage mode or an overtime method; its stages are control's
     LowTimeWarning warning;
+
+    // The one check of the configuration's fields as typed (below).
+    static SetupCheck check(const SetupTexts &texts);
 };
 
 bool operator==(StartingTime a, StartingTime b);
@@ -72,5 +78,3 @@ struct SetupCheck
     SetupField refused = SetupField::None;
     QString message; // when refused
 };
-
-SetupCheck checkSetup(const SetupTexts &texts);

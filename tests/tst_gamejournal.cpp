@@ -71,7 +71,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         m_path = m_dir->filePath(u"datos/partida-en-curso.json"_s);
         setUpWindows(); // QStandardPaths' test mode: the last set-up is kept in a test folder
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
     }
     void cleanup()
     {
@@ -209,7 +209,7 @@ private Q_SLOTS:
         playAGame(startJournal());
         const QByteArray whole = journalBytesOnDisk();
         QVERIFY(!whole.isEmpty());
-        const QString aside = setAsideFile(m_path);
+        const QString aside = Journal::setAsidePath(m_path);
         restart();
         for (qsizetype length = 0; length < whole.size(); ++length) {
             messages.clear();

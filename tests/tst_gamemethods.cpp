@@ -108,7 +108,7 @@ class TestGameMethods : public QObject
 
 private Q_SLOTS:
     // The texts as the program shows them: "1 jugada", "2 jugadas".
-    void initTestCase() { QVERIFY(installClockPlurals()); }
+    void initTestCase() { QVERIFY(ClockPlurals::install()); }
 
     void methods_data()
     {

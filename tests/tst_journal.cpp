@@ -199,7 +199,7 @@ private Q_SLOTS:
         s.teclaJugador2 = u'-';
         s.warning = {30, kAutomaticWarning, true};
         const JournalEntry written = entryOf(s, s.game.fallenSide != 0 ? 0 : (running != 0 ? s.turno : 0));
-        const JournalRead read = readJournal(journalBytes(written));
+        const JournalRead read = Journal::read(Journal::bytes(written));
         QVERIFY2(read.entry.has_value(), qPrintable(read.reason));
         QVERIFY(sameState(read.entry->state, s));
         QCOMPARE(read.entry->names, written.names);
@@ -213,10 +213,10 @@ private Q_SLOTS:
     void refusesAJournalCutAtEveryLength()
     {
         const ClockState s = played(kit::game(300, 300, 5, DelayMode::Fischer), 6);
-        const QByteArray whole = journalBytes(entryOf(s, s.turno));
-        QVERIFY(readJournal(whole).entry.has_value());
+        const QByteArray whole = Journal::bytes(entryOf(s, s.turno));
+        QVERIFY(Journal::read(whole).entry.has_value());
         for (qsizetype length = 0; length < whole.size(); ++length)
-            QVERIFY2(!readJournal(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
+            QVERIFY2(!Journal::read(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
     }
 
     void refusesWhatTheClockCannotHold_data()
@@ -254,18 +254,18 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
         QFETCH(bool, inState);
-        const QByteArray whole = journalBytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
-        QVERIFY(readJournal(whole).entry.has_value());
+        const QByteArray whole = Journal::bytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
+        QVERIFY(Journal::read(whole).entry.has_value());
         const QByteArray changed = inState ? withStateValue(whole, key, value) : withRootValue(whole, key, value);
-        QVERIFY(!readJournal(changed).entry.has_value());
+        QVERIFY(!Journal::read(changed).entry.has_value());
     }
 
     void refusesAGameNotStarted()
     {
-        const QByteArray bytes = journalBytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
-        QVERIFY(!readJournal(bytes).entry.has_value());
-        QVERIFY(!readJournal(QByteArray("\x00\xff garbage", 10)).entry.has_value());
-        QVERIFY(!readJournal(QByteArray("[1,2,3]")).entry.has_value());
+        const QByteArray bytes = Journal::bytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
+        QVERIFY(!Journal::read(bytes).entry.has_value());
+        QVERIFY(!Journal::read(QByteArray("\x00\xff garbage", 10)).entry.has_value());
+        QVERIFY(!Journal::read(QByteArray("[1,2,3]")).entry.has_value());
     }
 
     void asksInTheWordsOfTheClock()
@@ -276,12 +276,12 @@ private Q_SLOTS:
         s.minuto2 = 4, s.segundo2 = 2, s.centesima2 = 40;
         s.game.moves = {12, 11};
         s.turno = 2;
-        const QString question = interruptedGameQuestion(entryOf(s, 2));
+        const QString question = Journal::question(entryOf(s, 2));
         QVERIFY2(question.startsWith(QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, "
                                                     "23 jugadas, el reloj de Luis corría. ¿Continuarla? ")),
                  qPrintable(question));
         QVERIFY(question.contains(QStringLiteral("no se le descuenta")));
-        const QString paused = interruptedGameQuestion(entryOf(s, 0));
+        const QString paused = Journal::question(entryOf(s, 0));
         QCOMPARE(paused, QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, en pausa. "
                                         "¿Continuarla?"));
     }
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray afterPress = file.readAll();
         file.close();
-        JournalRead read = readJournal(afterPress);
+        JournalRead read = Journal::read(afterPress);
         QVERIFY2(read.entry, qPrintable(read.reason));
         QCOMPARE(read.entry->running, 2);
         QCOMPARE(read.entry->names[1], QStringLiteral("Luis"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         journal.flush();
         QVERIFY(file.open(QIODevice::ReadOnly));
-        read = readJournal(file.readAll());
+        read = Journal::read(file.readAll());
         file.close();
         QVERIFY(read.entry);
         QCOMPARE(read.entry->running, 0);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         journal.flush();
         const auto onDisk = [&path] {
             QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? readJournal(file.readAll()) : JournalRead{};
+            return file.open(QIODevice::ReadOnly) ? Journal::read(file.readAll()) : JournalRead{};
         };
         bool announced = false;
         connect(&game, &Game::flagFell, this, [&] {

@@ -744,7 +744,7 @@ private:
         // outside this model: tst_gamemethods and tst_methodswindow play
         // them); the players' own and the commands that save and delete them
         // follow, with tests of their own.
-        const auto classic = std::count_if(presets().begin(), presets().end(), [](const Preset &p) {
+        const auto classic = std::count_if(Preset::readyMade().begin(), Preset::readyMade().end(), [](const Preset &p) {
             return p.setup.method.overtime == Overtime::None;
         });
         const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(classic));

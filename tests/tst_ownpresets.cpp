@@ -40,7 +40,7 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     static QStringList readyMade()
     {
         QStringList names;
-        for (const Preset &p : presets())
+        for (const Preset &p : Preset::readyMade())
             names << p.name;
         return names;
     }
@@ -90,8 +90,8 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
     void writeFile(const QByteArray &text)
     {
-        QVERIFY(QDir().mkpath(QFileInfo(savedPresetsFile()).path()));
-        QFile f(savedPresetsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(SavedPresets::file()).path()));
+        QFile f(SavedPresets::file());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
@@ -104,25 +104,25 @@ private Q_SLOTS:
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
         setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
     }
     void cleanup()
     {
         tearDownWindows();
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
     }
 
     void nothingSavedNothingWritten()
     {
-        QVERIFY(savedPresetsFile().contains(u"qttest"_s));
+        QVERIFY(SavedPresets::file().contains(u"qttest"_s));
         QCOMPARE(menuItems(), readyMade() + commands());
         QVERIFY(!item(commands()[1])->isEnabled()); // nothing to delete
         QCoreApplication::processEvents();
         QCOMPARE(messages, QStringList());
         restart();
-        QVERIFY(!QFile::exists(savedPresetsFile()));
+        QVERIFY(!QFile::exists(SavedPresets::file()));
     }
 
     void saveChooseAndDelete()
@@ -134,12 +134,12 @@ private Q_SLOTS:
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"2"_s, u"30"_s, u"2"_s));
         {
             // The file keeps the last set-up applied (lastsetup.h), no control.
-            QSettings settings(savedPresetsFile(), QSettings::IniFormat);
-            QVERIFY(readSavedPresets(settings).presets.empty());
+            QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+            QVERIFY(SavedPresets::read(settings).presets.empty());
         }
 
         QVERIFY(saveAs(u"  Club martes  "_s));
-        QVERIFY(QFile::exists(savedPresetsFile()));
+        QVERIFY(QFile::exists(SavedPresets::file()));
         QCOMPARE(menuItems(), readyMade() + QStringList{u"Club martes"_s} + commands());
         QVERIFY(item(commands()[1])->isEnabled());
 
@@ -220,13 +220,13 @@ private Q_SLOTS:
         QVERIFY(saveAs(u"Blitz & Co"_s));
         QCOMPARE(menuItems(), readyMade() + QStringList{u"Blitz && Co"_s} + commands());
         QCOMPARE(item(u"Blitz && Co"_s)->iconText(), u"Blitz & Co"_s);
-        QVERIFY(QFile::remove(savedPresetsFile()));
+        QVERIFY(QFile::remove(SavedPresets::file()));
         const QString readyName = readyMade().constFirst();
         QVERIFY(saveAs(readyName));
         QCOMPARE(messages, QStringList{error(u"«%1» es el nombre de un control habitual ya hecho. Elija otro nombre."_s
                                                  .arg(readyName))});
         QCOMPARE(menuItems().count(readyName), 1);
-        QVERIFY(!QFile::exists(savedPresetsFile()));
+        QVERIFY(!QFile::exists(SavedPresets::file()));
     }
 
     // The name box says "OK" like the clock's windows and is wide enough for
@@ -259,7 +259,7 @@ private Q_SLOTS:
         });
         item(commands()[0])->trigger();
         QCOMPARE(menuItems(), readyMade() + commands());
-        QVERIFY(!QFile::exists(savedPresetsFile()));
+        QVERIFY(!QFile::exists(SavedPresets::file()));
     }
 
     // A hand-edited file: the readable controls are listed, one message says

@@ -219,7 +219,7 @@ private Q_SLOTS:
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
         setUpWindows();
         QVERIFY(QTest::qWaitForWindowExposed(index()));
         m_unmarked.clear();
@@ -231,7 +231,7 @@ private Q_SLOTS:
     void cleanup()
     {
         tearDownWindows();
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
     }
 
     void everyWindowMenuAndMessage()

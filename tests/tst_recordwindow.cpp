@@ -122,7 +122,7 @@ private Q_SLOTS:
     // commands write, is left as it was (the dialog keeps no state there).
     void fileDialogKeepsNoState()
     {
-        QFile::remove(savedPresetsFile());
+        QFile::remove(SavedPresets::file());
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                       + u"/QtProject.conf"_s);
         QTemporaryDir dir;
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         // Neither the saved-controls file nor any other settings file holds
         // the dialog's state.
-        QVERIFY2(!QFile::exists(savedPresetsFile()), qPrintable(savedPresetsFile()));
+        QVERIFY2(!QFile::exists(SavedPresets::file()), qPrintable(SavedPresets::file()));
         QDirIterator files(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {

@@ -70,7 +70,7 @@ private Q_SLOTS:
     void roundTrip_data()
     {
         QTest::addColumn<int>("index"); // into the list below
-        std::vector<Preset> list = ::presets();
+        std::vector<Preset> list = Preset::readyMade();
         for (std::size_t i = 0; i < list.size(); ++i)
             QTest::newRow(qPrintable(list[i].name)) << int(i);
         QTest::newRow("three stages, seconds, delay") << -1;
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         Preset p;
         if (index >= 0) {
-            p = ::presets()[std::size_t(index)];
+            p = Preset::readyMade()[std::size_t(index)];
         } else {
             p.name = u"Mío: 1:30 + 40 jugadas"_s;
             p.setup.time1 = {1, 30};
@@ -100,10 +100,10 @@ private Q_SLOTS:
         // and through the store
         {
             QSettings settings(file(), QSettings::IniFormat);
-            writeSavedPresets(settings, {p, p});
+            SavedPresets::write(settings, {p, p});
         }
         QSettings settings(file(), QSettings::IniFormat);
-        const SavedPresets saved = readSavedPresets(settings);
+        const SavedPresets saved = SavedPresets::read(settings);
         QCOMPARE(saved.unreadable, 0);
         QCOMPARE(int(saved.presets.size()), 2);
         QCOMPARE(describe(saved.presets[1]), describe(p));
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(int, unreadable);
         writeFile(text);
         QSettings settings(file(), QSettings::IniFormat);
-        const SavedPresets saved = readSavedPresets(settings);
+        const SavedPresets saved = SavedPresets::read(settings);
         QStringList read;
         for (const Preset &p : saved.presets)
             read << p.name;
@@ -227,7 +227,7 @@ private Q_SLOTS:
     {
         {
             QSettings settings(file(), QSettings::IniFormat);
-            const SavedPresets saved = readSavedPresets(settings);
+            const SavedPresets saved = SavedPresets::read(settings);
             QVERIFY(saved.presets.empty());
             QCOMPARE(saved.unreadable, 0);
         }
@@ -237,7 +237,7 @@ private Q_SLOTS:
     void fileInTheConfigurationFolder()
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        QCOMPARE(savedPresetsFile(), folder + u"/tavorin.conf"_s);
+        QCOMPARE(SavedPresets::file(), folder + u"/tavorin.conf"_s);
         QVERIFY(folder.contains(u"qttest"_s)); // test mode: never a player's own folder
     }
 

@@ -44,7 +44,7 @@ JournalRead readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, u"no file"_s};
-    return readJournal(file.readAll());
+    return Journal::read(file.readAll());
 }
 
 } // namespace
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(after.turno, before.turno);
         QCOMPARE(after.game.moves, before.game.moves);
         QCOMPARE(restored.entry->names, killed.entry->names);
-        QVERIFY(!QFile::exists(setAsideFile(journalPath())));
+        QVERIFY(!QFile::exists(Journal::setAsidePath(journalPath())));
     }
 
     // A data folder that cannot be written: the first press brings one
@@ -244,7 +244,7 @@ private Q_SLOTS:
         entry.state.initialise();
         entry.state.game.started = true;
         entry.writtenAt = QDateTime::currentDateTimeUtc();
-        const QByteArray whole = journalBytes(entry);
+        const QByteArray whole = Journal::bytes(entry);
         QFile file(journalPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(whole);
@@ -268,22 +268,22 @@ private Q_SLOTS:
         entry.state.initialise();
         entry.state.game.started = true;
         entry.writtenAt = QDateTime::currentDateTimeUtc();
-        const QByteArray whole = journalBytes(entry);
-        QVERIFY(readJournal(whole).entry);
+        const QByteArray whole = Journal::bytes(entry);
+        QVERIFY(Journal::read(whole).entry);
         const qsizetype length = qsizetype(QRandomGenerator::global()->bounded(int(whole.size())));
         QFile file(journalPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(whole.left(length));
         file.close();
-        QFile::remove(setAsideFile(journalPath()));
+        QFile::remove(Journal::setAsidePath(journalPath()));
 
         QProcess program;
         const auto killProgram = qScopeGuard([&program] { stop(program, true); });
         QVERIFY(!startProgram(program).isEmpty()); // the message
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(setAsideFile(journalPath())), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Journal::setAsidePath(journalPath())), 10000);
         stop(program, true);
         QVERIFY(!QFile::exists(journalPath()));
-        QFile bad(setAsideFile(journalPath()));
+        QFile bad(Journal::setAsidePath(journalPath()));
         QVERIFY(bad.open(QIODevice::ReadOnly));
         QCOMPARE(bad.readAll(), whole.left(length));
     }

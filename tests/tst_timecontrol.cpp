@@ -388,7 +388,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QList<int>, values);
         QFETCH(DelayMode, mode);
-        const auto &list = presets();
+        const auto &list = Preset::readyMade();
         const auto found = std::find_if(list.begin(), list.end(), [&](const Preset &p) { return p.name == name; });
         QVERIFY(found != list.end());
         const Setup &f = found->setup;
@@ -401,7 +401,7 @@ private Q_SLOTS:
 
     void presetsPassTheChecks()
     {
-        for (const Preset &p : presets()) {
+        for (const Preset &p : Preset::readyMade()) {
             QVERIFY(p.setup.increment >= 0 && p.setup.increment < 50);
             const TimeControl &c = p.setup.control;
             const TimeControlTexts typed{c.delayMode, c.stageCount, QString::number(c.stage1Moves),
@@ -415,7 +415,7 @@ private Q_SLOTS:
     // minutes, so move 41 is played in stage 2.
     void classicalSecondStageAfterMove40()
     {
-        const Preset &p = *std::find_if(presets().begin(), presets().end(),
+        const Preset &p = *std::find_if(Preset::readyMade().begin(), Preset::readyMade().end(),
                                         [](const Preset &q) { return q.name.startsWith(u"Clásicas"_s); });
         ClockState s = kit::game(5400, 5400, p.setup.increment, p.setup.control.delayMode, p.setup.control);
         kit::press(s, 2);

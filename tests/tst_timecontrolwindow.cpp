@@ -481,7 +481,7 @@ private Q_SLOTS:
     {
         QFETCH(Setup, setup);
         configuration()->showSetup(setup, true);
-        const SetupCheck check = checkSetup(configuration()->setupTexts());
+        const SetupCheck check = Setup::check(configuration()->setupTexts());
         QVERIFY2(check.accepted, qPrintable(check.message));
         QVERIFY(check.setup.time1 == setup.time1 && check.setup.time2 == setup.time2);
         QCOMPARE(check.setup.incrementOn, setup.incrementOn);

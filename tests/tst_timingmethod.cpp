@@ -72,7 +72,7 @@ class TestTimingMethod : public QObject
 
 private Q_SLOTS:
     // The texts as the program shows them: "1 jugada", "2 jugadas".
-    void initTestCase() { QVERIFY(installClockPlurals()); }
+    void initTestCase() { QVERIFY(ClockPlurals::install()); }
 
     // Byo-yomi 5 × 30 s.
     void byoYomiPeriods_data()
@@ -637,7 +637,7 @@ private Q_SLOTS:
     void presets()
     {
         std::vector<Preset> list;
-        for (const Preset &p : ::presets()) {
+        for (const Preset &p : Preset::readyMade()) {
             if (p.setup.method.overtime != Overtime::None)
                 list.push_back(p);
         }

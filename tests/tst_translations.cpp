@@ -27,7 +27,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         installQtTranslations();
-        QVERIFY(installClockPlurals());
+        QVERIFY(ClockPlurals::install());
     }
 
     // The clock's texts with a count say "1 jugada" and "2 jugadas".
@@ -47,7 +47,7 @@ private Q_SLOTS:
         entry.names = {u"Ana"_s, u"Luis"_s};
         entry.state.game.moves = {moves / 2, moves - moves / 2};
         entry.running = 0;
-        const QString question = interruptedGameQuestion(entry);
+        const QString question = Journal::question(entry);
         QVERIFY2(question.contains(u", "_s + said + u", en pausa"_s), qPrintable(question));
     }
 

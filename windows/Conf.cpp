@@ -278,7 +278,7 @@ void Tconfigurar::showEvent(QShowEvent *event)
 void Tconfigurar::apply()
 {
     // Everything is read and checked before anything changes (setup.h).
-    const SetupCheck setUp = checkSetup(setupTexts());
+    const SetupCheck setUp = Setup::check(setupTexts());
     const ConfigurationCheck &check = setUp.reading;
     if (!check.incrementMessage.isEmpty()) {
         ShowMessage(check.incrementMessage);

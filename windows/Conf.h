@@ -42,7 +42,7 @@ public:
     void reject() override;
 
     // --- the set-up ------------------------------------------------------------
-    // Every field as typed, for checkSetup (setup.h).
+    // Every field as typed, for Setup::check (setup.h).
     SetupTexts setupTexts() const;
     // Shows a set-up: the times, the increment and the editor's tabs; the
     // names and the input mode are left as they are. Without whole the

@@ -89,7 +89,7 @@ TIndex::TIndex(Game &game, Forms &forms)
     setSoundsEnabled(ui.sonido->isChecked());
 
     // "Controles habituales": one item per preset.
-    for (const Preset &preset : presets()) {
+    for (const Preset &preset : Preset::readyMade()) {
         QAction *item = ui.controles->addAction(preset.name);
         connect(item, &QAction::triggered, this, [this, &preset] { presetChosen(preset); });
     }

@@ -82,12 +82,12 @@ bool GameJournal::offer()
         return false;
     JournalRead read;
     if (file.open(QIODevice::ReadOnly))
-        read = readJournal(file.read(qint64(4) * 1024 * 1024));
+        read = Journal::read(file.read(qint64(4) * 1024 * 1024));
     else
         read.reason = file.errorString();
     file.close();
     if (!read.entry) {
-        const QString aside = setAsideFile(m_path);
+        const QString aside = Journal::setAsidePath(m_path);
         QFile::remove(aside);
         const bool moved = QFile::rename(m_path, aside);
         qWarning("Journal %s refused: %s", qPrintable(m_path), qPrintable(read.reason));
@@ -102,7 +102,7 @@ bool GameJournal::offer()
     // A logout or SIGTERM while the question is open closes the main window
     // and ends the box: no answer, and the journal stays for the next start.
     const CloseWatch watch(m_forms.mainWindow());
-    const bool yes = AskQuestion(interruptedGameQuestion(entry));
+    const bool yes = AskQuestion(Journal::question(entry));
     if (watch.closed) {
         m_leaving = true;
         return false;

@@ -94,17 +94,17 @@ LastSetUp::LastSetUp(Forms &forms, QMenu *menu)
 
 void LastSetUp::remember()
 {
-    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
     writeLastSetUp(settings, setUpSnapshot(m_forms));
     if (settings.status() != QSettings::NoError)
-        ShowErrorMessage(tr("No se pudo guardar la última configuración en %1.").arg(savedPresetsFile()));
+        ShowErrorMessage(tr("No se pudo guardar la última configuración en %1.").arg(SavedPresets::file()));
 }
 
 // Pauses the game like "Configuración" and opens the configuration filled
 // with the last set-up; with none kept yet it says so.
 void LastSetUp::lastSetUpChosen()
 {
-    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
     const QVariantMap form = readLastSetUp(settings);
     if (form.isEmpty()) {
         ShowMessage(tr("Todavía no se ha aplicado ninguna configuración."));

@@ -35,8 +35,8 @@ OwnPresets::OwnPresets(Game &game, QMenu *menu, QWidget *window)
     , m_menu(menu)
     , m_window(window)
 {
-    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
-    SavedPresets saved = readSavedPresets(settings);
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+    SavedPresets saved = SavedPresets::read(settings);
     m_presets = std::move(saved.presets);
     if (saved.unreadable > 0) {
         // Once the window is up; the clock starts either way.
@@ -74,10 +74,10 @@ void OwnPresets::showInMenu()
 
 void OwnPresets::save()
 {
-    QSettings settings(savedPresetsFile(), QSettings::IniFormat);
-    writeSavedPresets(settings, m_presets);
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+    SavedPresets::write(settings, m_presets);
     if (settings.status() != QSettings::NoError)
-        ShowErrorMessage(tr("No se pudieron guardar los controles propios en %1.").arg(savedPresetsFile()));
+        ShowErrorMessage(tr("No se pudieron guardar los controles propios en %1.").arg(SavedPresets::file()));
 }
 
 void OwnPresets::saveClicked()
@@ -97,7 +97,7 @@ void OwnPresets::saveClicked()
     const QString name = box.textValue().trimmed();
     if (name.isEmpty())
         return;
-    const std::vector<Preset> &readyMade = ::presets();
+    const std::vector<Preset> &readyMade = Preset::readyMade();
     if (std::any_of(readyMade.begin(), readyMade.end(), [&name](const Preset &p) { return p.name == name; })) {
         ShowErrorMessage(tr("«%1» es el nombre de un control habitual ya hecho. Elija otro nombre.").arg(name));
         return;

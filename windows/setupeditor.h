@@ -4,7 +4,7 @@
 // seconds, the increment of the first press), "Avisos" (the low-time
 // warning, the flag fall) and "Tiempo extra" (the overtime method). An
 // editor over a Setup (setup.h): it shows one and gives back its fields as
-// typed, for checkSetup.
+// typed, for Setup::check.
 //
 // Contract:
 // - Every list holds its values as item data (DelayMode, FlagFallAction,
@@ -53,7 +53,7 @@ public:
 
     void showSetup(const Setup &setup, bool whole);
 
-    // The fields as they stand, for checkSetup.
+    // The fields as they stand, for Setup::check.
     TimeControlTexts timeControlTexts() const;
     TimingMethodTexts timingMethodTexts() const;
 

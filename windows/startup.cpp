@@ -22,7 +22,7 @@ void setUpApplication()
     setApplicationTitle(QStringLiteral("Tavorin"));
     installFontSubstitutes();
     installQtTranslations();
-    installClockPlurals();
+    ClockPlurals::install();
 }
 
 // The clock speaks Spanish: Qt's own texts (the file dialog, the context

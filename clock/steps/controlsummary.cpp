@@ -144,7 +144,7 @@ QString controlSummary(StartingTime time1, StartingTime time2, const TimingMetho
     }
     // The ready-made games of unequal times keep their names ("Armagedón 5 contra 4").
     if (!same) {
-        for (const Preset &p : presets()) {
+        for (const Preset &p : Preset::readyMade()) {
             const Setup &s = p.setup;
             if (s.time1 == time1 && s.time2 == time2 && !(s.time1 == s.time2) && playAlike(methodOf(s), method))
                 return p.name;
