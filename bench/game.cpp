@@ -174,7 +174,7 @@ int runGame(int presses, quint32 seed, const QString &out)
     QJsonObject journalled;
     {
         QTemporaryDir dir(QDir::current().filePath(QStringLiteral("game-bench-XXXXXX")));
-        Journal journal(index.game(), {}, dir.filePath(QStringLiteral("partida-en-curso.json")));
+        Journal journal(index.game(), dir.filePath(QStringLiteral("partida-en-curso.json")));
         journalled = toJson(playGame(index, conf, lengths, false));
         journal.discard();
     }

@@ -39,7 +39,8 @@ int runJournal(int presses, const QString &out)
     setup.setup.increment = 5;
     setup.setup.incrementOn = true;
     game.applyConfiguration(setup);
-    Journal journal(&game, [] { return PlayerNames{QStringLiteral("Ana"), QStringLiteral("Luis")}; }, path);
+    game.setNames(QStringLiteral("Ana"), QStringLiteral("Luis"));
+    Journal journal(&game, path);
 
     std::vector<double> mainMs, writerMs;
     QElapsedTimer clock;

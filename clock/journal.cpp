@@ -663,10 +663,9 @@ void JournalWriter::run()
 
 // --- Journal -------------------------------------------------------------------
 
-Journal::Journal(Game *game, NamesSource names, const QString &path, QObject *parent)
+Journal::Journal(Game *game, const QString &path, QObject *parent)
     : QObject(parent)
     , m_game(game)
-    , m_names(std::move(names))
 {
     m_writer = std::make_unique<JournalWriter>(
         path, [this](const QString &) { QMetaObject::invokeMethod(this, "tellWriteFailed", Qt::QueuedConnection); });
@@ -675,6 +674,7 @@ Journal::Journal(Game *game, NamesSource names, const QString &path, QObject *pa
     connect(game, &Game::runStateChanged, this, &Journal::eventHappened);
     connect(game, &Game::gameSetUp, this, &Journal::eventHappened);
     connect(game, &Game::flagFell, this, &Journal::eventHappened);
+    connect(game, &Game::namesChanged, this, &Journal::eventHappened);
     if (game->runningSide() != 0)
         m_runningSince = QDateTime::currentDateTimeUtc();
     // The program leaving (a logout, SIGTERM) writes what the last event left.
@@ -712,7 +712,7 @@ JournalEntry Journal::entry() const
 {
     JournalEntry e;
     e.state = m_game->state();
-    e.names = m_names ? m_names() : PlayerNames{};
+    e.names = {m_game->name(1), m_game->name(2)};
     e.running = m_game->runningSide();
     e.writtenAt = QDateTime::currentDateTimeUtc();
     e.runningSince = e.running != 0 ? m_runningSince : QDateTime();

@@ -117,9 +117,8 @@ class Journal : public QObject
     Q_OBJECT
 
 public:
-    using NamesSource = std::function<PlayerNames()>;
-    // Follows game; names() gives the names shown; writes to path.
-    Journal(Game *game, NamesSource names, const QString &path = defaultFile(), QObject *parent = nullptr);
+    // Follows game, its names included; writes to path.
+    explicit Journal(Game *game, const QString &path = defaultFile(), QObject *parent = nullptr);
     ~Journal() override;
 
     // The file of the game in progress.
@@ -160,7 +159,6 @@ private:
     Q_INVOKABLE void tellWriteFailed();
 
     QPointer<Game> m_game;
-    NamesSource m_names;
     QVariantMap m_setUpForm;
     QDateTime m_runningSince;
     std::unique_ptr<JournalWriter> m_writer;

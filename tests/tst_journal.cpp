@@ -299,7 +299,8 @@ private Q_SLOTS:
         setup.setup.increment = 3;
         setup.setup.incrementOn = true;
         game.applyConfiguration(setup);
-        Journal journal(&game, [] { return PlayerNames{QStringLiteral("Ana"), QStringLiteral("Luis")}; }, path);
+        game.setNames(QStringLiteral("Ana"), QStringLiteral("Luis"));
+        Journal journal(&game, path);
         journal.flush();
         QVERIFY(!QFile::exists(path)); // no game in progress yet
 
@@ -380,7 +381,7 @@ private Q_SLOTS:
         setup.setup.time2 = {0, 2};
         setup.setup.control.flagFall = action;
         game.applyConfiguration(setup);
-        Journal journal(&game, {}, path);
+        Journal journal(&game, path);
         game.pressButton(2);
         QCoreApplication::processEvents();
         journal.flush();
@@ -418,7 +419,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("partida.json"));
         Game game;
-        Journal journal(&game, {}, path);
+        Journal journal(&game, path);
         game.pressButton(2);
         QCoreApplication::processEvents();
         journal.flush();
@@ -440,7 +441,7 @@ private Q_SLOTS:
         blocker.close();
         const QString path = dir.filePath(QStringLiteral("no-es-carpeta/partida.json"));
         Game game;
-        Journal journal(&game, {}, path);
+        Journal journal(&game, path);
         QSignalSpy failed(&journal, &Journal::writeFailed);
         for (int n : {2, 1, 2, 1}) {
             game.pressButton(n);

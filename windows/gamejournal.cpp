@@ -56,9 +56,7 @@ bool GameJournal::start()
     const bool restored = offer();
     if (m_leaving)
         return false;
-    Game *const game = m_forms.game.get();
-    m_journal = new Journal(
-        game, [game] { return PlayerNames{game->name(1), game->name(2)}; }, m_path, this);
+    m_journal = new Journal(m_forms.game.get(), m_path, this);
     m_journal->setSetUpForm(setUpSnapshot(m_forms));
     connect(m_forms.configurar, &Tconfigurar::setUpApplied, m_journal,
             [this] { m_journal->setSetUpForm(setUpSnapshot(m_forms)); });
