@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: both clocks, the players' names and flags, the move
-// buttons, the two tick sources and the menu.
+// buttons, the two tick sources and the menu. It shows the game it is handed
+// and opens the other windows through Forms.
 #pragma once
 
 #include "game.h"
 #include "ui_Index.h"
 
 #include <QMainWindow>
-
 
 class FormScaler;
 class Forms;
