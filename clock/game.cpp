@@ -543,8 +543,11 @@ void Game::setButtonsPort(const QString &port, bool connected)
 {
     if (port == m_buttonsPort && connected == m_buttonsConnected)
         return;
+    const bool lost = m_buttonsConnected && !connected && port == m_buttonsPort;
     m_buttonsPort = port;
     m_buttonsConnected = connected;
+    if (lost && inputMode() == InputMode::ExternalButtons)
+        stopClocks();
     Q_EMIT inputChanged();
 }
 
@@ -576,8 +579,8 @@ QString Game::recordText(const QLocale &locale) const
     return recordPlainText(m_state.record, recordSheet(), locale);
 }
 
-// The model follows the record: rows added by a move, removed by an undo,
-// all of them by a new game.
+// The model follows the record: rows added by a move or an event (an undo
+// included), all of them gone with a new game.
 void Game::showRecord()
 {
     m_recordModel->setNames(playerNames());

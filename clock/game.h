@@ -177,7 +177,8 @@ public:
     // The key c is player n's, as the game compares keys ('a' is 'A').
     bool isPlayersKey(int n, char16_t c) const;
     // The external buttons' port, empty when none is in use, and whether it
-    // is open.
+    // is open. The port of the external buttons in use going away stops both
+    // clocks as "Pausa" does, but the move buttons stay as they are.
     QString buttonsPort() const { return m_buttonsPort; }
     bool buttonsConnected() const { return m_buttonsConnected; }
     void setButtonsPort(const QString &port, bool connected);

@@ -374,12 +374,17 @@ private Q_SLOTS:
         QVERIFY(pair->write("1"));
         QTRY_COMPARE(runningClock(), u"running=2"_s);
 
+        // The clocks are stopped before the message box waits for the players.
+        QString atMessage;
+        onMessage = [&](const QString &) { atMessage = runningClock(); };
         pair->stop();
         QTRY_COMPARE(messages, QStringList{error(u"Se perdió la conexión con los botones externos (puerto "_s
                                                  + pair->clockEnd()
                                                  + u"). Los relojes se han detenido. El programa intenta abrir "
                                                    u"el puerto de nuevo cada segundo; mientras tanto, «reanudar», "
                                                    u"el ratón y el teclado siguen funcionando."_s)});
+        QCOMPARE(atMessage, u"running=none"_s);
+        onMessage = nullptr;
         QCOMPARE(runningClock(), u"running=none"_s);
         QCOMPARE(moveButtons(), u"start1=off start2=off"_s);
         QCOMPARE(estado().modoTeclado, 2);

@@ -60,8 +60,8 @@ void ExternalButtonsWindow::useForGame(SerialButtons *port)
     connect(m_port, &SerialButtons::reconnected, this, [this] {
         showStatus(tr("Los botones externos del puerto %1 vuelven a funcionar.").arg(m_port->portName()));
     });
-    // The game says under each clock whether the buttons are there.
-    connect(m_port, &SerialButtons::lost, this, &ExternalButtonsWindow::tellGame);
+    // The game says under each clock whether the buttons are there (a loss:
+    // gamePortLost).
     connect(m_port, &SerialButtons::reconnected, this, &ExternalButtonsWindow::tellGame);
     tellGame();
 }
@@ -193,8 +193,7 @@ void ExternalButtonsWindow::gamePortLost(const QString &text)
         release();
         return;
     }
-    // Both clocks stop as with "Pausa", but the move buttons stay as they are.
-    m_game.stopClocks();
+    tellGame(); // the game stops both clocks
     showStatus(text);
     ShowErrorMessage(text);
 }
