@@ -59,11 +59,6 @@ Tconfigurar::Tconfigurar(Game &game, Forms &forms)
         connect(name, &QLineEdit::textChanged, this, [this] { Q_EMIT namesTyped(ui.nombre1->text(), ui.nombre2->text()); });
 }
 
-Game *Tconfigurar::game() const
-{
-    return &m_game;
-}
-
 ConfiguredTimes Tconfigurar::configuredTimes() const
 {
     return {ui.minutos1->text(), ui.segundos1->text(), ui.minutos2->text(), ui.segundos2->text()};
@@ -71,7 +66,7 @@ ConfiguredTimes Tconfigurar::configuredTimes() const
 
 void Tconfigurar::mouseClick()
 {
-    game()->setInputMode(InputMode::Mouse);
+    m_game.setInputMode(InputMode::Mouse);
 }
 
 void Tconfigurar::tecladossClick()
@@ -87,7 +82,7 @@ void Tconfigurar::puertoClick()
 void Tconfigurar::usarincClick()
 {
     const bool on = ui.usarinc->isChecked();
-    game()->setIncrementOn(on);
+    m_game.setIncrementOn(on);
     ui.valor->setEnabled(on);
 }
 
@@ -183,7 +178,7 @@ void Tconfigurar::showFields(const ShownFields &fields)
     ui.valor->setText(fields.increment);
     showIncrementOn(fields.incrementOn);
     ui.editor->showTexts(fields.editor);
-    game()->setIncrementOn(fields.incrementOn);
+    m_game.setIncrementOn(fields.incrementOn);
 }
 
 void Tconfigurar::keepFieldsForCancel()
@@ -304,8 +299,8 @@ void Tconfigurar::apply()
     applied.setup = setUp.setup;
     applied.shown1 = check.texts.minutos1 + u':' + check.texts.segundos1;
     applied.shown2 = check.texts.minutos2 + u':' + check.texts.segundos2;
-    game()->setNames(ui.nombre1->text(), ui.nombre2->text());
-    game()->applyConfiguration(applied);
+    m_game.setNames(ui.nombre1->text(), ui.nombre2->text());
+    m_game.applyConfiguration(applied);
     m_beforePreset.reset();
     hide();
     m_forms.mainWindow()->show();

@@ -88,7 +88,6 @@ private:
     // "Usar incremento" shown without acting, and "Valor" enabled with it.
     void showIncrementOn(bool on);
 
-    Game *game() const;
     void apply();
     // A refused field: told, focused and selected.
     void refuse(SetupField field, const QString &message);

@@ -6,7 +6,6 @@
 #include "recordmodel.h"
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
