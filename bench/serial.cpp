@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "common.h"
 
+#include "buttonsdriver.h"
 #include "externalbuttonswindow.h"
 #include "Index.h"
 #include "serialbuttons.h"
@@ -76,7 +77,7 @@ RunResult runOnce(Program &program, const VirtualPorts &ports, int presses, int 
 {
     RunResult result;
     TIndex &index = program.index();
-    SerialButtons *port = program.forms->externalButtons->gamePort();
+    SerialButtons *port = program.forms->buttons->port();
     std::vector<std::atomic<std::int64_t>> written(static_cast<std::size_t>(presses));
     std::vector<std::int64_t> switched(std::size_t(presses), 0);
     int arrived = 0;
@@ -151,7 +152,7 @@ int runSerial(int presses, const QString &out)
     ExternalButtonsWindow &window = *program.forms->externalButtons;
     window.ui.puerto->setText(ports.clockEnd());
     window.okClicked();
-    if (program.index().game()->state().modoTeclado != 2 || !window.gamePort()->isOpen()) {
+    if (program.index().game()->state().modoTeclado != 2 || !program.forms->buttons->isOpen()) {
         std::fprintf(stderr, "serial: the program did not take the virtual port as its external buttons\n");
         return 1;
     }

@@ -40,7 +40,7 @@ int runSoak(double gameHours, int intervalMs, const QString &out)
     conf.aplicarClick();
 
     std::int64_t arrivals = 0;
-    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, &index, &TIndex::Timer1Timer);
+    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, nullptr, nullptr);
     QObject::connect(index.timer1, &TThreadedTimer::OnTimer, &index, [&] {
         ++arrivals;
         index.Timer1Timer();

@@ -151,7 +151,7 @@ int runTimekeeping(int seconds, int loadProcesses, const QString &out)
     const std::size_t expected = std::size_t(seconds) * 100 + 1000;
     real.arrivals.reserve(expected);
     naive.arrivals.reserve(expected);
-    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, &index, &TIndex::Timer1Timer);
+    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, nullptr, nullptr);
     QObject::connect(index.timer1, &TThreadedTimer::OnTimer, &index, [&] {
         real.arrivals.push_back(Clock::now());
         const TThreadedTimer::Counters counters = index.timer1->counters();

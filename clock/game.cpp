@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
-#include "controlsummary.h"
 #include "decision.h"
 #include "move.h"
+#include "pacing.h"
 #include "playerkeys.h"
 #include "progress.h"
-#include "recordmodel.h"
 #include "savedpresets.h"
 #include "sidestatus.h"
 #include "tick.h"
-#include "timetext.h"
 #include "timingmethod.h"
 #include "undo.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 Game::Game(QObject *parent)
     : QObject(parent)
-    , m_recordModel(new RecordModel(this))
 {
     m_state.initialise();
-    connect(this, &Game::recordChanged, this, &Game::showRecord);
-    showRecord();
 }
 
 Game::RunState Game::runState() const
@@ -140,7 +134,8 @@ void Game::scheduleDecision()
         return; // said already: nothing runs
     m_ticksToDecision = ticks;
     m_lastDecisionSide = m_running;
-    Q_EMIT decisionAhead(m_running, ticks);
+    if (m_pacing)
+        m_pacing->aimAt(m_running, ticks);
 }
 
 // The ticks due by now run first. False when one of them ended the game's
@@ -148,7 +143,8 @@ void Game::scheduleDecision()
 bool Game::catchUp()
 {
     const int running = m_running;
-    Q_EMIT ticksWanted();
+    if (m_pacing)
+        m_pacing->runDueTicks();
     return m_running == running;
 }
 
@@ -185,6 +181,12 @@ void Game::pressPlayerKey(int n)
     const MoveResult result = completeMoveByPlayerKey(m_state, n);
     if (result.moved)
         showKeyMove(result);
+}
+
+void Game::buttonsLost()
+{
+    if (inputMode() == InputMode::ExternalButtons)
+        stopClocks();
 }
 
 void Game::tick(int n)
@@ -412,23 +414,7 @@ void Game::showMethodStart()
     }
 }
 
-// --- what the windows show -------------------------------------------------------
-
-QString Game::clockText(int n) const
-{
-    return ::clockText(m_state, n);
-}
-
-QString Game::hundredthsText(int n) const
-{
-    return ::hundredthsText(m_state, n);
-}
-
-int Game::shownSeconds(int n) const
-{
-    const PlayerClockValues counters = m_state.player(n);
-    return counters.minuto * 60 + static_cast<std::uint8_t>(counters.segundo);
-}
+// --- what the game holds ----------------------------------------------------------
 
 int Game::hundredthsLeft(int n) const
 {
@@ -460,42 +446,6 @@ int Game::overtimeLeft(int n) const
     }
 }
 
-QString Game::overtimeLine(int n) const
-{
-    return ::overtimeLine(m_state, n);
-}
-
-QString Game::controlSummary() const
-{
-    return ::controlSummary(m_state);
-}
-
-QString Game::statusLine() const
-{
-    return ::statusLine(controlSummary(), statusText(m_state), runState() == RunState::Paused);
-}
-
-QString Game::banner() const
-{
-    if (runState() == RunState::Paused)
-        return QCoreApplication::translate("Game", "EN PAUSA");
-    return resultLine(m_result, m_names[0], m_names[1]);
-}
-
-QString Game::mark(int n) const
-{
-    if (n == m_running)
-        return QStringLiteral("▶");
-    if (n == m_result)
-        return QStringLiteral("✗");
-    return {};
-}
-
-QString Game::winnerMessage(int fallenSide)
-{
-    return ::winnerMessage(fallenSide);
-}
-
 Preset Game::presetInForce(const QString &name) const
 {
     return ::presetInForce(m_state, name);
@@ -513,7 +463,6 @@ void Game::setNames(const QString &name1, const QString &name2)
     if (m_names[0] == name1 && m_names[1] == name2)
         return;
     m_names = {name1, name2};
-    showRecord();
     Q_EMIT namesChanged();
 }
 
@@ -529,61 +478,7 @@ QString Game::shownName(const QString &typed, int n)
 
 // --- the input ---------------------------------------------------------------------
 
-QString Game::keyName(char16_t c)
-{
-    return ::keyCaption(c);
-}
-
 bool Game::isPlayersKey(int n, char16_t c) const
 {
     return ::isPlayersKey(m_state, n, c);
-}
-
-void Game::setButtonsPort(const QString &port, bool connected)
-{
-    if (port == m_buttonsPort && connected == m_buttonsConnected)
-        return;
-    const bool lost = m_buttonsConnected && !connected && port == m_buttonsPort;
-    m_buttonsPort = port;
-    m_buttonsConnected = connected;
-    if (lost && inputMode() == InputMode::ExternalButtons)
-        stopClocks();
-    Q_EMIT inputChanged();
-}
-
-// --- the record --------------------------------------------------------------------
-
-RecordSheet Game::recordSheet() const
-{
-    RecordSheet sheet;
-    sheet.names = playerNames();
-    if (m_state.recordStartedMs != 0)
-        sheet.started = QDateTime::fromMSecsSinceEpoch(m_state.recordStartedMs);
-    sheet.control = controlSummary();
-    sheet.layout = recordLayout(m_state);
-    return sheet;
-}
-
-QList<QStringList> Game::recordHeader() const
-{
-    return recordSheetHeader(m_state.record, recordSheet());
-}
-
-QString Game::recordCsv(const QLocale &locale) const
-{
-    return ::recordCsv(m_state.record, recordSheet(), locale);
-}
-
-QString Game::recordText(const QLocale &locale) const
-{
-    return recordPlainText(m_state.record, recordSheet(), locale);
-}
-
-// The model follows the record: rows added by a move or an event (an undo
-// included), all of them gone with a new game.
-void Game::showRecord()
-{
-    m_recordModel->setNames(playerNames());
-    m_recordModel->setLayout(recordLayout(m_state));
-    m_recordModel->setRecord(m_state.record);
 }

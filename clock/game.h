@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One game: the clock state, whose clock runs, and everything the players and
-// the windows do to them. The windows are views of a Game: they call its
-// methods and show what its signals say; none of them writes the state.
+// the windows do to them: the verbs, the run state and signals about what
+// happened. What follows the game (the faces' texts in gameface.h, the record
+// in recordkeeper.h, the journal) reads it and its signals; what drives it
+// (the tick sources, the external buttons) calls its verbs. None of them
+// writes the state, and none is a member of it.
 //
 // Contract:
 // - Run state: NotStarted from a set-up until the press that starts the
@@ -28,13 +31,14 @@
 // - The result: from a flag fall until the next game starts (its first
 //   press, a set-up, a game taken up again) resultSide() is the side whose
 //   flag fell, else 0; resultChanged() says each change.
-// - The input: inputChanged() after every change of the input mode, of a
-//   player's key or of the external buttons' port.
+// - The input: inputChanged() after every change of the input mode or of a
+//   player's key.
 // - The names: as the configuration's OK set them; playerName(n) is the
 //   name as shown, "Jugador n" for a blank one. namesChanged() says each
 //   change.
-// - The record: recordModel() holds one row per event of the record; a move
-//   adds its rows, an undo removes them and a new game clears them.
+// - The record: record() holds one row per event; a move adds its rows, an
+//   undo adds its own and a new game clears them; recordChanged() says each
+//   change.
 // - A press by the player whose clock does not run is no move and does
 //   nothing, by button or by key; "reanudar" acts only on a paused game and
 //   turns on the move button of the clock it runs, the other staying off
@@ -46,14 +50,12 @@
 //   periodUsedUp(), the last ten seconds of a period (and of main time
 //   when the warning says so) are countdown() each second, and
 //   count-up at 255:59.99 pauses the game and says notice() (no flag).
-// - The next decision (decision.h): after every change the windows are told
-//   of (a press, pause, resume, undo, adjustment, set-up, flag fall) and
-//   after the tick it named, decisionAhead() says which clock runs and how
-//   many of its ticks remain to the next tick that decides something; the
-//   tick source wakes the window for that tick. Each tick of the running
-//   clock counts it down (ticksToDecision()).
-// - Before a press, pause, undo or adjustment acts, ticksWanted() asks for
-//   the ticks due by now to be run first, so that a press is charged to the
+// - The pacing (pacing.h): after every change the windows are told of (a
+//   press, pause, resume, undo, adjustment, set-up, flag fall) and after the
+//   tick it named, the game aims its pacing at the next tick that decides
+//   something (decision.h): which clock runs and how many of its ticks
+//   remain. Before a press, pause, undo or adjustment acts, it asks the
+//   pacing to run the ticks due by now, so that a press is charged to the
 //   hundredth it arrived in. A press that finds the game ended by one of
 //   those ticks (the flag, count-up's stop) does nothing.
 #pragma once
@@ -64,11 +66,11 @@
 #include "gamerecord.h"
 #include "setup.h"
 
+class Pacing;
+
 #include <QObject>
 #include <QString>
 
-class QLocale;
-class RecordModel;
 struct MoveResult;
 struct Preset;
 enum class TickResult;
@@ -100,8 +102,8 @@ public:
 
     explicit Game(QObject *parent = nullptr);
 
-    // The whole state, for the journal and the tests; the windows read what
-    // they show through the members below.
+    // The whole state, for the followers (the face, the record, the journal)
+    // and the tests; the windows read the game through the members below.
     const ClockState &state() const { return m_state; }
     // The set-up in force: the last applied, "Usar incremento" as it stands.
     Setup setupInForce() const { return setupOf(m_state); }
@@ -112,20 +114,10 @@ public:
     bool canUndo() const;
     bool canPause() const { return m_running != 0; }
     bool canResume() const { return runState() == RunState::Paused; }
-    // Ticks of the running clock up to and including the next that decides
-    // something (decision.h); 0 when no clock runs.
-    int ticksToDecision() const { return m_ticksToDecision; }
     // The side whose flag fell in the game that has just ended, 0 once the
     // next game starts.
     int resultSide() const { return m_result; }
 
-    // --- what the windows show ----------------------------------------------
-    // Player n's clock: "MM:SS" and the hundredths "cc" as the clock shows
-    // them, and the whole seconds shown (minutes * 60 + seconds), which
-    // change once a second.
-    QString clockText(int n) const;
-    QString hundredthsText(int n) const;
-    int shownSeconds(int n) const;
     // The time left on player n's clock, in hundredths.
     int hundredthsLeft(int n) const;
     // Player n's running clock is below its low-time threshold.
@@ -139,19 +131,6 @@ public:
     Overtime overtime() const { return m_state.method.overtime; }
     bool inPeriod(int n) const;
     int overtimeLeft(int n) const;
-    // The line under player n's clock: its overtime, or nothing.
-    QString overtimeLine(int n) const;
-    // The time control in force, as the line under the clocks names it.
-    QString controlSummary() const;
-    // The line under the clocks: the control, "En pausa", the moves.
-    QString statusLine() const;
-    // "EN PAUSA", the result of a flag fall, or nothing.
-    QString banner() const;
-    // The mark beside player n's clock: "▶" while it runs, "✗" when its flag
-    // fell in the game just ended, else nothing.
-    QString mark(int n) const;
-    // What the main window says when player n's flag falls.
-    static QString winnerMessage(int fallenSide);
     // The set-up in force as an own control called name.
     Preset presetInForce(const QString &name) const;
     // "Ajustar tiempos…": the fields checked against the game (adjust.h).
@@ -169,30 +148,17 @@ public:
 
     // --- the input -----------------------------------------------------------
     InputMode inputMode() const { return static_cast<InputMode>(m_state.modoTeclado); }
-    // The character that ends player n's move by key (0: none), and its name
-    // as a key's cap shows it ("Espacio" for a blank).
+    // The character that ends player n's move by key (0: none).
     char16_t key(int n) const { return n == 1 ? m_state.teclaJugador1 : m_state.teclaJugador2; }
-    QString keyCaption(int n) const { return keyName(key(n)); }
-    static QString keyName(char16_t c);
     // The key c is player n's, as the game compares keys ('a' is 'A').
     bool isPlayersKey(int n, char16_t c) const;
-    // The external buttons' port, empty when none is in use, and whether it
-    // is open. The port of the external buttons in use going away stops both
-    // clocks as "Pausa" does, but the move buttons stay as they are.
-    QString buttonsPort() const { return m_buttonsPort; }
-    bool buttonsConnected() const { return m_buttonsConnected; }
-    void setButtonsPort(const QString &port, bool connected);
 
     // --- the record ------------------------------------------------------------
     const std::vector<RecordRow> &record() const { return m_state.record; }
-    RecordModel *recordModel() const { return m_recordModel; }
-    // Everything the record's sheet says besides its rows.
-    RecordSheet recordSheet() const;
-    // The sheet's header lines, each a title and its value (gamerecord.h).
-    QList<QStringList> recordHeader() const;
-    // The record as CSV and as tab-separated text (gamerecord.h).
-    QString recordCsv(const QLocale &locale) const;
-    QString recordText(const QLocale &locale) const;
+
+    // --- the pacing -------------------------------------------------------------
+    // What delivers the ticks (pacing.h); none by default.
+    void setPacing(Pacing *pacing) { m_pacing = pacing; }
 
     // --- what the players do ----------------------------------------------
     // Player n's move button.
@@ -205,6 +171,10 @@ public:
     void pressPlayerKey(int n);
     // One tick of player n's tick source; nothing unless n's clock runs.
     void tick(int n);
+    // The external buttons in use went away: both clocks stop as "Pausa"
+    // stops them, the move buttons staying as they are. Nothing unless the
+    // external buttons are the input mode.
+    void buttonsLost();
 
     // --- what the windows do ------------------------------------------------
     // "Pausa": both clocks stop and both move buttons go off.
@@ -265,7 +235,7 @@ Q_SIGNALS:
     void flagFell(int n);
     // resultSide() changed.
     void resultChanged(int fallenSide);
-    // The input mode, a player's key or the external buttons' port changed.
+    // The input mode or a player's key changed.
     void inputChanged();
     // The players' names changed.
     void namesChanged();
@@ -276,11 +246,6 @@ Q_SIGNALS:
     void recordChanged();
     void canUndoChanged(bool canUndo);
     void runStateChanged(Game::RunState state);
-    // The clock of `side` runs (0: none) and its `ticks`-th tick from now
-    // decides something.
-    void decisionAhead(int side, int ticks);
-    // Run the ticks due by now: a press, pause, undo or adjustment follows.
-    void ticksWanted();
 
 private:
     bool mayPress(int n) const;
@@ -297,7 +262,6 @@ private:
     void runTick(int n);
     void scheduleDecision();
     bool catchUp();
-    void showRecord();
 
     ClockState m_state;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
@@ -311,7 +275,5 @@ private:
     int m_lastDecisionSide = -1;
     int m_result = 0;
     PlayerNames m_names;
-    QString m_buttonsPort;
-    bool m_buttonsConnected = false;
-    RecordModel *m_recordModel = nullptr;
+    Pacing *m_pacing = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "application.h"
 #include "fonts.h"
 #include "forms.h"
+#include "gameface.h"
 #include "Index.h"
 #include "messagebox.h"
 #include "threadedtimer.h"
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     qint64 flagFallDelay = -1;
     QStringList messages;
     setMessagePresenter([&](MessageKind, const QString &text) {
-        if (text == Game::winnerMessage(1) && flagFallDelay < 0) {
+        if (text == GameFace::winnerMessage(1) && flagFallDelay < 0) {
             flagFallDelay = clock.elapsed() - lastTickEnd;
             std::printf("flag-fall-epoch-ms %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
@@ -73,5 +74,5 @@ int main(int argc, char *argv[])
     std::printf("flag-fall-delay-ms %lld\n", static_cast<long long>(flagFallDelay));
     for (const QString &message : messages)
         std::printf("message %s\n", qPrintable(message));
-    return flagFallDelay >= 0 && messages.contains(Game::winnerMessage(1)) ? 0 : 1;
+    return flagFallDelay >= 0 && messages.contains(GameFace::winnerMessage(1)) ? 0 : 1;
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game names the next tick of the running clock that decides something
-// (decision.h): played tick by tick through Game, each tick's decision is
-// seen in what the game says, and the count the game gave beforehand must
-// have named exactly that tick.
+// (decision.h) to its pacing: played tick by tick through Game, each tick's
+// decision is seen in what the game says, and the count the pacing was given
+// beforehand, run down a tick at a time as a tick source runs it, must have
+// named exactly that tick.
 #include "clocktestkit.h"
 #include "decision.h"
 #include "game.h"
+#include "pacing.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TimingMethod)
@@ -22,6 +23,22 @@ QString statusWithoutTimes(const Game &game)
     static const QRegularExpression times(QStringLiteral("\\d+:\\d\\d|\\d+,\\d"));
     return statusText(game.state()).remove(times);
 }
+
+// Counts the named tick down as a tick source does: each tick given, unless
+// the game aimed anew during it.
+struct CountingPacing : Pacing
+{
+    int side = -1;
+    int left = 0;
+    int aims = 0;
+    void runDueTicks() override {}
+    void aimAt(int runningSide, int ticks) override
+    {
+        side = runningSide;
+        left = ticks;
+        ++aims;
+    }
+};
 
 } // namespace
 
@@ -67,6 +84,8 @@ private Q_SLOTS:
         QFETCH(int, ticks);
 
         Game game;
+        CountingPacing pacing;
+        game.setPacing(&pacing);
         GameSetup setup;
         setup.setup.time1 = setup.setup.time2 = {std::uint8_t(seconds / 60), std::int8_t(seconds % 60)};
         setup.setup.warning = {warning, warning};
@@ -76,9 +95,8 @@ private Q_SLOTS:
         setup.setup.incrementOn = delaySeconds > 0;
         setup.setup.method = method;
         game.applyConfiguration(setup);
-        QCOMPARE(game.ticksToDecision(), 0);
+        QCOMPARE(pacing.left, 0);
 
-        QSignalSpy announced(&game, &Game::decisionAhead);
         game.pressButton(2); // player 1's clock runs
         if (adjustMinutes >= 0) {
             game.stopClocks();
@@ -88,9 +106,8 @@ private Q_SLOTS:
             game.resume();
         }
         QCOMPARE(game.runningSide(), 1);
-        QVERIFY(!announced.isEmpty());
-        QCOMPARE(announced.last().at(0).toInt(), 1);
-        QCOMPARE(announced.last().at(1).toInt(), game.ticksToDecision());
+        QCOMPARE(pacing.side, 1);
+        QVERIFY(pacing.left >= 1);
 
         bool decided = false;
         const auto decides = [&] { decided = true; };
@@ -102,23 +119,27 @@ private Q_SLOTS:
         connect(&game, &Game::runStateChanged, this, decides);
 
         // Whether the count running down is only the horizon's.
-        qsizetype heard = 0;
+        int heard = 0;
         bool horizon = false;
         const auto listen = [&] {
-            if (announced.size() != heard) {
-                heard = announced.size();
-                horizon = announced.last().at(1).toInt() == kDecisionHorizon;
+            if (pacing.aims != heard) {
+                heard = pacing.aims;
+                horizon = pacing.left == kDecisionHorizon;
             }
         };
         int decisions = 0, sinceMove = 0;
         for (int t = 1; t <= ticks && game.runningSide() != 0; ++t) {
             listen();
             const int side = game.runningSide();
-            const int named = game.ticksToDecision();
+            QCOMPARE(pacing.side, side);
+            const int named = pacing.left;
+            const int aims = pacing.aims;
             QVERIFY2(named >= 1 && named <= kDecisionHorizon, qPrintable(QString::number(named)));
             const QString before = statusWithoutTimes(game);
             decided = false;
             game.tick(side);
+            if (pacing.aims == aims)
+                --pacing.left;
             decided = decided || statusWithoutTimes(game) != before;
             // Never a decision the count did not name; the named tick decides
             // unless it is only the horizon.
@@ -127,8 +148,9 @@ private Q_SLOTS:
                 QVERIFY2(decided, qPrintable(QStringLiteral("tick %1 named but decided nothing").arg(t)));
             if (decided)
                 ++decisions;
-            if (game.runningSide() != 0 && named > 1)
-                QCOMPARE(game.ticksToDecision(), named - 1);
+            // Only the named tick aims anew.
+            if (game.runningSide() == side && named > 1)
+                QCOMPARE(pacing.aims, aims);
             if (pressEvery > 0 && ++sinceMove == pressEvery && game.runningSide() != 0) {
                 sinceMove = 0;
                 game.pressButton(game.runningSide());

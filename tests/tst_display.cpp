@@ -222,8 +222,8 @@ void TestDisplay::tickReformatsAClockLabelWrittenByOthers()
     setMessagePresenter([](MessageKind, const QString &) {});
     Forms forms;
     TIndex &index = *forms.Index;
-    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, &index, nullptr);
-    QObject::disconnect(index.timer2, &TThreadedTimer::OnTimer, &index, nullptr);
+    QObject::disconnect(index.timer1, &TThreadedTimer::OnTimer, nullptr, nullptr);
+    QObject::disconnect(index.timer2, &TThreadedTimer::OnTimer, nullptr, nullptr);
     index.game()->pressButton(2); // player 1's clock runs
     index.Timer1Timer(); // shows player 1's minutes and seconds
     const QString shown = index.ui.tiempo1->text();

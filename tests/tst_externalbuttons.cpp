@@ -53,7 +53,7 @@ class TestExternalButtons : public QObject, protected WindowTestFixture
             return false;
         click(extUi().aceptar);
         click(confUi().cancelar);
-        return !externalWindow()->isVisible() && estado().modoTeclado == 2 && externalWindow()->gamePort()->isOpen();
+        return !externalWindow()->isVisible() && estado().modoTeclado == 2 && forms().buttons->port()->isOpen();
     }
 
     QStringList shownPresses() const
@@ -114,7 +114,7 @@ private Q_SLOTS:
         // Nothing changes until OK.
         QCOMPARE(estado().modoTeclado, keyboard ? 1 : 0);
         QCOMPARE(moveButtons(), keyboard ? u"start1=off start2=off"_s : u"start1=on start2=on"_s);
-        QVERIFY(!externalWindow()->gamePort()->isInUse());
+        QVERIFY(!forms().buttons->port()->isInUse());
 
         // Choosing it again while chosen does not reopen the window.
         click(extUi().cancelar);
@@ -401,7 +401,7 @@ private Q_SLOTS:
 
         // The board is back on the same link: within a second or so it works.
         QVERIFY(pair->start());
-        QTRY_VERIFY_WITH_TIMEOUT(externalWindow()->gamePort()->isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(forms().buttons->port()->isOpen(), 5000);
         QVERIFY(pair->write("1"));
         QTRY_COMPARE(runningClock(), u"running=2"_s);
         QCOMPARE(messages.size(), 1);
@@ -426,7 +426,7 @@ private Q_SLOTS:
         click(confUi().mouse);
         QCOMPARE(estado().modoTeclado, 0);
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
-        QVERIFY(!externalWindow()->gamePort()->isInUse());
+        QVERIFY(!forms().buttons->port()->isInUse());
         click(confUi().cancelar);
         // The board's presses no longer reach the clocks; its port is free.
         SerialButtons other;
@@ -441,14 +441,14 @@ private Q_SLOTS:
         QVERIFY(useExternalButtons());
         QVERIFY(assignKeys(u"a"_s, u"l"_s));
         QCOMPARE(estado().modoTeclado, 1);
-        QVERIFY(!externalWindow()->gamePort()->isInUse());
+        QVERIFY(!forms().buttons->port()->isInUse());
     }
 
     // Without "Botón externo " no port is opened.
     void neverChosen()
     {
         click(mainUi().start1);
-        QVERIFY(!externalWindow()->gamePort()->isInUse());
+        QVERIFY(!forms().buttons->port()->isInUse());
         QVERIFY(!externalWindow()->isVisible());
         QVERIFY(pair->write("2"));
         QTest::qWait(50);

@@ -2,6 +2,7 @@
 // The record's table model: headers, what each cell shows, and the rows
 // inserted or reset as the record grows or starts again; the game's own
 // model following its game.
+#include "recordkeeper.h"
 #include "recordmodel.h"
 
 #include "game.h"
@@ -130,13 +131,14 @@ private Q_SLOTS:
         QCOMPARE(model.index(0, kPlayerColumn).data().toString(), u"Cora"_s);
     }
 
-    // The game feeds its model: each move adds its row, an undo adds the
+    // The record's keeper follows the game into its model: each move adds its row, an undo adds the
     // row that tells it (the move stays in the record), the names follow,
     // and a new game clears the table.
     void followsTheGame()
     {
         Game game;
-        RecordModel &model = *game.recordModel();
+        RecordKeeper keeper(game);
+        RecordModel &model = *keeper.model();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);

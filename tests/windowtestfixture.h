@@ -11,6 +11,7 @@
 
 #include "Conf.h"
 #include "adjustwindow.h"
+#include "buttonsdriver.h"
 #include "externalbuttonswindow.h"
 #include "fonts.h"
 #include "forms.h"
@@ -65,8 +66,8 @@ protected:
             return answer;
         });
         m_forms = std::make_unique<Forms>();
-        QObject::disconnect(index()->timer1, &TThreadedTimer::OnTimer, index(), nullptr);
-        QObject::disconnect(index()->timer2, &TThreadedTimer::OnTimer, index(), nullptr);
+        QObject::disconnect(index()->timer1, &TThreadedTimer::OnTimer, nullptr, nullptr);
+        QObject::disconnect(index()->timer2, &TThreadedTimer::OnTimer, nullptr, nullptr);
         index()->show();
     }
 

@@ -2,15 +2,12 @@
 #include "Conf.h"
 
 #include "econverterror.h"
-#include "externalbuttonswindow.h"
 #include "fieldrefusal.h"
-#include "forms.h"
 #include "game.h"
 #include "handleexception.h"
 #include "messagebox.h"
 #include "presets.h"
 #include "screenfit.h"
-#include "teclado.h"
 #include "timetext.h"
 
 #include <QButtonGroup>
@@ -23,10 +20,9 @@
 
 #include <utility>
 
-Tconfigurar::Tconfigurar(Game &game, Forms &forms)
+Tconfigurar::Tconfigurar(Game &game)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_game(game)
-    , m_forms(forms)
 {
     ui.setupUi(this);
     move(202, 101);
@@ -71,12 +67,12 @@ void Tconfigurar::mouseClick()
 
 void Tconfigurar::tecladossClick()
 {
-    Forms::open(m_forms.Teclas);
+    Q_EMIT keysWanted();
 }
 
 void Tconfigurar::puertoClick()
 {
-    Forms::open(m_forms.externalButtons);
+    Q_EMIT externalButtonsWanted();
 }
 
 void Tconfigurar::usarincClick()
@@ -93,7 +89,7 @@ void Tconfigurar::cancelarClick()
         m_beforePreset.reset();
     }
     hide();
-    m_forms.mainWindow()->show();
+    Q_EMIT mainWindowWanted();
 }
 
 void Tconfigurar::reject()
@@ -303,6 +299,6 @@ void Tconfigurar::apply()
     m_game.applyConfiguration(applied);
     m_beforePreset.reset();
     hide();
-    m_forms.mainWindow()->show();
+    Q_EMIT mainWindowWanted();
     Q_EMIT setUpApplied();
 }

@@ -14,7 +14,6 @@
 
 #include <optional>
 
-class Forms;
 class Game;
 struct Preset;
 
@@ -23,7 +22,7 @@ class Tconfigurar : public QDialog
     Q_OBJECT
 
 public:
-    Tconfigurar(Game &game, Forms &forms);
+    explicit Tconfigurar(Game &game);
     ~Tconfigurar() override;
 
     Ui::Tconfigurar ui;
@@ -67,6 +66,11 @@ Q_SIGNALS:
     void setUpApplied();
     // The names as they stand in their fields, applied or not.
     void namesTyped(const QString &name1, const QString &name2);
+    // The window for the players' keys ("Teclado"), for the external buttons
+    // ("Botón externo "), and the main window again (OK, Cancel).
+    void keysWanted();
+    void externalButtonsWanted();
+    void mainWindowWanted();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -93,7 +97,6 @@ private:
     void refuse(SetupField field, const QString &message);
 
     Game &m_game;
-    Forms &m_forms;
     // The fields as they were before a preset filled them, until OK or Cancel.
     std::optional<ShownFields> m_beforePreset;
 };

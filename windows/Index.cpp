@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Index.h"
 
-#include "Conf.h"
-#include "adjustwindow.h"
 #include "beep.h"
 #include "formscaler.h"
-#include "forms.h"
 #include "framepacer.h"
 #include "fullscreen.h"
 #include "fullscreenview.h"
+#include "gameface.h"
 #include "labelpictures.h"
 #include "labeltextfit.h"
 #include "messagebox.h"
 #include "movebuttons.h"
 #include "ownpresets.h"
-#include "plata.h"
 #include "presets.h"
-#include "recordwindow.h"
 #include "sound.h"
-#include "threadedtimer.h"
+#include "tickdriver.h"
 #include "timetext.h"
 
 #include <QAction>
@@ -35,9 +31,11 @@ const QColor kRed(255, 0, 0);
 const QColor kRunningGround(0xff, 0xf3, 0xb0);
 } // namespace
 
-TIndex::TIndex(Game &game, Forms &forms)
-    : m_game(game)
-    , m_forms(forms)
+TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
+    : timer1(ticks.source(1))
+    , timer2(ticks.source(2))
+    , m_game(game)
+    , m_face(face)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -57,18 +55,6 @@ TIndex::TIndex(Game &game, Forms &forms)
     ui.Pausa2->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     ui.reanudar1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)});
     m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
-
-    const auto makeTimer = [this](const char *name) {
-        auto *source = new TThreadedTimer(this);
-        source->setObjectName(QLatin1String(name));
-        source->setInterval(10);
-        source->setThreadPriority(QThread::TimeCriticalPriority);
-        return source;
-    };
-    timer1 = makeTimer("timer1");
-    timer2 = makeTimer("timer2");
-    connect(timer1, &TThreadedTimer::OnTimer, this, &TIndex::Timer1Timer);
-    connect(timer2, &TThreadedTimer::OnTimer, this, &TIndex::timer2Timer);
 
     // The buttons show whether they take a press; the hands press them.
     new MoveButtons(ui.Image1, ui.start1, ui.Image2, ui.start2, this);
@@ -106,11 +92,6 @@ TIndex::TIndex(Game &game, Forms &forms)
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
     m_pacer = new FramePacer(this);
-    // The tick sources wake the window once a frame, or for a tick that
-    // decides something (the game says which), rather than every hundredth;
-    // each wake runs every tick due through the tick handlers.
-    connect(m_pacer, &FramePacer::showingChanged, this, &TIndex::followShowing);
-    followShowing(m_pacer->showing());
     // The hundredths show one of a hundred texts: each is drawn once and
     // then painted as a picture.
     auto *pictures = new LabelPictures(this);
@@ -125,7 +106,7 @@ TIndex::TIndex(Game &game, Forms &forms)
     ui.aviso->hide();
     ui.aviso->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgba(255, 255, 255, 215); color: #101010; border: 2px solid #101010; }"));
-    m_view = new FullScreenView(this, ui, m_game);
+    m_view = new FullScreenView(this, m_game, m_face);
     // The game starts with the names the form shows (" JUGADOR 1 ").
     m_game.setNames(ui.nombre1->text(), ui.nombre2->text());
     connectGame();
@@ -153,8 +134,6 @@ void TIndex::connectGame()
 {
     connect(&m_game, &Game::clockChanged, this, &TIndex::showClock);
     connect(&m_game, &Game::gameSetUp, this, &TIndex::showStart);
-    connect(&m_game, &Game::gameSetUp, this, &TIndex::newSchedule);
-    connect(&m_game, &Game::runningChanged, this, &TIndex::showRunning);
     connect(&m_game, &Game::turnChanged, this, &TIndex::showFlags);
     connect(&m_game, &Game::moveButtonsChanged, this, &TIndex::showMoveButtons);
     connect(&m_game, &Game::progressChanged, this, &TIndex::showGameProgress);
@@ -166,38 +145,12 @@ void TIndex::connectGame()
     connect(&m_game, &Game::runStateChanged, this, &TIndex::showCommands);
     connect(&m_game, &Game::runStateChanged, this, &TIndex::showGameProgress);
     connect(&m_game, &Game::canUndoChanged, this, &TIndex::showCommands);
-    connect(&m_game, &Game::decisionAhead, this, [this](int side, int ticks) {
-        if (side != 0)
-            timer(side)->setTicksToDecision(ticks);
-    });
-    connect(&m_game, &Game::ticksWanted, this, &TIndex::runDueTicks);
     connect(&m_game, &Game::runningChanged, this, &TIndex::showFace);
     connect(&m_game, &Game::resultChanged, this, &TIndex::showFace);
     connect(&m_game, &Game::runStateChanged, this, &TIndex::showBanner);
     connect(&m_game, &Game::resultChanged, this, &TIndex::showBanner);
-    connect(&m_game, &Game::progressChanged, this, &TIndex::showSideLines);
-    connect(&m_game, &Game::inputChanged, this, &TIndex::showSideLines);
-    connect(&m_game, &Game::gameSetUp, this, &TIndex::showSideLines);
+    connect(&m_face, &GameFace::sideLinesChanged, this, &TIndex::showSideLines);
     connect(&m_game, &Game::namesChanged, this, &TIndex::showNames);
-}
-
-// Before a press (or pause, undo, adjustment) acts, the ticks due by its
-// arrival run: it is charged to the hundredth.
-void TIndex::runDueTicks()
-{
-    timer1->runDueTicks();
-    timer2->runDueTicks();
-}
-
-// A frame per refresh of the window's screen while it shows anything;
-// hidden or minimised, the window wakes only for decisions.
-void TIndex::followShowing(bool showing)
-{
-    const std::chrono::nanoseconds frame(m_pacer->frameLengthNs());
-    for (TThreadedTimer *source : {timer1, timer2}) {
-        source->setFrameInterval(frame);
-        source->setShowing(showing);
-    }
 }
 
 // The clock labels change 100 times a second. Painting them opaque, in the
@@ -242,27 +195,6 @@ void TIndex::changeEvent(QEvent *event)
     }
 }
 
-TThreadedTimer *TIndex::timer(int n) const
-{
-    return n == 1 ? timer1 : timer2;
-}
-
-// Exactly the tick source of the running clock is enabled. A press hands
-// the running clock over at one moment.
-void TIndex::showRunning(int side)
-{
-    if (side != 0 && timer(3 - side)->isEnabled() && !timer(side)->isEnabled()) {
-        TThreadedTimer::handOver(timer(3 - side), timer(side));
-        return;
-    }
-    if (side != 1)
-        timer1->setEnabled(false);
-    if (side != 2)
-        timer2->setEnabled(false);
-    if (side != 0)
-        timer(side)->setEnabled(true);
-}
-
 void TIndex::showMoveButtons()
 {
     ui.start1->setEnabled(m_game.moveButtonEnabled(1));
@@ -285,12 +217,12 @@ void TIndex::showClock(int n)
 {
     QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
     ShownClock &shown = m_shownClock[n - 1];
-    const int seconds = m_game.shownSeconds(n);
+    const int seconds = m_face.shownSeconds(n);
     if (seconds != shown.seconds || clock->text() != shown.text) {
-        shown = {seconds, m_game.clockText(n)};
+        shown = {seconds, m_face.clockText(n)};
         clock->setText(shown.text);
     }
-    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(m_game.hundredthsText(n));
+    (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(m_face.hundredthsText(n));
     showClockColour(n);
     m_view->showClock(n);
     m_pacer->frame();
@@ -328,26 +260,20 @@ void TIndex::flagFall(int n)
 {
     Beep();
     m_pacer->frame();
-    ShowMessage(m_game.winnerMessage(n));
+    ShowMessage(GameFace::winnerMessage(n));
 }
 
-// A new game: both clocks at their starting times, hundredths "00".
-void TIndex::showStart(const QString &tiempo1, const QString &tiempo2)
+// A new game: both clocks at their starting times as typed, hundredths "00".
+void TIndex::showStart()
 {
-    ui.tiempo1->setText(tiempo1);
-    ui.centesimas1->setText(QStringLiteral("00"));
-    ui.tiempo2->setText(tiempo2);
-    ui.centesimas2->setText(QStringLiteral("00"));
+    ui.tiempo1->setText(m_face.clockText(1));
+    ui.centesimas1->setText(m_face.hundredthsText(1));
+    ui.tiempo2->setText(m_face.clockText(2));
+    ui.centesimas2->setText(m_face.hundredthsText(2));
     showClockColour(1);
     showClockColour(2);
     m_view->showClock(1);
     m_view->showClock(2);
-}
-
-void TIndex::newSchedule()
-{
-    timer1->forgetPhase();
-    timer2->forgetPhase();
 }
 
 // The names as the configuration's OK set them.
@@ -383,17 +309,15 @@ void TIndex::showFace()
             showClockColour(n);
         }
         QLabel *mark = n == 1 ? ui.marca1 : ui.marca2;
-        mark->setText(m_game.mark(n));
-        mark->setAccessibleName(n == running                  ? tr("Reloj del jugador %1 en marcha").arg(n)
-                                : n == m_game.resultSide() ? tr("Bandera del jugador %1 caída").arg(n)
-                                                              : tr("Reloj del jugador %1 detenido").arg(n));
+        mark->setText(m_face.mark(n));
+        mark->setAccessibleName(m_face.markDescription(n));
     }
     m_view->showSides();
 }
 
 void TIndex::showBanner()
 {
-    const QString text = m_game.banner();
+    const QString text = m_face.banner();
     if (ui.aviso->text() != text)
         ui.aviso->setText(text);
     ui.aviso->setVisible(!text.isEmpty());
@@ -404,18 +328,8 @@ void TIndex::showBanner()
 
 void TIndex::showSideLines()
 {
-    const InputMode inputMode = m_game.inputMode();
-    const QString port = m_game.buttonsPort();
     for (int n = 1; n <= 2; ++n) {
-        QStringList lines;
-        if (const QString overtime = m_game.overtimeLine(n); !overtime.isEmpty())
-            lines << overtime;
-        if (inputMode == InputMode::Keys)
-            lines << tr("Tecla: %1").arg(m_game.keyCaption(n));
-        else if (inputMode == InputMode::ExternalButtons && !port.isEmpty())
-            lines << (m_game.buttonsConnected() ? tr("Botones: %1, conectados") : tr("Botones: %1, desconectados"))
-                         .arg(port);
-        const QString text = lines.join(QLatin1Char('\n'));
+        const QString text = m_face.sideLine(n);
         QLabel *line = n == 1 ? ui.estado1 : ui.estado2;
         if (line->text() != text)
             line->setText(text);
@@ -457,7 +371,7 @@ void TIndex::Configuracin1Click()
 {
     m_game.stopClocks();
     ShowMessage(tr("La partida será pausada"));
-    Forms::open(m_forms.configurar);
+    Q_EMIT configurationWanted();
 }
 
 void TIndex::Pausa2Click()
@@ -486,7 +400,7 @@ void TIndex::closeEvent(QCloseEvent *event)
 void TIndex::creditosClick()
 {
     setEnabled(false);
-    Forms::open(m_forms.laplata);
+    Q_EMIT aboutWanted();
 }
 
 // --- time control ------------------------------------------------------------
@@ -494,7 +408,7 @@ void TIndex::creditosClick()
 // The time control in force, "En pausa" while the game is paused, the moves.
 void TIndex::showGameProgress()
 {
-    const QString text = m_game.statusLine();
+    const QString text = m_face.statusLine();
     if (ui.jugadas->text() != text)
         ui.jugadas->setText(text);
 }
@@ -502,7 +416,7 @@ void TIndex::showGameProgress()
 void TIndex::presetChosen(const Preset &preset)
 {
     m_game.stopClocks();
-    m_forms.configurar->fillPreset(preset);
+    Q_EMIT presetWanted(preset);
     Configuracin1Click();
 }
 
@@ -532,10 +446,10 @@ void TIndex::undoClicked()
 void TIndex::adjustClicked()
 {
     m_game.stopClocks();
-    m_forms.adjust->showFromGame();
+    Q_EMIT adjustWanted();
 }
 
 void TIndex::recordClicked()
 {
-    Forms::open(m_forms.record);
+    Q_EMIT recordWanted();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: both clocks, the players' names and flags, the move
-// buttons, the two tick sources and the menu. It shows the game it is handed
-// and opens the other windows through Forms.
+// buttons and the menu. It shows the game it is handed, through its face
+// (gameface.h); its commands call the game, and the other windows it wants
+// open are asked for by its signals.
 #pragma once
 
 #include "game.h"
@@ -10,11 +11,12 @@
 #include <QMainWindow>
 
 class FormScaler;
-class Forms;
 class FramePacer;
 class FullScreen;
 class FullScreenView;
+class GameFace;
 class TThreadedTimer;
+class TickDriver;
 struct Preset;
 
 class TIndex : public QMainWindow
@@ -22,17 +24,18 @@ class TIndex : public QMainWindow
     Q_OBJECT
 
 public:
-    TIndex(Game &game, Forms &forms);
+    TIndex(Game &game, const GameFace &face, const TickDriver &ticks);
     ~TIndex() override;
 
     // The game, which the windows show and change.
     Game *game() const { return &m_game; }
 
     Ui::TIndex ui;
+    // Player 1's and player 2's tick sources (tickdriver.h).
     TThreadedTimer *timer1 = nullptr;
     TThreadedTimer *timer2 = nullptr;
 
-    // Tick handlers of player 1's and player 2's clock.
+    // A tick of player 1's and of player 2's clock, as the sources give it.
     void Timer1Timer();
     void timer2Timer();
 
@@ -61,10 +64,6 @@ public:
     // Both halves of the full-screen view (fullscreenview.h).
     FullScreenView *fullScreenView() const { return m_view; }
 
-    // A new game is set up: both tick sources forget the phase kept across
-    // stops, so that the first tick of the new game waits a full interval.
-    void newSchedule();
-
     // --- time control ------------------------------------------------------
     // An item of "Controles habituales": pauses the game like
     // "Configuración" and opens the configuration filled with the preset.
@@ -78,6 +77,16 @@ public:
     // Paints the window at most once per display frame.
     FramePacer *pacer() const { return m_pacer; }
 
+Q_SIGNALS:
+    // "Configuración" (the game paused, the players told), a preset chosen
+    // (before the configuration is wanted), "Acerca de..", "Ajustar
+    // tiempos…" (the game paused), "Registro de la partida…".
+    void configurationWanted();
+    void presetWanted(const Preset &preset);
+    void aboutWanted();
+    void adjustWanted();
+    void recordWanted();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -89,10 +98,9 @@ private:
     void paintClocksOpaque();
     void showGround(int n);
     void flagFall(int n);
-    void showStart(const QString &tiempo1, const QString &tiempo2);
+    void showStart();
     void showFlags();
     void showClock(int n);
-    void showRunning(int side);
     void showMoveButtons();
     void showGameProgress();
     void showCommands();
@@ -100,9 +108,6 @@ private:
     // The line under each clock: its overtime and its input ("Tecla: A",
     // "Botones: /dev/ttyUSB0, conectados").
     void showSideLines();
-    TThreadedTimer *timer(int n) const;
-    void runDueTicks();
-    void followShowing(bool showing);
     // Player n's clock figures red while it is low (game.h), else in the
     // colour of their group box.
     void showClockColour(int n);
@@ -113,7 +118,7 @@ private:
     static QString runningFaceStyle();
 
     Game &m_game;
-    Forms &m_forms;
+    const GameFace &m_face;
     FormScaler *m_scaler = nullptr;
     FullScreen *m_fullScreen = nullptr;
     FullScreenView *m_view = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "externalbuttonswindow.h"
 
+#include "buttonsdriver.h"
 #include "game.h"
 #include "messagebox.h"
 #include "serialbuttons.h"
@@ -16,9 +17,10 @@ constexpr qint32 kDefaultSpeed = 9600;
 constexpr int kShownPresses = 200;
 } // namespace
 
-ExternalButtonsWindow::ExternalButtonsWindow(Game &game)
+ExternalButtonsWindow::ExternalButtonsWindow(Game &game, ButtonsDriver &driver)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_game(game)
+    , m_driver(driver)
     , m_probe(new SerialButtons(this))
 {
     ui.setupUi(this);
@@ -43,43 +45,28 @@ ExternalButtonsWindow::ExternalButtonsWindow(Game &game)
     connect(m_probe, &SerialButtons::reconnected, this, [this] {
         showStatus(tr("Probando %1: pulse los botones.").arg(m_probe->portName()));
     });
-    useForGame(new SerialButtons(this));
-    // Another input mode chosen: the port is closed.
-    connect(&m_game, &Game::inputModeChanged, this, [this](InputMode mode) {
-        if (mode != InputMode::ExternalButtons)
-            release();
-    });
+    // The game's own port: its presses listed while "Probar" is on, its
+    // loss and its return said.
+    connect(&m_driver, &ButtonsDriver::diverted, this, &ExternalButtonsWindow::showPress);
+    connect(&m_driver, &ButtonsDriver::lost, this, &ExternalButtonsWindow::gamePortLost);
+    connect(&m_driver, &ButtonsDriver::reconnected, this, &ExternalButtonsWindow::showStatus);
 }
 
-void ExternalButtonsWindow::useForGame(SerialButtons *port)
+void ExternalButtonsWindow::setProbing(bool probing)
 {
-    delete m_port;
-    m_port = port;
-    connect(m_port, &SerialButtons::pressed, this, &ExternalButtonsWindow::gamePressed);
-    connect(m_port, &SerialButtons::lost, this, &ExternalButtonsWindow::gamePortLost);
-    connect(m_port, &SerialButtons::reconnected, this, [this] {
-        showStatus(tr("Los botones externos del puerto %1 vuelven a funcionar.").arg(m_port->portName()));
-    });
-    // The game says under each clock whether the buttons are there (a loss:
-    // gamePortLost).
-    connect(m_port, &SerialButtons::reconnected, this, &ExternalButtonsWindow::tellGame);
-    tellGame();
-}
-
-void ExternalButtonsWindow::tellGame()
-{
-    m_game.setButtonsPort(m_port->portName(), m_port->isOpen());
+    m_probing = probing;
+    m_driver.setDiverted(probing);
 }
 
 void ExternalButtonsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_probing = false;
+    setProbing(false);
     ui.pulsaciones->clear();
     showStatus(QString());
-    if (m_port->isInUse()) {
-        ui.puerto->setText(m_port->portName());
-        ui.velocidad->setCurrentIndex(ui.velocidad->findData(m_port->baudRate()));
+    if (m_driver.isInUse()) {
+        ui.puerto->setText(m_driver.portName());
+        ui.velocidad->setCurrentIndex(ui.velocidad->findData(m_driver.baudRate()));
     }
     refreshClicked();
 }
@@ -112,16 +99,16 @@ void ExternalButtonsWindow::testClicked()
         ShowErrorMessage(tr("Elija un puerto de la lista o escriba su nombre en «Puerto»."));
         return;
     }
-    m_probing = false;
+    setProbing(false);
     ui.pulsaciones->clear();
     m_probe->close();
     // The game's own port cannot be opened twice: its presses are listed.
-    if (!(m_port->isOpen() && m_port->portName() == port) && !m_probe->open(port, chosenSpeed())) {
+    if (!(m_driver.isOpen() && m_driver.portName() == port) && !m_probe->open(port, chosenSpeed())) {
         showStatus(QString());
         ShowErrorMessage(m_probe->errorText());
         return;
     }
-    m_probing = true;
+    setProbing(true);
     showStatus(tr("Probando %1: pulse los botones.").arg(port));
 }
 
@@ -134,28 +121,11 @@ void ExternalButtonsWindow::okClicked()
         return;
     }
     m_probe->close();
-    m_probing = false;
-    if (m_port->isInUse() && m_port->portName() == port) {
-        if (m_port->baudRate() != speed) {
-            const qint32 before = m_port->baudRate();
-            if (!m_port->open(port, speed)) {
-                const QString text = m_port->errorText();
-                m_port->open(port, before);
-                ShowErrorMessage(text);
-                return;
-            }
-        }
-    } else {
-        auto *next = new SerialButtons(this);
-        if (!next->open(port, speed)) {
-            const QString text = next->errorText();
-            delete next;
-            ShowErrorMessage(text);
-            return;
-        }
-        useForGame(next);
+    setProbing(false);
+    if (!m_driver.open(port, speed)) {
+        ShowErrorMessage(m_driver.errorText());
+        return;
     }
-    tellGame();
     hide();
     m_game.setInputMode(InputMode::ExternalButtons);
 }
@@ -163,7 +133,7 @@ void ExternalButtonsWindow::okClicked()
 void ExternalButtonsWindow::cancelClicked()
 {
     m_probe->close();
-    m_probing = false;
+    setProbing(false);
     hide();
 }
 
@@ -172,28 +142,9 @@ void ExternalButtonsWindow::reject()
     cancelClicked();
 }
 
-void ExternalButtonsWindow::release()
-{
-    m_port->close();
-    tellGame();
-}
-
-void ExternalButtonsWindow::gamePressed(int player)
-{
-    if (m_probing && isVisible()) {
-        showPress(player);
-        return;
-    }
-    m_game.pressPlayerKey(player); // the game takes it in the external buttons' mode only
-}
-
+// The driver has stopped the clocks.
 void ExternalButtonsWindow::gamePortLost(const QString &text)
 {
-    if (m_game.inputMode() != InputMode::ExternalButtons) {
-        release();
-        return;
-    }
-    tellGame(); // the game stops both clocks
     showStatus(text);
     ShowErrorMessage(text);
 }

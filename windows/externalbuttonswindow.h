@@ -12,17 +12,16 @@
 // that cannot be opened is reported, naming it and the reason, and the mode
 // stays what it was. Cancel changes nothing.
 //
-// In the game, a press of a button is Game::pressPlayerKey(). A port that
-// goes away stops both clocks as "Pausa" does but leaves the move buttons as
-// they are, says so, and is tried again every second; the game is told of
-// the port and whether it is there (the line under each clock). Another
-// input mode ("Mouse", the keys' OK) releases the port (release()).
+// The game's port is the buttons driver's (buttonsdriver.h): this window
+// only chooses it, and says what the driver reports (a port gone away, back
+// again).
 #pragma once
 
 #include "ui_externalbuttonswindow.h"
 
 #include <QDialog>
 
+class ButtonsDriver;
 class Game;
 class SerialButtons;
 
@@ -31,7 +30,7 @@ class ExternalButtonsWindow : public QDialog
     Q_OBJECT
 
 public:
-    explicit ExternalButtonsWindow(Game &game);
+    ExternalButtonsWindow(Game &game, ButtonsDriver &driver);
 
     Ui::ExternalButtonsWindow ui;
 
@@ -44,27 +43,19 @@ public:
     // Closing the window (Escape, the window manager) is a cancel.
     void reject() override;
 
-    // The input mode is no longer the external buttons: the port is closed.
-    void release();
-
-    // The port the game uses (open, being tried again, or neither).
-    SerialButtons *gamePort() const { return m_port; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QString chosenPort() const;
     qint32 chosenSpeed() const;
-    void useForGame(SerialButtons *port);
-    void gamePressed(int player);
+    void setProbing(bool probing);
     void gamePortLost(const QString &text);
     void showPress(int player);
     void showStatus(const QString &text);
-    void tellGame();
 
     Game &m_game;
-    SerialButtons *m_port = nullptr;  // the port the game uses
+    ButtonsDriver &m_driver;          // the port the game uses
     SerialButtons *m_probe = nullptr; // "Probar" on another port
     bool m_probing = false;           // "Probar" is on: presses go to the list
 };

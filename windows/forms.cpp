@@ -4,38 +4,76 @@
 #include "Conf.h"
 #include "Index.h"
 #include "adjustwindow.h"
+#include "buttonsdriver.h"
 #include "externalbuttonswindow.h"
+#include "framepacer.h"
 #include "game.h"
+#include "gameface.h"
 #include "lastsetup.h"
 #include "plata.h"
+#include "recordkeeper.h"
 #include "recordwindow.h"
 #include "teclado.h"
+#include "tickdriver.h"
 
 #include <QtGlobal>
 
 Forms::Forms()
     : game(std::make_unique<Game>())
+    , face(std::make_unique<GameFace>(*game))
+    , records(std::make_unique<RecordKeeper>(*game))
+    , ticks(std::make_unique<TickDriver>(*game))
+    , buttons(std::make_unique<ButtonsDriver>(*game))
 {
     // The pictures are compiled into this library.
     Q_INIT_RESOURCE(tavorin);
 
-    Index = new TIndex(*game, *this);
-    configurar = new Tconfigurar(*game, *this);
+    Index = new TIndex(*game, *face, *ticks);
+    configurar = new Tconfigurar(*game);
     Teclas = new TTeclas(*game);
     laplata = new Tlaplata;
     adjust = new AdjustWindow(*game);
-    record = new RecordWindow(*game);
-    externalButtons = new ExternalButtonsWindow(*game);
+    record = new RecordWindow(*game, *records);
+    externalButtons = new ExternalButtonsWindow(*game, *buttons);
     new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    connectWindows();
+}
+
+void Forms::connectWindows()
+{
+    // The main window's requests.
+    QObject::connect(Index, &TIndex::configurationWanted, configurar, [this] { open(configurar); });
+    QObject::connect(Index, &TIndex::presetWanted, configurar, &Tconfigurar::fillPreset);
+    QObject::connect(Index, &TIndex::aboutWanted, laplata, [this] { open(laplata); });
+    QObject::connect(Index, &TIndex::adjustWanted, adjust, &AdjustWindow::showFromGame);
+    QObject::connect(Index, &TIndex::recordWanted, record, [this] { open(record); });
+    // The about window hands the main window back when it closes.
+    QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
+    // The configuration's.
+    QObject::connect(configurar, &Tconfigurar::keysWanted, Teclas, [this] { open(Teclas); });
+    QObject::connect(configurar, &Tconfigurar::externalButtonsWanted, externalButtons,
+                     [this] { open(externalButtons); });
+    QObject::connect(configurar, &Tconfigurar::mainWindowWanted, Index, &QWidget::show);
     // The key window names the players as the configuration's fields do.
     QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());
-    // The about window hands the main window back when it closes.
-    QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
+
+    // The tick sources wake the window once a frame while it shows the
+    // clocks, or for a tick that decides something (the game says which),
+    // rather than every hundredth; each wake runs every tick due.
+    FramePacer *pacer = Index->pacer();
+    const auto showFrames = [this, pacer](bool showing) {
+        ticks->setFrames(showing, std::chrono::nanoseconds(pacer->frameLengthNs()));
+    };
+    QObject::connect(pacer, &FramePacer::showingChanged, ticks.get(), showFrames);
+    showFrames(pacer->showing());
+    // The line under each clock names the external buttons' port.
+    QObject::connect(buttons.get(), &ButtonsDriver::statusChanged, face.get(), &GameFace::setButtons);
 }
 
 Forms::~Forms()
 {
+    QObject::disconnect(Index->pacer(), nullptr, ticks.get(), nullptr);
     delete externalButtons;
     externalButtons = nullptr;
     delete record;

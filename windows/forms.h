@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game and the program's windows, created once in this order and living
-// until the end. Each window is handed the game and shows it; a window that
-// opens another reaches it through these names, and nothing else passes
-// between windows.
+// The program's root: the game, what follows it (its face, its record), what
+// drives it (the tick sources, the external buttons) and the windows,
+// created once in this order and living until the end. Each window is
+// handed what it shows and asks for the other windows by its signals; the
+// root connects those requests to what answers them, and nothing else
+// passes between windows.
 #pragma once
 
 #include <memory>
 
+class ButtonsDriver;
 class Game;
+class GameFace;
 class QAction;
 class QMainWindow;
 class QWidget;
+class RecordKeeper;
+class TickDriver;
 class TIndex;
 class Tconfigurar;
 class TTeclas;
@@ -36,12 +42,19 @@ public:
     // "Salir", which ends the game on purpose.
     QAction *quitCommand() const;
 
-    std::unique_ptr<Game> game;       // the game every window shows
+    std::unique_ptr<Game> game;          // the game every window shows
+    std::unique_ptr<GameFace> face;      // its texts, as the faces show them
+    std::unique_ptr<RecordKeeper> records; // its record, as the record window shows it
+    std::unique_ptr<TickDriver> ticks;   // the two tick sources
+    std::unique_ptr<ButtonsDriver> buttons; // the external buttons' serial port
     TIndex *Index = nullptr;          // the main window
     Tconfigurar *configurar = nullptr; // names, times, increment, input mode
     TTeclas *Teclas = nullptr;         // the players' keys
     Tlaplata *laplata = nullptr;       // about the program
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
-    ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
+    ExternalButtonsWindow *externalButtons = nullptr; // chooses the external buttons' port
+
+private:
+    void connectWindows();
 };

@@ -2,13 +2,14 @@
 #include "fullscreenview.h"
 
 #include "game.h"
-#include "ui_Index.h"
+#include "gameface.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -48,11 +49,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &descripti
 
 } // namespace
 
-FullScreenView::FullScreenView(QMainWindow *window, const Ui::TIndex &ui, Game &game)
+FullScreenView::FullScreenView(QMainWindow *window, Game &game, const GameFace &face)
     : QWidget(window)
     , m_window(window)
-    , m_ui(ui)
     , m_game(game)
+    , m_face(face)
 {
     setObjectName(QStringLiteral("vistaCompleta"));
     setAutoFillBackground(true);
@@ -119,16 +120,15 @@ void FullScreenView::showClock(int n)
     if (!isVisible())
         return;
     Half &half = m_halves[n - 1];
-    const QLabel *time = n == 1 ? m_ui.tiempo1 : m_ui.tiempo2;
-    const QLabel *hundredths = n == 1 ? m_ui.centesimas1 : m_ui.centesimas2;
-    if (half.time->text() != time->text()) {
-        half.time->setText(time->text());
+    const QString time = m_face.clockText(n);
+    if (half.time->text() != time) {
+        half.time->setText(time);
         if (half.time->text().size() != half.fittedLength)
             fitTime(n);
     }
-    half.hundredths->setText(hundredths->text());
+    half.hundredths->setText(m_face.hundredthsText(n));
     // Red while low, as in the window.
-    const QColor colour = time->palette().color(QPalette::WindowText);
+    const QColor colour = m_game.isLow(n) ? QColor(Qt::red) : half.frame->palette().color(QPalette::WindowText);
     for (QLabel *label : {half.time, half.hundredths}) {
         if (label->palette().color(QPalette::WindowText) != colour) {
             QPalette palette = label->palette();
@@ -142,7 +142,6 @@ void FullScreenView::showSides()
 {
     if (!isVisible())
         return;
-    const Ui::TIndex &ui = m_ui;
     const int border = std::max(4, height() / 60);
     for (int n = 1; n <= 2; ++n) {
         Half &half = m_halves[n - 1];
@@ -151,15 +150,15 @@ void FullScreenView::showSides()
             half.name->setText(name);
             fitName(n);
         }
-        half.mark->setText(m_game.mark(n));
-        half.mark->setAccessibleName((n == 1 ? ui.marca1 : ui.marca2)->accessibleName());
-        half.line->setText((n == 1 ? ui.estado1 : ui.estado2)->text());
+        half.mark->setText(m_face.mark(n));
+        half.mark->setAccessibleName(m_face.markDescription(n));
+        half.line->setText(m_face.sideLine(n));
         const bool running = m_game.runningSide() == n;
         half.frame->setStyleSheet(
             running ? QStringLiteral("QFrame#mitad%1 { background-color: #fff3b0; border: %2px solid #141414; }").arg(n).arg(border)
                     : QStringLiteral("QFrame#mitad%1 { border: %2px solid palette(window); }").arg(n).arg(border));
     }
-    const QString banner = m_game.banner();
+    const QString banner = m_face.banner();
     m_banner->setText(banner);
     m_banner->setVisible(!banner.isEmpty());
     fitBanner();
@@ -258,7 +257,7 @@ void FullScreenView::mousePressEvent(QMouseEvent *event)
         return;
     }
     const int n = event->position().x() < width() / 2.0 ? 1 : 2;
-    if ((n == 1 ? m_ui.start1 : m_ui.start2)->isEnabled())
+    if (m_game.moveButtonEnabled(n))
         m_game.pressButton(n);
     event->accept();
 }

@@ -10,27 +10,25 @@
 // when the button takes a press, and does nothing otherwise.
 //
 // The view covers the window exactly while the window is in full screen; it
-// only shows what the window shows, so F11, Escape and the menu's keys work
-// as they do without it.
+// shows what the window shows, read off the game and its face (gameface.h),
+// so F11, Escape and the menu's keys work as they do without it.
 #pragma once
 
 #include <QWidget>
 
 class Game;
+class GameFace;
 class QFrame;
 class QLabel;
 class QMainWindow;
-namespace Ui {
-class TIndex;
-}
 
 class FullScreenView : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Over window, whose form is ui, showing game.
-    FullScreenView(QMainWindow *window, const Ui::TIndex &ui, Game &game);
+    // Over window, showing game through its face.
+    FullScreenView(QMainWindow *window, Game &game, const GameFace &face);
 
     // Player n's clock shows a new time.
     void showClock(int n);
@@ -68,8 +66,8 @@ private:
     void fitBanner();
 
     QMainWindow *m_window;
-    const Ui::TIndex &m_ui;
     Game &m_game;
+    const GameFace &m_face;
     Half m_halves[2];
     QLabel *m_banner = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "recordwindow.h"
 
 #include "game.h"
+#include "recordkeeper.h"
 #include "messagebox.h"
 #include "recordmodel.h"
 
@@ -76,12 +77,13 @@ private:
 
 } // namespace
 
-RecordWindow::RecordWindow(Game &game)
+RecordWindow::RecordWindow(Game &game, const RecordKeeper &keeper)
     : QDialog(nullptr, Qt::Window)
     , m_game(game)
+    , m_keeper(keeper)
 {
     ui.setupUi(this);
-    ui.tabla->setModel(m_game.recordModel());
+    ui.tabla->setModel(m_keeper.model());
     ui.tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.tabla->horizontalHeader()->setStretchLastSection(true);
     ui.tabla->verticalHeader()->setDefaultSectionSize(ui.tabla->fontMetrics().height() + 6);
@@ -94,12 +96,12 @@ RecordWindow::RecordWindow(Game &game)
     connect(&m_game, &Game::recordChanged, this, &RecordWindow::refresh);
     connect(&m_game, &Game::namesChanged, this, &RecordWindow::refresh);
     // A row added while the window shows is brought into view.
-    connect(m_game.recordModel(), &QAbstractItemModel::rowsInserted, ui.tabla, &QTableView::scrollToBottom);
+    connect(m_keeper.model(), &QAbstractItemModel::rowsInserted, ui.tabla, &QTableView::scrollToBottom);
 }
 
 RecordModel *RecordWindow::model() const
 {
-    return m_game.recordModel();
+    return m_keeper.model();
 }
 
 void RecordWindow::showEvent(QShowEvent *event)
@@ -113,12 +115,12 @@ void RecordWindow::refresh()
     if (!isVisible())
         return;
     const std::vector<RecordRow> &record = m_game.record();
-    const RecordSheet info = m_game.recordSheet();
+    const RecordSheet info = m_keeper.sheet();
     // The added column only where something was added.
     const bool added = std::any_of(record.begin(), record.end(), [](const RecordRow &row) { return row.added != 0; });
     ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
     QStringList header;
-    for (const QStringList &line : m_game.recordHeader())
+    for (const QStringList &line : m_keeper.header())
         header << tr("%1: %2", "a line of the record's header: what, then its value")
                       .arg(line.at(0), line.at(1).isEmpty() ? QStringLiteral("—") : line.at(1));
     ui.cabecera->setText(header.join(QStringLiteral(" · ")));
@@ -134,7 +136,7 @@ void RecordWindow::exportClicked()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray text = m_game.recordCsv(QLocale()).toUtf8();
+    const QByteArray text = m_keeper.csv(QLocale()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         ShowErrorMessage(failureMessage(path, file));
     }
@@ -142,5 +144,5 @@ void RecordWindow::exportClicked()
 
 void RecordWindow::copyClicked()
 {
-    QGuiApplication::clipboard()->setText(m_game.recordText(QLocale()));
+    QGuiApplication::clipboard()->setText(m_keeper.text(QLocale()));
 }

@@ -18,6 +18,7 @@
 #include <functional>
 
 class Game;
+class RecordKeeper;
 class RecordModel;
 
 class RecordWindow : public QDialog
@@ -25,7 +26,7 @@ class RecordWindow : public QDialog
     Q_OBJECT
 
 public:
-    explicit RecordWindow(Game &game);
+    RecordWindow(Game &game, const RecordKeeper &keeper);
 
     Ui::RecordWindow ui;
 
@@ -48,4 +49,5 @@ protected:
 
 private:
     Game &m_game;
+    const RecordKeeper &m_keeper;
 };

@@ -2,6 +2,7 @@
 #include "teclado.h"
 
 #include "game.h"
+#include "gameface.h"
 #include "messagebox.h"
 
 #include <QKeyEvent>
@@ -69,7 +70,7 @@ void TTeclas::assign(int n, QChar key)
     if (m_game.isPlayersKey(other, key.unicode())) {
         const QString names[] = {ui.Label1->text(), ui.Label2->text()};
         ShowMessage(tr("La tecla %1 ya es la de %2. Elija otra tecla para %3.")
-                        .arg(Game::keyName(key.unicode()), names[other - 1], names[n - 1]));
+                        .arg(GameFace::keyCaption(key.unicode()), names[other - 1], names[n - 1]));
         return;
     }
     (n == 1 ? ui.tecla1 : ui.tecla2)->setText(key);
@@ -97,7 +98,7 @@ void TTeclas::showPlayers()
         labels[i]->setFont(font);
         labels[i]->setText(name);
         labels[i]->setToolTip(name);
-        keys[i]->setText(m_game.key(i + 1) != 0 ? m_game.keyCaption(i + 1) : QString());
+        keys[i]->setText(m_game.key(i + 1) != 0 ? GameFace::keyCaption(m_game.key(i + 1)) : QString());
     }
 }
 
