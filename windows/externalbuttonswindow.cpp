@@ -54,7 +54,6 @@ ExternalButtonsWindow::ExternalButtonsWindow(Game &game, ButtonsDriver &driver)
 
 void ExternalButtonsWindow::setProbing(bool probing)
 {
-    m_probing = probing;
     m_driver.setDiverted(probing);
 }
 

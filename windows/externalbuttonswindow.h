@@ -49,6 +49,7 @@ protected:
 private:
     QString chosenPort() const;
     qint32 chosenSpeed() const;
+    // "Probar" on or off: the game's own port's presses go to the list.
     void setProbing(bool probing);
     void gamePortLost(const QString &text);
     void showPress(int player);
@@ -57,5 +58,4 @@ private:
     Game &m_game;
     ButtonsDriver &m_driver;          // the port the game uses
     SerialButtons *m_probe = nullptr; // "Probar" on another port
-    bool m_probing = false;           // "Probar" is on: presses go to the list
 };

@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDriver</name>
+    <message>
+        <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlSummary</name>
     <message>
         <source>%1 min</source>
@@ -215,10 +222,6 @@
     </message>
     <message>
         <source>Probando %1: pulse los botones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
