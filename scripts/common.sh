@@ -10,12 +10,27 @@ TAVORIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=install-deps.sh
 source "$TAVORIN_ROOT/scripts/install-deps.sh"
 
+# Every build compiles through ccache when it is there (install-deps.sh
+# installs it): its cache stays on the machine from one run to the next, so
+# a build of the same sources, in this folder or a fresh clone elsewhere,
+# compiles only what changed. The cache is named here because the tests run
+# with a scratch XDG_CACHE_HOME, and paths are taken relative to the clone.
+TAVORIN_CMAKE_LAUNCHER=()
+if command -v ccache >/dev/null 2>&1; then
+    TAVORIN_CMAKE_LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+    export CCACHE_BASEDIR=$TAVORIN_ROOT CCACHE_NOHASHDIR=true
+    export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+fi
+# clang-tidy's passes (scripts/tidy.py) are kept on the machine the same way.
+export TAVORIN_TIDY_CACHE=${TAVORIN_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavorin/tidy-passed}
+
 # build DIR [CMAKE ARGS...]: configures (once) and builds everything into
 # DIR: the program, its tests and, when asked for, its benches.
 build() {
     local dir=$1
     shift
-    cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja "${TAVORIN_CMAKE_LAUNCHER[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
@@ -23,6 +38,6 @@ build() {
 # what it needs (the program alone, without the tests and benches).
 build_target() {
     local dir=$1 target=$2
-    cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja >/dev/null
+    cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja "${TAVORIN_CMAKE_LAUNCHER[@]}" >/dev/null
     cmake --build "$dir" --target "$target" --parallel "$(nproc)"
 }

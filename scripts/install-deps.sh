@@ -12,7 +12,7 @@
 
 # Building and running the clock.
 TAVORIN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-serialport-dev
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-liberation2

@@ -11,6 +11,9 @@ passed is remembered in BUILD_DIR/tidy-passed under a hash of all its result
 depends on: clang-tidy's version, the settings, the compile command and the
 preprocessed source with its comments (NOLINT comments count). Later runs check
 again only the files whose hash changed, so an unchanged tree takes seconds.
+With TAVORIN_TIDY_CACHE set, the passes are remembered in that folder instead,
+with the clone's own folder left out of the hash, so that a fresh clone of the
+same sources (as CI makes) finds them too.
 
 Why not run-clang-tidy: it checks every file on every run. Measured on the
 2-core build machine over the same 35 files: run-clang-tidy 294 s on every
@@ -70,9 +73,11 @@ def fingerprint(entry, common):
     command = preprocess_command(entry)
     preprocessed = subprocess.run(command, cwd=entry["directory"], check=True,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+    # The clone's folder is left out: the same sources elsewhere hash the same.
+    root = str(ROOT).encode()
     digest = hashlib.sha256(common)
-    digest.update(json.dumps(command).encode())
-    digest.update(preprocessed)
+    digest.update(json.dumps(command).encode().replace(root, b"@ROOT@"))
+    digest.update(preprocessed.replace(root, b"@ROOT@"))
     return digest.hexdigest()
 
 
@@ -89,8 +94,9 @@ def main():
 
     version = subprocess.run([tidy, "--version"], check=True, stdout=subprocess.PIPE).stdout
     common = version + (ROOT / ".clang-tidy").read_bytes()
-    passed_dir = build / "tidy-passed"
-    passed_dir.mkdir(exist_ok=True)
+    shared = os.environ.get("TAVORIN_TIDY_CACHE")
+    passed_dir = Path(shared) if shared else build / "tidy-passed"
+    passed_dir.mkdir(parents=True, exist_ok=True)
 
     def check(item):
         path, entry = item
@@ -120,10 +126,12 @@ def main():
                 print(output, end="", flush=True)
                 print(f"tidy: {path.relative_to(ROOT)} FAILED", flush=True)
 
-    # Forget what no longer matches any source.
-    for stamp in passed_dir.iterdir():
-        if stamp.name not in keys:
-            stamp.unlink()
+    # Forget what no longer matches any source (a shared folder keeps the
+    # passes of other clones).
+    if not shared:
+        for stamp in passed_dir.iterdir():
+            if stamp.name not in keys:
+                stamp.unlink()
 
     print(f"tidy: {len(sources)} files, {len(sources) - cached} checked, "
           f"{cached} unchanged since they passed, {len(failed)} failed")

@@ -18,7 +18,7 @@ seconds=${TAVORIN_FUZZ_SECONDS:-60}
 install_deps
 cxx=$(command -v clang++ || command -v clang++-14)
 
-cmake -S "$TAVORIN_ROOT" -B "$fuzzdir" -G Ninja \
+cmake -S "$TAVORIN_ROOT" -B "$fuzzdir" -G Ninja "${TAVORIN_CMAKE_LAUNCHER[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
     -DTAVORIN_FUZZ=ON -DTAVORIN_WERROR=OFF >/dev/null
 cmake --build "$fuzzdir" --target fuzz_strtoint --parallel "$(nproc)"
