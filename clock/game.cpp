@@ -18,6 +18,12 @@ Game::Game(QObject *parent)
     : QObject(parent)
 {
     m_state.initialise();
+    refreshMethod();
+}
+
+void Game::refreshMethod()
+{
+    m_method = methodInForce(m_state);
 }
 
 Game::RunState Game::runState() const
@@ -205,7 +211,7 @@ void Game::runTick(int n)
 {
     const int before = ::hundredthsLeft(m_state, n);
     const std::size_t rows = m_state.record.size();
-    const TickResult result = ::tick(m_state, n);
+    const TickResult result = ::tick(m_state, n, m_method);
     Q_EMIT clockChanged(n);
     if (m_state.record.size() != rows && result != TickResult::FlagFell)
         Q_EMIT recordChanged(); // a period used up or begun
@@ -337,6 +343,7 @@ void Game::applyConfiguration(const GameSetup &applied)
     m_state.incremento = static_cast<std::int8_t>(setup.increment);
     m_state.conIncremento = setup.incrementOn ? 1 : 0;
     m_state.method = setup.method;
+    refreshMethod();
     startNewGame(m_state);
     m_delayWasShown = false;
     setResult(0);
@@ -355,6 +362,7 @@ void Game::setConfiguredTimes(const ConfiguredTimes &texts)
 void Game::setIncrementOn(bool on)
 {
     m_state.conIncremento = on ? 1 : 0;
+    refreshMethod();
     Q_EMIT progressChanged(); // the time control in force changed
 }
 
@@ -377,6 +385,7 @@ void Game::restore(const ClockState &state)
 {
     setRunning(0);
     m_state = state;
+    refreshMethod();
     m_delayWasShown = false;
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);
     const bool open = mouse && m_state.game.fallenSide == 0;

@@ -261,9 +261,12 @@ private:
     void showMethodStart();
     void runTick(int n);
     void scheduleDecision();
+    void refreshMethod();
     bool catchUp();
 
     ClockState m_state;
+    // The timing method in force, worked out again at each change of set-up.
+    TimingMethod m_method;
     ConfiguredTimes m_configured{QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("60"),
                                  QStringLiteral("0")};
     int m_running = 0;

@@ -410,6 +410,30 @@ private Q_SLOTS:
         QCOMPARE(left(game.state(), 2), 1000); // 0:00 begins the overtime
         QCOMPARE(statusText(game.state()), u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s);
     }
+
+    // "Usar incremento" acts at once on the method the ticks play by: a
+    // simple delay of 2 s being waited stops being one when it is turned
+    // off, and is waited again when it is turned back on.
+    void incrementSwitchReachesTheTicks()
+    {
+        Game game;
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = {1, 0};
+        setup.setup.control.delayMode = DelayMode::SimpleDelay;
+        setup.setup.increment = 2;
+        setup.setup.incrementOn = true;
+        game.applyConfiguration(setup);
+        game.pressButton(2); // player 1's clock runs, his delay first
+        game.tick(1);
+        QCOMPARE(left(game.state(), 1), 6000);
+        game.setIncrementOn(false);
+        game.tick(1);
+        QCOMPARE(left(game.state(), 1), 5999);
+        game.setIncrementOn(true);
+        game.pressButton(1);
+        game.tick(2);
+        QCOMPARE(left(game.state(), 2), 6000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGameMethods)

@@ -26,7 +26,11 @@ void noteCountedTick(ClockState &state, int n)
 
 TickResult tick(ClockState &state, int n)
 {
-    const TimingMethod method = methodInForce(state);
+    return tick(state, n, methodInForce(state));
+}
+
+TickResult tick(ClockState &state, int n, const TimingMethod &method)
+{
     GameProgress &g = state.game;
     g.wentLowSide = 0;
     g.periodUsedUpSide = 0;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+struct TimingMethod;
+
 enum class TickResult {
     Counted,  // one hundredth taken off; the clock goes on
     FlagFell, // the time has run out: stop both clocks, beep, announce, reset
@@ -20,6 +22,9 @@ enum class TickResult {
 // n's simple delay runs, the tick only counts the delay down. Whether the
 // tick took the clock below its low-time threshold: tickWentLow (game.h).
 TickResult tick(ClockState &state, int n);
+// The same with the timing method in force (setup.h's methodInForce) as
+// worked out once for the set-up, as the game keeps it.
+TickResult tick(ClockState &state, int n, const TimingMethod &method);
 
 // "El jugador 2 ha vencido" when player 1's flag fell, and the other way round.
 QString winnerMessage(int fallenSide);
