@@ -411,28 +411,20 @@ private Q_SLOTS:
         QCOMPARE(statusText(game.state()), u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s);
     }
 
-    // "Usar incremento" acts at once on the method the ticks play by: a
-    // simple delay of 2 s being waited stops being one when it is turned
-    // off, and is waited again when it is turned back on.
-    void incrementSwitchReachesTheTicks()
+    // A game taken up again plays by its own method from its first tick:
+    // the hourglass gives the waiting player what the runner loses.
+    void restoredGamePlaysByItsMethod()
     {
+        Game hourglass;
+        setUp(hourglass, only(Overtime::Hourglass), 60);
+        hourglass.pressButton(2);
+        hourglass.tick(1);
         Game game;
-        GameSetup setup;
-        setup.setup.time1 = setup.setup.time2 = {1, 0};
-        setup.setup.control.delayMode = DelayMode::SimpleDelay;
-        setup.setup.increment = 2;
-        setup.setup.incrementOn = true;
-        game.applyConfiguration(setup);
-        game.pressButton(2); // player 1's clock runs, his delay first
+        game.restore(hourglass.state());
+        game.resume();
         game.tick(1);
-        QCOMPARE(left(game.state(), 1), 6000);
-        game.setIncrementOn(false);
-        game.tick(1);
-        QCOMPARE(left(game.state(), 1), 5999);
-        game.setIncrementOn(true);
-        game.pressButton(1);
-        game.tick(2);
-        QCOMPARE(left(game.state(), 2), 6000);
+        QCOMPARE(left(game.state(), 1), 6000 - 2);
+        QCOMPARE(left(game.state(), 2), 6000 + 2);
     }
 };
 
