@@ -255,6 +255,9 @@ void Game::handleFlagFall(int n)
     }
     const FlagFallReset reset = resetAfterFlagFall(m_state, n, m_configured);
     m_delayWasShown = false;
+    // Either player starts the next game, as after a set-up.
+    const bool mouse = inputMode() == InputMode::Mouse;
+    setMoveButtons(mouse, mouse);
     Q_EMIT gameSetUp(reset.tiempo1, reset.tiempo2);
     showMethodStart();
     showWholeGame(false);
@@ -324,9 +327,16 @@ Game::UndoPreview Game::undoPreview() const
     return {presser, ::hundredthsLeft(after, presser)};
 }
 
+bool Game::canAdjust() const
+{
+    return m_state.game.fallenSide == 0;
+}
+
 void Game::adjust(const Adjustment &adjustment)
 {
     catchUp();
+    if (!canAdjust())
+        return;
     applyAdjustment(m_state, adjustment);
     showWholeGame(true);
 }

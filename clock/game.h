@@ -23,7 +23,9 @@
 // - A flag fall: both clocks stop, clockChanged() shows the fallen clock at
 //   00:00, flagFell() is emitted (the window sounds it and announces the
 //   winner, waiting in its message box), then both clocks are loaded from
-//   the configured times (setConfiguredTimes) and gameSetUp() shows them.
+//   the configured times (setConfiguredTimes) and gameSetUp() shows them;
+//   with the mouse as the input both move buttons are on, as after a set-up,
+//   so that either player starts the next game.
 //   After an undo that runs a clock out the same happens. With "Detener los
 //   relojes" (FlagFallAction::StopClocks) both clocks stay as they are
 //   instead, both move buttons go off, and no press, "reanudar" or undo
@@ -114,6 +116,9 @@ public:
     bool canUndo() const;
     bool canPause() const { return m_running != 0; }
     bool canResume() const { return runState() == RunState::Paused; }
+    // "Ajustar tiempos…" acts unless a fallen flag holds the clocks ("Detener
+    // los relojes"), whose final times stay for the arbiter.
+    bool canAdjust() const;
     // The side whose flag fell in the game that has just ended, 0 once the
     // next game starts.
     int resultSide() const { return m_result; }
@@ -195,7 +200,7 @@ public:
         int hundredths = 0;
     };
     UndoPreview undoPreview() const;
-    // "Ajustar tiempos…" accepted (adjust.h).
+    // "Ajustar tiempos…" accepted (adjust.h); nothing unless canAdjust().
     void adjust(const Adjustment &adjustment);
     // The configuration's OK: a new game on the configured times.
     void applyConfiguration(const GameSetup &setup);

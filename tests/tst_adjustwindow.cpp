@@ -248,6 +248,28 @@ private Q_SLOTS:
         click(mainUi().start1);
         QCOMPARE(runningClock(), u"running=2"_s);
     }
+
+    // "Detener los relojes" keeps the final times for the arbiter: while the
+    // fallen flag stands no adjustment is taken, and the players are told.
+    void refusedWhileAFallenFlagStands()
+    {
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = {0, 1};
+        setup.setup.control.flagFall = FlagFallAction::StopClocks;
+        game()->applyConfiguration(setup);
+        click(mainUi().start2);
+        tickN(1, 100);
+        QCOMPARE(game()->resultSide(), 1);
+        messages.clear();
+        const QString before = state();
+        QVERIFY(!openAdjust());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(u"bandera"_s), qPrintable(messages.first()));
+        Adjustment adjustment;
+        adjustment.time1 = {5, 0};
+        game()->adjust(adjustment);
+        QCOMPARE(state(), before);
+    }
 };
 
 QTEST_MAIN(TestAdjustWindow)

@@ -151,8 +151,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<FlagFallAction>("action");
         QTest::addColumn<QString>("buttonsAfter");
-        // "Reiniciar los relojes": the next game can begin with a press.
-        QTest::newRow("clocks reset") << FlagFallAction::ResetClocks << u"start1=on start2=off"_s;
+        // "Reiniciar los relojes": the next game can begin with either
+        // player's press.
+        QTest::newRow("clocks reset") << FlagFallAction::ResetClocks << u"start1=on start2=on"_s;
         // "Detener los relojes": no button acts, none looks as if it did.
         QTest::newRow("clocks stopped") << FlagFallAction::StopClocks << u"start1=off start2=off"_s;
     }

@@ -347,6 +347,8 @@ struct Model
         started = false;
         moves = {};
         ticksSincePress = 0;
+        // Either player starts the next game, as after a set-up.
+        button = {false, !keys, !keys};
         setUpClocks();
     }
 
@@ -424,6 +426,8 @@ struct Model
     // A clock given the minutes and seconds it shows keeps its hundredths.
     void adjust(int seconds1, int seconds2, int moves1, int moves2, int left1 = 0, int left2 = 0)
     {
+        if (fallen)
+            return; // the final times stay for the arbiter
         for (const auto &[n, seconds] : {std::pair{1, seconds1}, std::pair{2, seconds2}}) {
             if (time[n] / 100 != seconds)
                 time[n] = seconds * 100;

@@ -505,16 +505,17 @@ private Q_SLOTS:
         QCOMPARE(estado().caida1, 0);
         QCOMPARE(estado().caida2, 0);
 
-        // Nothing else changes: whose turn, the flags, the buttons.
+        // Whose turn and the flags stay; both buttons take a press, as after
+        // a set-up, so that either player starts the next game.
         QCOMPARE(estado().turno, side);
         QCOMPARE(bandera(side), kRed);
         QCOMPARE(bandera(other), kLime);
-        QCOMPARE(moveButtons(), side == 1 ? u"start1=on start2=off"_s : u"start1=off start2=on"_s);
+        QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
-        // The next game begins with the next move.
-        click(start(side));
-        QVERIFY(running(other));
-        QCOMPARE(estado().turno, other);
+        // The next game begins with the next move, the winner's included.
+        click(start(other));
+        QVERIFY(running(side));
+        QCOMPARE(estado().turno, side);
     }
 
     void clockSetToZeroFallsOnItsFirstTick()

@@ -49,11 +49,18 @@ TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
 
     // "Pantalla completa (F11)": without the menu bar, left by F11 or Escape.
     ui.deshacer->setShortcuts(QKeySequence::Undo);
-    ui.Salir1->setShortcuts(QKeySequence::Quit);
+    // Ctrl+Q, also where the desktop's Quit key is another or none (qt6ct).
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui.Salir1->setShortcuts(quitKeys);
     // "Pausa" and "reanudar" at a key no player can have: Ctrl+P and Ctrl+R,
     // shown in the menu, and the Pause key for both (never both enabled).
     ui.Pausa2->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     ui.reanudar1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)});
+    // From every window of the clock that is not modal (keyrouter.h).
+    for (QAction *action : {ui.Pausa2, ui.reanudar1})
+        action->setShortcutContext(Qt::ApplicationShortcut);
     m_fullScreen = new FullScreen(this, ui.pantallaCompleta);
 
     // The buttons show whether they take a press; the hands press them.
@@ -445,6 +452,11 @@ void TIndex::undoClicked()
 
 void TIndex::adjustClicked()
 {
+    if (!m_game.canAdjust()) {
+        ShowMessage(tr("Con la bandera caída los tiempos no se ajustan: quedan como terminó la partida. "
+                       "Una partida nueva empieza con OK en «Configuración»."));
+        return;
+    }
     m_game.stopClocks();
     Q_EMIT adjustWanted();
 }

@@ -9,6 +9,7 @@
 #include "framepacer.h"
 #include "game.h"
 #include "gameface.h"
+#include "keyrouter.h"
 #include "lastsetup.h"
 #include "plata.h"
 #include "recordkeeper.h"
@@ -36,6 +37,7 @@ Forms::Forms()
     record = new RecordWindow(*game, *records);
     externalButtons = new ExternalButtonsWindow(*game, *buttons);
     new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    new KeyRouter(*game, Index, Index);         // the players' keys from every window
     connectWindows();
 }
 

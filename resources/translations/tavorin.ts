@@ -1241,6 +1241,10 @@
         <source>Botones: %1, desconectados</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Con la bandera caída los tiempos no se ajustan: quedan como terminó la partida. Una partida nueva empieza con OK en «Configuración».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTeclas</name>
