@@ -14,6 +14,7 @@
 #include "plata.h"
 #include "recordkeeper.h"
 #include "recordwindow.h"
+#include "screenfit.h"
 #include "teclado.h"
 #include "tickdriver.h"
 
@@ -38,6 +39,7 @@ Forms::Forms()
     externalButtons = new ExternalButtonsWindow(*game, *buttons);
     new LastSetUp(*this, Index->ui.controles); // owned by the menu
     new KeyRouter(*game, Index, Index);         // the players' keys from every window
+    new ScreenKeeper(Index);                    // every window whole on its screen
     connectWindows();
 }
 

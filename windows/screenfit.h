@@ -4,6 +4,7 @@
 // onto the screen's available area (the screen less its panels).
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 
@@ -17,3 +18,17 @@ QPoint placedOnScreen(const QRect &frame, const QRect &available);
 
 // Moves window onto its screen's available area by placedOnScreen().
 void keepOnScreen(QWidget *window);
+
+// Keeps every window of the program on its screen: each one shown is kept
+// there (keepOnScreen) at once, and again once the window manager has put
+// its frame on it (the title bar included). Installed on the application.
+class ScreenKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenKeeper(QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
