@@ -91,14 +91,39 @@ private Q_SLOTS:
 
     // --- a pause ---------------------------------------------------------------
 
-    void pauseShowsOverTheClocks()
+    // Long names and a long result are made smaller (the result wrapped),
+    // never cut, at the window's designed size.
+    void longTextsStayWhole()
+    {
+        game()->setNames(u"Magdalena Fernández"_s, u"Bartolomé Echeverría"_s);
+        setUp(1);
+        press(2);
+        tickN(1, 100); // Magdalena's flag
+        QCOMPARE(banner(), u"Bandera de Magdalena Fernández: gana Bartolomé Echeverría"_s);
+        for (QLabel *name : {mainUi().nombre1, mainUi().nombre2}) {
+            name->grab(); // painted: fitted
+            QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->contentsRect().width(),
+                     qPrintable(name->text()));
+        }
+        QLabel *result = mainUi().aviso;
+        result->grab();
+        const QRect needed = QFontMetrics(result->font())
+                                 .boundingRect(QRect(QPoint(), result->contentsRect().size()), Qt::TextWordWrap, result->text());
+        QVERIFY2(needed.width() <= result->contentsRect().width() && needed.height() <= result->contentsRect().height(),
+                 qPrintable(u"%1x%2 in %3x%4"_s.arg(needed.width()).arg(needed.height())
+                                .arg(result->contentsRect().width()).arg(result->contentsRect().height())));
+    }
+
+    void pauseShownBesideTheClocks()
     {
         QCOMPARE(banner(), QString());
         press(2);
         mainUi().Pausa2->trigger();
         QCOMPARE(banner(), u"EN PAUSA"_s);
-        QVERIFY(mainUi().aviso->geometry().intersects(mainUi().GroupBox1->geometry()));
-        QVERIFY(mainUi().aviso->geometry().intersects(mainUi().GroupBox2->geometry()));
+        // Between the move buttons, where the times stay whole.
+        for (const QWidget *whole : {static_cast<QWidget *>(mainUi().GroupBox1), static_cast<QWidget *>(mainUi().GroupBox2),
+                                     static_cast<QWidget *>(mainUi().Panel1), static_cast<QWidget *>(mainUi().Panel2)})
+            QVERIFY2(!mainUi().aviso->geometry().intersects(whole->geometry()), qPrintable(whole->objectName()));
         mainUi().reanudar1->trigger();
         QCOMPARE(banner(), QString());
     }

@@ -108,6 +108,9 @@ TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
     auto *fit = new LabelTextFit(this);
     fit->add(ui.tiempo1);
     fit->add(ui.tiempo2);
+    // A long name or result is made smaller, never cut.
+    for (QLabel *words : {ui.nombre1, ui.nombre2, ui.aviso})
+        fit->add(words, LabelTextFit::Fitting::Text);
     // The face: the running clock raised and marked, the banner over the
     // clocks, each side's line under its clock.
     ui.aviso->hide();
