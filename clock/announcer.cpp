@@ -81,7 +81,7 @@ MomentSchedule Announcer::schedule(int n) const
     MomentSchedule moments = defaultMoments(start.minutos * 60 + start.segundos);
     if (!m_settings.momentSeconds.isEmpty())
         moments.seconds = m_settings.momentSeconds;
-    if (m_settings.repeatMinutes != 0)
+    if (m_settings.repeatMinutes >= 0)
         moments.repeatMinutes = m_settings.repeatMinutes;
     return moments;
 }

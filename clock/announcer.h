@@ -46,7 +46,7 @@ struct Announcements
     Whom whom = Whom::OnMove;
     bool moments = true;     // the set moments and the repeat
     QList<int> momentSeconds; // before the flag, in seconds; empty: by the control
-    int repeatMinutes = 0;   // 0: by the control; -1: no repeat
+    int repeatMinutes = -1;  // -1: by the control; 0: no repeat
     bool count = true;       // the last seconds counted
     int countSeconds = 10;
     bool overtime = true;    // overtime, periods, Canadian moves

@@ -143,7 +143,7 @@ private Q_SLOTS:
         quiet.count = false;
         quiet.flag = false;
         quiet.momentSeconds = {20};
-        quiet.repeatMinutes = -1;
+        quiet.repeatMinutes = 0;
         QTest::newRow("own moments, no count, no flag, no start")
             << quiet << 180 << TimingMethod() << u"p2 t1:18000"_s << QStringList{u"Ana: veinte segundos"_s};
         Announcements fewer = on;

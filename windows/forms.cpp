@@ -10,6 +10,7 @@
 #include "plata.h"
 #include "recordwindow.h"
 #include "teclado.h"
+#include "voice.h"
 
 #include <QtGlobal>
 
@@ -30,6 +31,10 @@ Forms::Forms()
     // The key window names the players as the configuration's fields do.
     QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());
+    // The voice follows the game; "Opciones → Voz" asks it.
+    voice = new Voice(*game, {Index->ui.voiceMenu, Index->ui.sayPlayer1, Index->ui.sayPlayer2, Index->ui.sayState,
+                              Index->ui.silence, Index->ui.voiceSettings},
+                      Index);
     // The about window hands the main window back when it closes.
     QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
 }

@@ -18,6 +18,7 @@ class Tlaplata;
 class AdjustWindow;
 class RecordWindow;
 class ExternalButtonsWindow;
+class Voice;
 
 class Forms
 {
@@ -44,4 +45,5 @@ public:
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
+    Voice *voice = nullptr;            // the clock's voice (owned by the main window)
 };
