@@ -127,6 +127,14 @@ private Q_SLOTS:
         QTest::newRow("the count across an undo: neither doubled nor skipped")
             << on << 12 << TimingMethod() << u"p2 t1:250 p1 pause undo resume t1:50"_s
             << QStringList{start, u"!diez"_s, u"Pausa"_s, u"Sigue la partida"_s, u"!nueve"_s};
+        TimingMethod fischer;
+        fischer.stageTiming[0] = {DelayMode::Fischer, 5};
+        QTest::newRow("an undo taking an increment back says no second it passes")
+            << on << 12 << fischer << u"p2 t1:250 p1 pause undo resume t1:50"_s
+            << QStringList{start, u"!diez"_s, u"Pausa"_s, u"Sigue la partida"_s, u"!nueve"_s};
+        QTest::newRow("after an increment the clock passes ten again: said again")
+            << on << 12 << fischer << u"p2 t1:250 p1 t2:100 p2 t1:500"_s
+            << QStringList{start, u"!diez"_s, u"!diez"_s};
 
         Announcements both = on;
         both.whom = Announcements::Whom::Both;
