@@ -68,7 +68,7 @@ QString belowHundred(int n, NumberForm form)
     }
     if (n < 30)
         return word(kUnits[std::size_t(n)]);
-    const QString tens = word(kTens[std::size_t(n / 10 - 3)]);
+    QString tens = word(kTens[std::size_t(n / 10 - 3)]);
     if (n % 10 == 0)
         return tens;
     //: A number from 31 to 99: the tens and the units ("treinta y uno").
@@ -92,7 +92,7 @@ QString numberWords(int n, NumberForm form)
     if (n == 100)
         return word(QT_TRANSLATE_NOOP("SpokenTime", "cien"));
     const auto &hundreds = form == NumberForm::Feminine ? kHundredsFeminine : kHundreds;
-    const QString head = word(hundreds[std::size_t(n / 100 - 1)]);
+    QString head = word(hundreds[std::size_t(n / 100 - 1)]);
     if (n % 100 == 0)
         return head;
     return joined(head, belowHundred(n % 100, form));
