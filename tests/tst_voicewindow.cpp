@@ -94,17 +94,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("action");
-        QTest::newRow("F5") << int(Qt::Key_F5) << u"sayPlayer1"_s;
-        QTest::newRow("F6") << int(Qt::Key_F6) << u"sayPlayer2"_s;
-        QTest::newRow("F7") << int(Qt::Key_F7) << u"sayState"_s;
-        QTest::newRow("F8") << int(Qt::Key_F8) << u"silence"_s;
+        QTest::addColumn<QString>("mode");
+        for (const QString &mode : {u"window"_s, u"keys"_s, u"full screen"_s}) {
+            QTest::addRow("F5, %s", qPrintable(mode)) << int(Qt::Key_F5) << u"sayPlayer1"_s << mode;
+            QTest::addRow("F6, %s", qPrintable(mode)) << int(Qt::Key_F6) << u"sayPlayer2"_s << mode;
+            QTest::addRow("F7, %s", qPrintable(mode)) << int(Qt::Key_F7) << u"sayState"_s << mode;
+            QTest::addRow("F8, %s", qPrintable(mode)) << int(Qt::Key_F8) << u"silence"_s << mode;
+        }
     }
     void keys()
     {
         QFETCH(int, key);
         QFETCH(QString, action);
+        QFETCH(QString, mode);
         auto *command = index()->findChild<QAction *>(action);
         QVERIFY(command);
+        if (mode == u"keys")
+            game()->setInputMode(InputMode::Keys);
+        if (mode == u"full screen") {
+            mainUi().pantallaCompleta->trigger();
+            QTRY_VERIFY(!mainUi().MainMenu1->isVisible());
+        }
         QSignalSpy triggered(command, &QAction::triggered);
         index()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(index()));
