@@ -53,9 +53,10 @@ public:
 
     // Puts the settings in force and keeps them for the next run.
     void choose(const VoiceSettings &settings);
+    // Puts the settings in force for this run only (the bench).
+    void apply(const VoiceSettings &settings);
 
 private:
-    void apply(const VoiceSettings &settings);
     void showProblem(const QString &message);
 
     Commands m_commands;

@@ -39,43 +39,11 @@ fail() {
     exit 1
 }
 
-# A private sound server, as scripts/checks/sound.sh starts it.
-mkdir -p "$scratch/home" "$scratch/run/pulse" "$scratch/config" "$scratch/speechd/modules" "$scratch/log"
-chmod 700 "$scratch/run" "$scratch/run/pulse"
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run PULSE_RUNTIME_PATH=$scratch/run/pulse
-export XDG_CONFIG_HOME=$scratch/config
-export PULSE_SERVER=unix:$scratch/run/pulse/native
-printf 'autospawn = no\n' >"$scratch/client.conf"
-export PULSE_CLIENTCONFIG=$scratch/client.conf
+# A private sound server and speech-dispatcher (scripts/voiceservers.sh).
+# shellcheck source-path=SCRIPTDIR source=../voiceservers.sh
+source "$TAVORIN_ROOT/scripts/voiceservers.sh"
 export QT_QPA_PLATFORM=offscreen
-unset DBUS_SESSION_BUS_ADDRESS
-
-pulseaudio --system=false -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
-    -L "module-null-sink sink_name=null" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$scratch/run/pulse/native" \
-    --log-target=file:"$scratch/pulseaudio.log" &
-pids+=("$!")
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the private sound server did not start: $(cat "$scratch/pulseaudio.log")"
-
-# A private speech-dispatcher: espeak-ng alone, Spanish, into that server;
-# the program reaches it at its own socket (never autospawned).
-cp /etc/speech-dispatcher/modules/espeak-ng.conf "$scratch/speechd/modules/"
-cat >"$scratch/speechd/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$scratch/log"
-AudioOutputMethod "pulse"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "es"
-CONF
-export SPEECHD_ADDRESS=unix_socket:$scratch/speechd.sock
-speech-dispatcher -s -t 0 -c unix_socket -S "$scratch/speechd.sock" -C "$scratch/speechd" -L "$scratch/log" \
-    -P "$scratch/speechd.pid" >"$scratch/speechd.out" 2>&1 &
-speechd=$!
-pids+=("$speechd")
-for _ in $(seq 100); do [ -S "$scratch/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$scratch/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$scratch/speechd.out")"
+start_voice_servers "$scratch" || fail "the private servers did not start"
 
 # run NAME MODE: runs the program under the server's watch; leaves NAME.out,
 # NAME.events (each with the time it arrived) and NAME.raw (the monitor).
