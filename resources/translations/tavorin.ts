@@ -1973,10 +1973,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Repetir cada (minutos):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Repetir cada tantos minutos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1998,10 +1994,6 @@
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiempo &amp;extra: periodos y jugadas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2030,6 +2022,14 @@
     </message>
     <message>
         <source>Los momentos antes de la bandera son segundos separados por espacios, por ejemplo 60 45 30 15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetir ca&amp;da (minutos):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo e&amp;xtra: periodos y jugadas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
