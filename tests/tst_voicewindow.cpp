@@ -4,6 +4,7 @@
 // without a speech service that plays on and says so once.
 #include "announcer.h"
 #include "savedpresets.h"
+#include "sound.h"
 #include "speech.h"
 #include "voice.h"
 #include "voicewindow.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -178,6 +180,58 @@ private Q_SLOTS:
         for (int i = 1; i < controls.size(); ++i)
             QVERIFY2(chain.indexOf(controls[i - 1]) < chain.indexOf(controls[i]), qPrintable(controls[i]->objectName()));
         window->reject();
+    }
+
+    // One Alt key per control: a letter twice would reach only the first.
+    void mnemonicsUnique()
+    {
+        QStringList letters;
+        for (QWidget *w : voice().window()->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                letters << text.at(at + 1).toLower();
+        }
+        QVERIFY(letters.size() >= 15);
+        QStringList unique = letters;
+        unique.removeDuplicates();
+        QCOMPARE(letters.size(), unique.size());
+    }
+
+    // While the voice counts the last seconds, the count's ticks are not
+    // sounded; with the voice off, or without the count, they are.
+    void countReplacesTicks_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("count");
+        QTest::addColumn<bool>("ticks");
+        QTest::newRow("voice off") << false << true << true;
+        QTest::newRow("voice on, counting") << true << true << false;
+        QTest::newRow("voice on, not counting") << true << false << true;
+    }
+    void countReplacesTicks()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, count);
+        QFETCH(bool, ticks);
+        VoiceSettings settings;
+        settings.announcements.on = on;
+        settings.announcements.count = count;
+        voice().apply(settings);
+        QList<SoundEvent> played;
+        const SoundObserver previous = setSoundObserver([&](SoundEvent event) { played << event; });
+        const bool sounds = soundsEnabled();
+        setSoundsEnabled(true);
+        playSound(SoundEvent::Countdown);
+        playSound(SoundEvent::FlagFall);
+        setSoundsEnabled(sounds);
+        setSoundObserver(previous);
+        QCOMPARE(played.contains(SoundEvent::Countdown), ticks);
+        QVERIFY(played.contains(SoundEvent::FlagFall));
     }
 
     // What the window shows is what it hands over; OK keeps it for the next
