@@ -182,6 +182,17 @@ private Q_SLOTS:
         window->reject();
     }
 
+    // The window opens whole on a screen of 1024x600.
+    void fitsSmallScreen()
+    {
+        VoiceWindow *window = voice().window();
+        window->showSettings(VoiceSettings());
+        const QSize size = window->frameGeometry().size().expandedTo(window->minimumSizeHint());
+        QVERIFY2(size.width() <= 1024 && size.height() <= 600 - 40,
+                 qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
+        window->reject();
+    }
+
     // One Alt key per control: a letter twice would reach only the first.
     void mnemonicsUnique()
     {
