@@ -229,8 +229,16 @@ QString Announcer::momentPhrase(int n) const
 // The overtime of player n as F5 and F7 add it, or nothing.
 QString Announcer::overtimeWords(int n) const
 {
-    if (!m_game.inPeriod(n))
+    const Overtime overtime = m_game.overtime();
+    if (overtime != Overtime::ByoYomi && overtime != Overtime::Canadian)
         return {};
+    if (!m_game.inPeriod(n)) {
+        // In main time: the overtime to come.
+        const TimingMethod method = m_game.setupInForce().method;
+        if (overtime == Overtime::ByoYomi)
+            return tr("después, %1 de %2").arg(spokenPeriods(m_game.overtimeLeft(n)), spokenTime(method.periodSeconds * 100));
+        return tr("después, %1 en %2").arg(spokenMoves(m_game.overtimeLeft(n)), spokenMinutes(method.canadianMinutes));
+    }
     const int left = m_game.overtimeLeft(n);
     if (m_game.overtime() == Overtime::ByoYomi)
         return left <= 1 ? tr("último periodo") : tr("quedan %1").arg(spokenPeriods(left));

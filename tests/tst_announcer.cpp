@@ -218,12 +218,16 @@ private Q_SLOTS:
             << u"En pausa; le toca a Luis. Ana: cincuenta segundos, una jugada. Luis: cincuenta y cinco segundos, cero jugadas."_s;
         QTest::newRow("byo-yomi")
             << 1 << kit::byoYomi(3, 10) << u"p2 t1:1100"_s << u"Ana: diez segundos, quedan dos periodos"_s
-            << u"Luis: un segundo"_s
-            << u"Juega Ana. Ana: diez segundos, quedan dos periodos, cero jugadas. Luis: un segundo, cero jugadas."_s;
+            << u"Luis: un segundo, después, tres periodos de diez segundos"_s
+            << u"Juega Ana. Ana: diez segundos, quedan dos periodos, cero jugadas. Luis: un segundo, después, tres periodos de diez segundos, cero jugadas."_s;
+        QTest::newRow("byo-yomi, still in main time: the overtime to come")
+            << 60 << kit::byoYomi(3, 10) << u"p2 t1:1000"_s << u"Ana: cincuenta segundos, después, tres periodos de diez segundos"_s
+            << u"Luis: un minuto, después, tres periodos de diez segundos"_s
+            << u"Juega Ana. Ana: cincuenta segundos, después, tres periodos de diez segundos, cero jugadas. Luis: un minuto, después, tres periodos de diez segundos, cero jugadas."_s;
         QTest::newRow("Canadian")
             << 1 << kit::canadian(5, 2) << u"p2 t1:100 p1 t2:10"_s << u"Ana: dos minutos, quedan cuatro jugadas del periodo"_s
-            << u"Luis: cero segundos"_s
-            << u"Juega Luis. Ana: dos minutos, quedan cuatro jugadas del periodo, una jugada. Luis: cero segundos, cero jugadas."_s;
+            << u"Luis: cero segundos, después, cinco jugadas en dos minutos"_s
+            << u"Juega Luis. Ana: dos minutos, quedan cuatro jugadas del periodo, una jugada. Luis: cero segundos, después, cinco jugadas en dos minutos, cero jugadas."_s;
         QTest::newRow("a fallen flag")
             << 1 << TimingMethod() << u"p2 t1:100"_s << u"Ana: un segundo. Bandera caída."_s << u"Luis: un segundo"_s
             << u"Bandera de Ana. Ana: un segundo, cero jugadas. Luis: un segundo, cero jugadas."_s;

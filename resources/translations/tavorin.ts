@@ -210,6 +210,14 @@
         <source>%1: %2, %3, %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>después, %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>después, %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlSummary</name>
