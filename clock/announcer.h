@@ -78,7 +78,8 @@ public:
     void setAnnouncements(const Announcements &announcements);
     const Announcements &announcements() const { return m_settings; }
 
-    // F5, F6: player n's time, with its overtime when in it.
+    // F5, F6: player n's time, with its overtime: the periods or moves left
+    // when in it, the overtime to come in main time.
     QString playerPhrase(int n) const;
     // F7: whose turn, both times and moves, the overtime, "en pausa" or the
     // fallen flag.
