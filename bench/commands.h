@@ -44,6 +44,10 @@ int runSerial(int presses, const QString &out);
 // the press posted to the other clock running.
 int runPress(int presses, const QString &out);
 
+// voice.cpp: `presses` presses of a move button with the voice off and on,
+// and `samples` F7s to their first sound on the sound server.
+int runVoice(int presses, int samples, const QString &out);
+
 // journal.cpp: a game of `presses` presses of the clock core, the game's
 // journal written after each: the main thread's part and the writer's.
 int runJournal(int presses, const QString &out);

@@ -60,7 +60,10 @@ runs out.")
 # cannot see is listed here: the Qt platform plugins that open the windows, the
 # fonts the windows use and the sound theme the flag-fall sound comes from.
 # Recommended: libcanberra's PulseAudio driver (PulseAudio and PipeWire
-# desktops) and the Wayland platform plugin, so the clock runs natively there.
+# desktops) and the Wayland platform plugin, so the clock runs natively there;
+# and the voice's speech service (Qt TextToSpeech's speech-dispatcher plugin,
+# speech-dispatcher and espeak-ng), without which the clock says "Voz no
+# disponible" and works on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # qt6-translations-l10n: Qt's own dialogs and menus in Spanish.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
@@ -70,6 +73,8 @@ if(TAVORIN_SOUND_SERVER)
 else()
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    ", qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 
 # Source archives (make package_source) without build trees or repository data.
 set(CPACK_SOURCE_GENERATOR TXZ)

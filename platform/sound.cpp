@@ -29,6 +29,18 @@ std::atomic<bool> &enabled()
     return value;
 }
 
+// One bit per event said by something else.
+std::atomic<unsigned> &replaced()
+{
+    static std::atomic<unsigned> value{0};
+    return value;
+}
+
+unsigned eventBit(SoundEvent event)
+{
+    return 1U << static_cast<unsigned>(event);
+}
+
 SoundObserver &observer()
 {
     static SoundObserver value;
@@ -231,7 +243,7 @@ private:
 
 void playSound(SoundEvent event)
 {
-    if (!enabled())
+    if (!enabled() || (replaced() & eventBit(event)) != 0)
         return;
     if (observer())
         observer()(event);
@@ -257,6 +269,14 @@ void setSoundsEnabled(bool on)
 bool soundsEnabled()
 {
     return enabled();
+}
+
+void setSoundReplaced(SoundEvent event, bool on)
+{
+    if (on)
+        replaced() |= eventBit(event);
+    else
+        replaced() &= ~eventBit(event);
 }
 
 SoundObserver setSoundObserver(SoundObserver next)

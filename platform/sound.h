@@ -17,6 +17,9 @@
 // - Leaving the program waits for the sound server a moment at most.
 // - Each event is played once per call, in the order of the calls; a burst of
 //   calls while the server is busy is not queued without bound.
+// - setSoundReplaced(event, true) leaves that event unsounded (something
+//   else says it: the voice counts the last seconds) until it is called
+//   with false; the other events play as before.
 // - setSoundObserver() is for tests: the observer is told of each event
 //   that playSound() plays (not of those silenced), before it is played.
 #pragma once
@@ -34,6 +37,8 @@ void playSound(SoundEvent event);
 
 void setSoundsEnabled(bool enabled);
 bool soundsEnabled();
+
+void setSoundReplaced(SoundEvent event, bool replaced);
 
 using SoundObserver = std::function<void(SoundEvent)>;
 // Returns the previous observer; an empty function removes it.

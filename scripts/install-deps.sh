@@ -17,6 +17,11 @@ TAVORIN_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+    # The voice: Qt TextToSpeech on speech-dispatcher with espeak-ng (Spanish).
+    # Debian's CMake package of Qt TextToSpeech asks for Qt's QML
+    # integration headers, which qt6-declarative-dev holds.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 # The tests and checks (scripts/test.sh, scripts/checks/), the benchmarks, the

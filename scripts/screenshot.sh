@@ -5,7 +5,7 @@
 # like "Salir"); it must exit by itself with status 0.
 #
 #   scripts/screenshot.sh [--play | --paused | --flag | --byoyomi |
-#                          --configuration] [--full] OUTPUT.png [BUILD_DIR]
+#                          --configuration | --voice] [--full] OUTPUT.png [BUILD_DIR]
 #
 # Without an option: the main window as it starts. --play: the main window
 # in play (player 2 starts, player 1 moves, a clock runs). --paused: in play,
@@ -13,8 +13,9 @@
 # flag fallen (the message answered with Enter). --byoyomi: the Go preset
 # with byo-yomi, two seconds of main time each, Luis in his periods.
 # --configuration: the configuration window, opened by "Opciones >
-# Configuración" (its message answered with Enter). --full: the same state
-# in the full-screen view (F11).
+# Configuración" (its message answered with Enter). --voice: "Voz…", reached
+# by keyboard alone ("Opciones", up to "Voz", into it, up to "Voz…").
+# --full: the same state in the full-screen view (F11).
 #
 # Fails when the window never appears or the picture is blank.
 set -euo pipefail
@@ -27,10 +28,11 @@ case ${1:-} in
     --flag) mode=flag; shift ;;
     --byoyomi) mode=byoyomi; shift ;;
     --configuration) mode=configuration; shift ;;
+    --voice) mode=voice; shift ;;
 esac
 full=no
 if [ "${1:-}" = --full ]; then full=yes; shift; fi
-out=${1:?usage: screenshot.sh [--play | --paused | --flag | --byoyomi | --configuration] [--full] OUTPUT.png [BUILD_DIR]}
+out=${1:?usage: screenshot.sh [--play | --paused | --flag | --byoyomi | --configuration | --voice] [--full] OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
@@ -124,6 +126,15 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
             sleep 0.5
             xdotool key Return      # answers "La partida será pausada"
             if ! id=$(window Configuraci); then echo "the configuration window never appeared" >&2; kill $pid; exit 1; fi
+            sleep 0.5
+            ;;
+        voice)
+            xdotool windowfocus --sync "$id" key alt+o
+            sleep 0.3
+            xdotool key Up Right    # "Voz", the last item, opened
+            sleep 0.3
+            xdotool key Up Return   # "Voz…", its last item
+            if ! id=$(window Voz); then echo "the voice window never appeared" >&2; kill $pid; exit 1; fi
             sleep 0.5
             ;;
     esac

@@ -123,6 +123,12 @@ private Q_SLOTS:
             u"&Opciones > Sonido"_s,
             u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,
+            u"&Opciones > Voz"_s,
+            u"&Opciones > Voz > Tiempo del jugador 1"_s,
+            u"&Opciones > Voz > Tiempo del jugador 2"_s,
+            u"&Opciones > Voz > Estado de la partida"_s,
+            u"&Opciones > Voz > Callar la voz"_s,
+            u"&Opciones > Voz > Voz…"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

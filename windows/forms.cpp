@@ -17,6 +17,7 @@
 #include "screenfit.h"
 #include "teclado.h"
 #include "tickdriver.h"
+#include "voice.h"
 
 #include <QtGlobal>
 
@@ -73,6 +74,10 @@ void Forms::connectWindows()
     showFrames(pacer->showing());
     // The line under each clock names the external buttons' port.
     QObject::connect(buttons.get(), &ButtonsDriver::statusChanged, face.get(), &GameFace::setButtons);
+    // The voice follows the game; "Opciones → Voz" asks it.
+    voice = new Voice(*game, {Index->ui.voiceMenu, Index->ui.sayPlayer1, Index->ui.sayPlayer2, Index->ui.sayState,
+                              Index->ui.silence, Index->ui.voiceSettings},
+                      Index);
 }
 
 Forms::~Forms()

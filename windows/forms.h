@@ -24,6 +24,7 @@ class Tlaplata;
 class AdjustWindow;
 class RecordWindow;
 class ExternalButtonsWindow;
+class Voice;
 
 class Forms
 {
@@ -54,6 +55,7 @@ public:
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // chooses the external buttons' port
+    Voice *voice = nullptr;            // the clock's voice (owned by the main window)
 
 private:
     void connectWindows();

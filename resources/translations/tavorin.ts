@@ -101,6 +101,125 @@
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: byo-yomi, %2 de %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: periodo canadiense, %2 en %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empieza la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empieza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigue la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nuevo periodo, %2 en %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: etapa %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: último periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Último periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: quedan %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quedan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2. %3: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>último periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quedan %1 del periodo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Bandera caída.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandera de %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partida no ha empezado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En pausa; le toca a %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juega %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>después, %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>después, %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDriver</name>
     <message>
         <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
@@ -1048,6 +1167,300 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>no hay ningún motor de voz instalado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el servicio de voz no responde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voz no disponible: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTime</name>
+    <message>
+        <source>cero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuatro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>siete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ocho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nueve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>catorce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quince</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dieciséis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diecisiete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dieciocho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diecinueve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintiuno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintidós</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintitrés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veinticuatro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veinticinco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintiséis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintisiete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintiocho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintinueve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>treinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuarenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cincuenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sesenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ochenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noventa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ciento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doscientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trescientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuatrocientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quinientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seiscientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setecientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ochocientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novecientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doscientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trescientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuatrocientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quinientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seiscientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setecientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ochocientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novecientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintiún</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veintiuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>A number from 31 to 99: the tens and the units (&quot;treinta y uno&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time said in parts, the larger first: &quot;cinco minutos diez segundos&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minutos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 segundos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jugadas</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 periodos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 horas</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TIndex</name>
     <message>
         <source>Tavorin</source>
@@ -1242,6 +1655,46 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Voz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo del jugador 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo del jugador 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Callar la voz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Con la bandera caída los tiempos no se ajustan: quedan como terminó la partida. Una partida nueva empieza con OK en «Configuración».</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1433,6 +1886,165 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceWindow</name>
+    <message>
+        <source>Voz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anunciar durante la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con la voz activa el reloj anuncia los momentos elegidos; F5, F6 y F7 hablan siempre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V&amp;oz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pone la velocidad rápida, para oír el reloj con poco tiempo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vo&amp;lumen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largas, con el nombre del jugador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cortas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tiempos que se dicen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempos que se dicen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El del jugador que mueve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los de ambos jugadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anuncios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Momentos antes de la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Segundos antes de la bandera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos antes de la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos separados por espacios, por ejemplo 60 45 30 15; vacío: según el control de tiempo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>según el control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetir cada tantos minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cero: no se repite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cuenta de los últimos segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundos contados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Etapas superadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inicio y pausa de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Probar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice el estado de la partida con la voz, la velocidad y el volumen elegidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La voz española del sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los momentos antes de la bandera son segundos separados por espacios, por ejemplo 60 45 30 15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetir ca&amp;da (minutos):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo e&amp;xtra: periodos y jugadas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,6 +26,44 @@
     </message>
 </context>
 <context>
+    <name>SpokenTime</name>
+    <message numerus="yes">
+        <source>%1 horas</source>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jugadas</source>
+        <translation>
+            <numerusform>%1 jugada</numerusform>
+            <numerusform>%1 jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minutos</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 periodos</source>
+        <translation>
+            <numerusform>%1 periodo</numerusform>
+            <numerusform>%1 periodos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 segundos</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TimingMethod</name>
     <message numerus="yes">
         <source>Canadiense: %n jugadas en %1</source>

@@ -9,8 +9,9 @@
 #  - the Debian package (scripts/package.sh, built in BUILD_DIR-pkg) holds the
 #    same files, its control fields are right, its dependencies name the Qt 6
 #    runtime (with its serial port library, for the external buttons), the
-#    fonts and the sound (libcanberra and its theme; its PulseAudio driver and
-#    the Wayland plugin recommended), and apt can resolve them on this machine.
+#    fonts and the sound (libcanberra and its theme; its PulseAudio driver,
+#    the Wayland plugin and the voice's speech service recommended), and apt
+#    can resolve them on this machine.
 #
 #   scripts/checks/install.sh BUILD_DIR
 set -euo pipefail
@@ -136,7 +137,7 @@ for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-co
 done
 echo "Depends: $depends"
 recommends=$(field Recommends)
-for pkg in libcanberra-pulse qt6-wayland; do
+for pkg in libcanberra-pulse qt6-wayland qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
     grep -Fqx "$pkg" <<<"$(sed 's/, */\n/g' <<<"$recommends")" || fail "Recommends lacks $pkg: $recommends"
 done
 echo "Recommends: $recommends"
