@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "progress.h"
+#include "setupcodec.h"
 #include "timecontrol.h"
 #include "timingmethod.h"
 
@@ -444,20 +445,13 @@ QString Journal::setAsidePath(const QString &journal)
 
 QByteArray Journal::bytes(const JournalEntry &e)
 {
-    QJsonObject form;
-    for (auto it = e.setUpForm.constBegin(); it != e.setUpForm.constEnd(); ++it) {
-        if (it.value().typeId() == QMetaType::Bool)
-            form.insert(it.key(), it.value().toBool());
-        else
-            form.insert(it.key(), it.value().toString());
-    }
     const QJsonObject root{
         {QStringLiteral("version"), kJournalVersion},
         {QStringLiteral("writtenAt"), isoTime(e.writtenAt)},
         {QStringLiteral("running"), e.running},
         {QStringLiteral("runningSince"), isoTime(e.runningSince)},
         {QStringLiteral("names"), QJsonArray{e.names[0], e.names[1]}},
-        {QStringLiteral("setUpForm"), form},
+        {QStringLiteral("setUp"), QJsonObject::fromVariantMap(keptSetUpToMap(e.setUp))},
         {QStringLiteral("state"), stateToJson(e.state)},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -472,7 +466,7 @@ JournalRead Journal::read(const QByteArray &bytes)
     const QJsonObject root = doc.object();
     Reader r;
     const int version = r.integer(root, "version", 1, INT_MAX);
-    if (r.ok() && version != kJournalVersion)
+    if (r.ok() && version != kJournalVersion && version != 1)
         return {std::nullopt, QStringLiteral("version %1, this clock reads %2").arg(version).arg(kJournalVersion)};
 
     JournalEntry e;
@@ -486,54 +480,25 @@ JournalRead Journal::read(const QByteArray &bytes)
             r.fail(QStringLiteral("names: no name"));
         e.names[std::size_t(i)] = names[i].toString();
     }
-    const QJsonObject form = r.object(root, "setUpForm");
+    const QJsonObject form = r.object(root, version == 1 ? "setUpForm" : "setUp");
     if (form.size() > kMaxFormEntries)
-        r.fail(QStringLiteral("setUpForm: too many fields"));
-    for (auto it = form.constBegin(); it != form.constEnd() && r.ok(); ++it) {
-        if (it.value().isBool())
-            e.setUpForm.insert(it.key(), it.value().toBool());
-        else if (it.value().isString() && it.value().toString().size() <= kMaxNameLength)
-            e.setUpForm.insert(it.key(), it.value().toString());
-        else
-            r.fail(QStringLiteral("setUpForm: %1 is no text or flag").arg(it.key()));
-    }
+        r.fail(QStringLiteral("setUp: too many values"));
+    std::optional<KeptSetUp> setUp;
+    if (r.ok())
+        setUp = keptSetUpFromMap(form.toVariantMap());
+    if (setUp)
+        e.setUp = *setUp;
+    else if (version != 1)
+        r.fail(QStringLiteral("setUp: no set-up"));
     readState(r, r.object(root, "state"), e.state);
+    // A form of the first version that cannot be read: the set-up in force.
+    if (r.ok() && !setUp)
+        e.setUp = keptSetUpInForce(e.state, e.names);
     if (r.ok())
         checkWhole(r, e);
     if (!r.ok())
         return {std::nullopt, r.reason()};
     return {std::move(e), QString()};
-}
-
-QString Journal::question(const JournalEntry &e)
-{
-    const ClockState &s = e.state;
-    const auto name = [&e](int n) {
-        const QString trimmed = e.names[std::size_t(n - 1)].trimmed();
-        return trimmed.isEmpty() ? QCoreApplication::translate("Journal", "Jugador %1").arg(n) : trimmed;
-    };
-    const int moves = s.game.moves[0] + s.game.moves[1];
-    const QString players = QStringLiteral("%1 %2 – %3 %4")
-                                .arg(name(1), clockTimeText(hundredthsLeft(s, 1)), name(2),
-                                     clockTimeText(hundredthsLeft(s, 2)));
-    if (s.game.fallenSide != 0)
-        return QCoreApplication::translate("Journal",
-                                           "Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había "
-                                           "caído. ¿Continuarla?",
-                                           nullptr, moves)
-            .arg(players, name(s.game.fallenSide));
-    if (e.running == 0)
-        return QCoreApplication::translate("Journal",
-                                           "Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?",
-                                           nullptr, moves)
-            .arg(players);
-    const QString written = e.writtenAt.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
-    return QCoreApplication::translate("Journal",
-                                       "Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. "
-                                       "¿Continuarla? Su reloj queda como estaba a las %3, en la última acción "
-                                       "guardada: el tiempo que corrió después no se le descuenta.",
-                                       nullptr, moves)
-        .arg(players, name(e.running), written);
 }
 
 // --- JournalWriter -------------------------------------------------------------
@@ -716,7 +681,7 @@ JournalEntry Journal::entry() const
     e.running = m_game->runningSide();
     e.writtenAt = QDateTime::currentDateTimeUtc();
     e.runningSince = e.running != 0 ? m_runningSince : QDateTime();
-    e.setUpForm = m_setUpForm;
+    e.setUp = m_setUp;
     return e;
 }
 

@@ -5,15 +5,18 @@
 // Contract:
 // - Journal::bytes and Journal::read are the one stored form of a JournalEntry:
 //   JSON with "version" (kJournalVersion), the time it was written, the side
-//   whose clock ran and since when, the players' names, the set-up form as
-//   the configuration window had it when the game was set up (plain texts
-//   and flags under the fields' names), and the whole clock state: both
+//   whose clock ran and since when, the players' names, the set-up as it was
+//   set up with what is kept beside it (names, input mode, keys, port) in
+//   the stored form of every set-up (setupcodec.h), and the whole clock state: both
 //   clocks to the hundredth, the set-up in force, the moves, the overtime,
 //   each press kept for undo and the record.
 // - Journal::read refuses (an empty optional and a reason) anything it cannot
 //   trust whole: no JSON, another version, a value missing, of the wrong
 //   kind or outside the range the clock can hold, a record or a press that
 //   does not fit the game. Nothing is guessed and nothing is half-restored.
+//   A journal of version 1 (the set-up as the configuration window's fields
+//   by their names then) still reads; when that form cannot be read, the
+//   set-up is the one the state holds.
 // - JournalWriter writes the file on its own thread, so that a press never
 //   waits for the disk nor for the JSON: write() and remove() hand over the
 //   latest wish (an entry is copied, and made into JSON on the thread) and
@@ -35,6 +38,7 @@
 
 #include "clockstate.h"
 #include "gamerecord.h"
+#include "setupcodec.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -52,7 +56,7 @@
 
 class Game;
 
-inline constexpr int kJournalVersion = 1;
+inline constexpr int kJournalVersion = 2;
 
 struct JournalEntry
 {
@@ -61,7 +65,7 @@ struct JournalEntry
     int running = 0;          // the side whose clock ran when it was written, 0 = none
     QDateTime writtenAt;      // UTC
     QDateTime runningSince;   // UTC, when the running clock was started (invalid: none ran)
-    QVariantMap setUpForm;    // field name -> text or flag, as the window gave it
+    KeptSetUp setUp;          // as the game was set up
 };
 
 struct JournalRead
@@ -128,13 +132,8 @@ public:
     static JournalRead read(const QByteArray &bytes);
     // Where a journal that cannot be read is set aside: journal + ".bad".
     static QString setAsidePath(const QString &journal);
-    // The start-up question for an interrupted game: "Hay una partida
-    // interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
-    // corría. ¿Continuarla?", and what continuing means for the running clock.
-    static QString question(const JournalEntry &entry);
-
-    // The configuration form of the game set up (kept in each write).
-    void setSetUpForm(const QVariantMap &form) { m_setUpForm = form; }
+    // The set-up of the game, as it was set up (kept in each write).
+    void setSetUp(const KeptSetUp &setUp) { m_setUp = setUp; }
     // The side restored from a journal ran since then (kept until it changes).
     void setRunningSince(const QDateTime &since) { m_runningSince = since; }
     // Writes (or removes) now rather than at the next turn of the event loop.
@@ -159,7 +158,7 @@ private:
     Q_INVOKABLE void tellWriteFailed();
 
     QPointer<Game> m_game;
-    QVariantMap m_setUpForm;
+    KeptSetUp m_setUp;
     QDateTime m_runningSince;
     std::unique_ptr<JournalWriter> m_writer;
     bool m_pending = false;

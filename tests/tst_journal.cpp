@@ -109,7 +109,12 @@ JournalEntry entryOf(const ClockState &s, int running)
     e.running = running;
     e.writtenAt = QDateTime(QDate(2026, 3, 1), QTime(17, 4, 5, 120), Qt::UTC);
     e.runningSince = running != 0 ? e.writtenAt.addSecs(-3) : QDateTime();
-    e.setUpForm = {{QStringLiteral("nombre1"), QStringLiteral("Ana")}, {QStringLiteral("usarinc"), true}};
+    e.setUp.setup = setupOf(s);
+    e.setUp.names = {QStringLiteral("Ana"), QStringLiteral("Luis")};
+    e.setUp.input = InputMode::Keys;
+    e.setUp.key1 = QStringLiteral("a");
+    e.setUp.key2 = QStringLiteral("ñ");
+    e.setUp.port = QStringLiteral("/dev/ttyUSB0");
     return e;
 }
 
@@ -206,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(read.entry->running, written.running);
         QCOMPARE(read.entry->writtenAt, written.writtenAt);
         QCOMPARE(read.entry->runningSince, written.runningSince);
-        QCOMPARE(read.entry->setUpForm, written.setUpForm);
+        QVERIFY(read.entry->setUp == written.setUp);
     }
 
     // A journal cut short at any byte is refused, never half read.
@@ -224,7 +229,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("inState");
-        QTest::newRow("a newer version") << "version" << QJsonValue(2) << false;
+        QTest::newRow("a newer version") << "version" << QJsonValue(kJournalVersion + 1) << false;
         QTest::newRow("version as text") << "version" << QJsonValue(QStringLiteral("1")) << false;
         QTest::newRow("running side 3") << "running" << QJsonValue(3) << false;
         QTest::newRow("running side not on turn") << "running" << QJsonValue(2) << false;
@@ -266,24 +271,6 @@ private Q_SLOTS:
         QVERIFY(!Journal::read(bytes).entry.has_value());
         QVERIFY(!Journal::read(QByteArray("\x00\xff garbage", 10)).entry.has_value());
         QVERIFY(!Journal::read(QByteArray("[1,2,3]")).entry.has_value());
-    }
-
-    void asksInTheWordsOfTheClock()
-    {
-        ClockState s = played(kit::game(300, 300, 0, DelayMode::Fischer), 22);
-        // Ana 3:55,12 – Luis 4:02,40; 23 moves counted; Luis's clock runs.
-        s.minuto1 = 3, s.segundo1 = 55, s.centesima1 = 12;
-        s.minuto2 = 4, s.segundo2 = 2, s.centesima2 = 40;
-        s.game.moves = {12, 11};
-        s.turno = 2;
-        const QString question = Journal::question(entryOf(s, 2));
-        QVERIFY2(question.startsWith(QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, "
-                                                    "23 jugadas, el reloj de Luis corría. ¿Continuarla? ")),
-                 qPrintable(question));
-        QVERIFY(question.contains(QStringLiteral("no se le descuenta")));
-        const QString paused = Journal::question(entryOf(s, 0));
-        QCOMPARE(paused, QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, en pausa. "
-                                        "¿Continuarla?"));
     }
 
     // Each event writes the game once it is done; ticks alone write nothing;

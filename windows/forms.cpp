@@ -9,6 +9,7 @@
 #include "lastsetup.h"
 #include "plata.h"
 #include "recordwindow.h"
+#include "setupfields.h"
 #include "teclado.h"
 
 #include <QtGlobal>
@@ -26,7 +27,9 @@ Forms::Forms()
     adjust = new AdjustWindow(*game);
     record = new RecordWindow(*game);
     externalButtons = new ExternalButtonsWindow(*game);
-    new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    setUpFields = std::make_unique<SetUpFields>(*game, *configurar, *Teclas, *externalButtons);
+    auto *lastSetUp = new LastSetUp(*game, *setUpFields, Index->ui.controles); // owned by the menu
+    QObject::connect(lastSetUp, &LastSetUp::configurationWanted, Index, [this] { openConfiguration(); });
     // The key window names the players as the configuration's fields do.
     QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());

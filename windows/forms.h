@@ -18,6 +18,7 @@ class Tlaplata;
 class AdjustWindow;
 class RecordWindow;
 class ExternalButtonsWindow;
+class SetUpFields;
 
 class Forms
 {
@@ -44,4 +45,5 @@ public:
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
+    std::unique_ptr<SetUpFields> setUpFields; // the set-up as those windows show it
 };
