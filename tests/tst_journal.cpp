@@ -5,6 +5,7 @@
 #include "clocktestkit.h"
 #include "game.h"
 #include "journal.h"
+#include "latestfilewriter.h"
 #include "undo.h"
 
 Q_DECLARE_METATYPE(FlagFallAction)
@@ -204,7 +205,7 @@ private Q_SLOTS:
         s.teclaJugador2 = u'-';
         s.warning = {30, kAutomaticWarning, true};
         const JournalEntry written = entryOf(s, s.game.fallenSide != 0 ? 0 : (running != 0 ? s.turno : 0));
-        const JournalRead read = Journal::read(Journal::bytes(written));
+        const JournalRead read = readJournal(journalBytes(written));
         QVERIFY2(read.entry.has_value(), qPrintable(read.reason));
         QVERIFY(sameState(read.entry->state, s));
         QCOMPARE(read.entry->names, written.names);
@@ -218,10 +219,10 @@ private Q_SLOTS:
     void refusesAJournalCutAtEveryLength()
     {
         const ClockState s = played(kit::game(300, 300, 5, DelayMode::Fischer), 6);
-        const QByteArray whole = Journal::bytes(entryOf(s, s.turno));
-        QVERIFY(Journal::read(whole).entry.has_value());
+        const QByteArray whole = journalBytes(entryOf(s, s.turno));
+        QVERIFY(readJournal(whole).entry.has_value());
         for (qsizetype length = 0; length < whole.size(); ++length)
-            QVERIFY2(!Journal::read(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
+            QVERIFY2(!readJournal(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
     }
 
     void refusesWhatTheClockCannotHold_data()
@@ -259,18 +260,18 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
         QFETCH(bool, inState);
-        const QByteArray whole = Journal::bytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
-        QVERIFY(Journal::read(whole).entry.has_value());
+        const QByteArray whole = journalBytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
+        QVERIFY(readJournal(whole).entry.has_value());
         const QByteArray changed = inState ? withStateValue(whole, key, value) : withRootValue(whole, key, value);
-        QVERIFY(!Journal::read(changed).entry.has_value());
+        QVERIFY(!readJournal(changed).entry.has_value());
     }
 
     void refusesAGameNotStarted()
     {
-        const QByteArray bytes = Journal::bytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
-        QVERIFY(!Journal::read(bytes).entry.has_value());
-        QVERIFY(!Journal::read(QByteArray("\x00\xff garbage", 10)).entry.has_value());
-        QVERIFY(!Journal::read(QByteArray("[1,2,3]")).entry.has_value());
+        const QByteArray bytes = journalBytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
+        QVERIFY(!readJournal(bytes).entry.has_value());
+        QVERIFY(!readJournal(QByteArray("\x00\xff garbage", 10)).entry.has_value());
+        QVERIFY(!readJournal(QByteArray("[1,2,3]")).entry.has_value());
     }
 
     // Each event writes the game once it is done; ticks alone write nothing;
@@ -304,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray afterPress = file.readAll();
         file.close();
-        JournalRead read = Journal::read(afterPress);
+        JournalRead read = readJournal(afterPress);
         QVERIFY2(read.entry, qPrintable(read.reason));
         QCOMPARE(read.entry->running, 2);
         QCOMPARE(read.entry->names[1], QStringLiteral("Luis"));
@@ -325,7 +326,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         journal.flush();
         QVERIFY(file.open(QIODevice::ReadOnly));
-        read = Journal::read(file.readAll());
+        read = readJournal(file.readAll());
         file.close();
         QVERIFY(read.entry);
         QCOMPARE(read.entry->running, 0);
@@ -374,7 +375,7 @@ private Q_SLOTS:
         journal.flush();
         const auto onDisk = [&path] {
             QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? Journal::read(file.readAll()) : JournalRead{};
+            return file.open(QIODevice::ReadOnly) ? readJournal(file.readAll()) : JournalRead{};
         };
         bool announced = false;
         connect(&game, &Game::flagFell, this, [&] {
@@ -449,7 +450,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("p.json"));
         auto *random = QRandomGenerator::global();
         for (int round = 0; round < 50; ++round) {
-            JournalWriter writer(path);
+            LatestFileWriter writer(path);
             const bool removeLast = random->bounded(2) == 1;
             for (int i = 0; i < 5; ++i)
                 writer.write(QByteArray::number(i));

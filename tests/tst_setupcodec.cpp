@@ -269,7 +269,7 @@ private Q_SLOTS:
         QFETCH(KeptSetUp, kept);
         QFETCH(int, running);
         QFETCH(int, moves);
-        const JournalRead read = Journal::read(sampleBytes(file));
+        const JournalRead read = readJournal(sampleBytes(file));
         QVERIFY2(read.entry, qPrintable(read.reason));
         const JournalEntry &e = *read.entry;
         QCOMPARE(describe(e.setUp), describe(kept));
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(describe(inForce), describe(applied));
 
         // Written again, in this release's form, it reads the same.
-        const JournalRead again = Journal::read(Journal::bytes(e));
+        const JournalRead again = readJournal(journalBytes(e));
         QVERIFY2(again.entry, qPrintable(again.reason));
         QCOMPARE(describe(again.entry->setUp), describe(kept));
     }

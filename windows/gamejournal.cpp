@@ -81,7 +81,7 @@ bool GameJournal::offer()
         return false;
     JournalRead read;
     if (file.open(QIODevice::ReadOnly))
-        read = Journal::read(file.read(qint64(4) * 1024 * 1024));
+        read = readJournal(file.read(qint64(4) * 1024 * 1024));
     else
         read.reason = file.errorString();
     file.close();
