@@ -27,9 +27,6 @@ inline constexpr int kMaxWarningSeconds = 600;
 // The stage (1, 2 or 3) of a player who has completed `movesDone` moves.
 int stageOf(const TimeControl &control, int movesDone);
 
-// The minutes added to a player who has just completed move number `move`.
-int minutesAddedAfterMove(const TimeControl &control, int move);
-
 // The texts of the configuration's new fields. The delay mode and the number
 // of stages are chosen from lists, so they need no reading.
 struct TimeControlTexts

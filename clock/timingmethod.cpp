@@ -4,6 +4,8 @@
 #include "fieldcheck.h"
 #include "timecontrol.h"
 
+#include "timetext.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -54,8 +56,7 @@ TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
 
 QString minutesSeconds(int hundredths)
 {
-    const int seconds = hundredths / 100;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return minutesSecondsText(hundredths / 100);
 }
 
 } // namespace
@@ -347,33 +348,34 @@ bool hasPeriods(const TimingMethod &method)
 
 namespace {
 
+using Rule = FieldRule<TimingMethodTexts, SetupField>;
+
+// A typed field and where its value goes.
 struct FieldRead
 {
-    const QString TimingMethodTexts::*text;
+    Rule rule;
     int TimingMethod::*value;
-    int low, high;
-    const char *message;
-    SetupField field;
 };
 
-const FieldRead kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
-                           QT_TRANSLATE_NOOP("Refusals", "Los periodos del byo-yomi deben estar entre 1 y %1."), SetupField::Periods};
-const FieldRead kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
-                                 kMaxPeriodSeconds, QT_TRANSLATE_NOOP("Refusals", "Los segundos de cada periodo deben estar entre 1 y %1."), SetupField::PeriodSeconds};
-const FieldRead kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
-                                 QT_TRANSLATE_NOOP("Refusals", "Las jugadas de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMoves};
-const FieldRead kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
-                                   kMaxStageMinutes, QT_TRANSLATE_NOOP("Refusals", "Los minutos de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMinutes};
+const FieldRead kPeriods{{SetupField::Periods, &TimingMethodTexts::periods, 1, kMaxPeriods,
+                          QT_TRANSLATE_NOOP("Refusals", "Los periodos del byo-yomi deben estar entre 1 y %1.")},
+                         &TimingMethod::periods};
+const FieldRead kPeriodSeconds{{SetupField::PeriodSeconds, &TimingMethodTexts::periodSeconds, 1, kMaxPeriodSeconds,
+                                QT_TRANSLATE_NOOP("Refusals", "Los segundos de cada periodo deben estar entre 1 y %1.")},
+                               &TimingMethod::periodSeconds};
+const FieldRead kCanadianMoves{{SetupField::CanadianMoves, &TimingMethodTexts::canadianMoves, 1, kMaxStageMoves,
+                                QT_TRANSLATE_NOOP("Refusals", "Las jugadas de cada periodo deben estar entre 1 y %1.")},
+                               &TimingMethod::canadianMoves};
+const FieldRead kCanadianMinutes{{SetupField::CanadianMinutes, &TimingMethodTexts::canadianMinutes, 1, kMaxStageMinutes,
+                                  QT_TRANSLATE_NOOP("Refusals", "Los minutos de cada periodo deben estar entre 1 y %1.")},
+                                 &TimingMethod::canadianMinutes};
 
 bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
 {
-    if (const std::optional<int> v = integerIn(texts.*field.text, field.low, field.high)) {
+    const std::optional<int> v = readField(texts, field.rule, check.refused, check.message);
+    if (v)
         check.method.*field.value = *v;
-        return true;
-    }
-    check.message = QCoreApplication::translate("Refusals", field.message).arg(field.high);
-    check.refused = field.field;
-    return false;
+    return v.has_value();
 }
 
 } // namespace

@@ -119,10 +119,7 @@ bool GameJournal::offer()
 QString GameJournal::question(const JournalEntry &e)
 {
     const ClockState &s = e.state;
-    const auto name = [&e](int n) {
-        const QString trimmed = e.names[std::size_t(n - 1)].trimmed();
-        return trimmed.isEmpty() ? tr("Jugador %1").arg(n) : trimmed;
-    };
+    const auto name = [&e](int n) { return Game::shownName(e.names[std::size_t(n - 1)], n); };
     const int moves = s.game.moves[0] + s.game.moves[1];
     const QString players = QStringLiteral("%1 %2 – %3 %4")
                                 .arg(name(1), clockTimeText(hundredthsLeft(s, 1)), name(2),
