@@ -9,7 +9,8 @@
 //   in stage 3. Without stages every move is in stage 1.
 // - Completing move number stage1Moves adds stage 2's minutes, completing
 //   move number stage1Moves + stage2Moves (three stages) adds stage 3's; the
-//   move completion (game.h) adds them to the player who moved.
+//   press (steps/move.h) adds them to the player who moved, through the
+//   timing method's onStageReached (timingmethod.h).
 // - checkTimeControl reads only the fields the chosen number of stages uses
 //   and refuses the first one that is no integer or lies outside its range,
 //   naming it in its Spanish message; nothing is changed by the check.

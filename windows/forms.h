@@ -2,7 +2,8 @@
 // The game and the program's windows, created once in this order and living
 // until the end. Each window is handed the game and shows it; a window that
 // opens another reaches it through these names, and nothing else passes
-// between windows.
+// between windows. "Última configuración" and the journal's window are
+// handed what they use (SetUpFields, the game, the main window, "Salir").
 #pragma once
 
 #include <memory>
