@@ -12,26 +12,20 @@
 
 namespace {
 
-struct FieldRule
-{
-    AdjustmentField field;
-    const QString AdjustmentTexts::*text;
-    int high;
-    const char *message; // with %1 the highest value
-};
+using Rule = FieldRule<AdjustmentTexts, AdjustmentField>;
 
-const FieldRule kRules[] = {
-    {AdjustmentField::Minutos1, &AdjustmentTexts::minutos1, kMaxMinutes,
+const Rule kRules[] = {
+    {AdjustmentField::Minutos1, &AdjustmentTexts::minutos1, 0, kMaxMinutes,
      QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 1 deben estar entre 0 y %1.")},
-    {AdjustmentField::Segundos1, &AdjustmentTexts::segundos1, kMaxSeconds,
+    {AdjustmentField::Segundos1, &AdjustmentTexts::segundos1, 0, kMaxSeconds,
      QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 1 deben estar entre 0 y %1.")},
-    {AdjustmentField::Jugadas1, &AdjustmentTexts::jugadas1, kMaxMovesAdjusted,
+    {AdjustmentField::Jugadas1, &AdjustmentTexts::jugadas1, 0, kMaxMovesAdjusted,
      QT_TRANSLATE_NOOP("Refusals", "Las jugadas del jugador 1 deben estar entre 0 y %1.")},
-    {AdjustmentField::Minutos2, &AdjustmentTexts::minutos2, kMaxMinutes,
+    {AdjustmentField::Minutos2, &AdjustmentTexts::minutos2, 0, kMaxMinutes,
      QT_TRANSLATE_NOOP("Refusals", "Los minutos del jugador 2 deben estar entre 0 y %1.")},
-    {AdjustmentField::Segundos2, &AdjustmentTexts::segundos2, kMaxSeconds,
+    {AdjustmentField::Segundos2, &AdjustmentTexts::segundos2, 0, kMaxSeconds,
      QT_TRANSLATE_NOOP("Refusals", "Los segundos del jugador 2 deben estar entre 0 y %1.")},
-    {AdjustmentField::Jugadas2, &AdjustmentTexts::jugadas2, kMaxMovesAdjusted,
+    {AdjustmentField::Jugadas2, &AdjustmentTexts::jugadas2, 0, kMaxMovesAdjusted,
      QT_TRANSLATE_NOOP("Refusals", "Las jugadas del jugador 2 deben estar entre 0 y %1.")},
 };
 
@@ -42,13 +36,9 @@ AdjustmentCheck checkAdjustment(const AdjustmentTexts &texts)
     AdjustmentCheck check;
     int values[std::size(kRules)] = {};
     for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        const FieldRule &rule = kRules[i];
-        const std::optional<int> value = integerIn(texts.*rule.text, 0, rule.high);
-        if (!value) {
-            check.refused = rule.field;
-            check.message = QCoreApplication::translate("Refusals", rule.message).arg(rule.high);
+        const std::optional<int> value = readField(texts, kRules[i], check.refused, check.message);
+        if (!value)
             return check;
-        }
         values[i] = *value;
     }
     check.accepted = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of a game: both players' clocks, whose clock runs, the
-// increment and the input mode. One record, read and written by every window.
+// increment and the input mode. One record, held and changed by the game
+// alone (game.h); the windows read it through the game.
 #pragma once
 
 #include "gamedata.h"

@@ -4,6 +4,8 @@
 #include "econverterror.h"
 #include "strtoint.h"
 
+#include <QCoreApplication>
+
 std::optional<int> integerIn(const QString &text, int low, int high)
 {
     try {
@@ -13,4 +15,9 @@ std::optional<int> integerIn(const QString &text, int low, int high)
     } catch (const EConvertError &) {
     }
     return std::nullopt;
+}
+
+QString refusalText(const char *message, int high)
+{
+    return QCoreApplication::translate("Refusals", message).arg(high);
 }

@@ -6,7 +6,10 @@
 //
 // Contract: the text is read with StrToInt; a text that is no integer and an
 // integer outside low..high both give nothing, so the caller refuses the
-// field with one whole sentence that names it and its range.
+// field with one whole sentence that names it and its range. FieldRule and
+// readField are that one mechanism for every check: a field of a struct of
+// texts, its range and its sentence (in the "Refusals" context, %1 the
+// highest value); a refused field is named and its sentence translated.
 #pragma once
 
 #include <QString>
@@ -28,4 +31,29 @@ enum class SetupField : std::uint8_t {
 };
 
 std::optional<int> integerIn(const QString &text, int low, int high);
+
+// A rule's sentence, translated, with its highest value.
+QString refusalText(const char *message, int high);
+
+template<typename Texts, typename Field>
+struct FieldRule
+{
+    Field field;
+    const QString Texts::*text;
+    int low, high;
+    const char *message; // QT_TRANSLATE_NOOP("Refusals", …) with %1 the highest value
+};
+
+// The value of rule's field in texts; nothing when it is refused, with
+// refused and message saying so.
+template<typename Texts, typename Field>
+std::optional<int> readField(const Texts &texts, const FieldRule<Texts, Field> &rule, Field &refused,
+                             QString &message)
+{
+    if (std::optional<int> value = integerIn(texts.*rule.text, rule.low, rule.high))
+        return value;
+    refused = rule.field;
+    message = refusalText(rule.message, rule.high);
+    return std::nullopt;
+}
 

@@ -5,9 +5,10 @@
 // the presses kept for undo and the game's record).
 //
 // Contract: plain data, no rules. Every rule that reads or writes these
-// records has its own home: game.h (a game's set-up, its moves, the delay
-// and the warning), undo.h, adjust.h, gamerecord.h, timecontrol.h (the
-// stages and the check of the configured values). All times are counted in
+// records has its own home: the game's steps (steps/: a game's set-up and
+// its progress in progress.h, a press in move.h, a tick in tick.h, undo.h),
+// adjust.h, gamerecord.h, timecontrol.h (the stages and the check of the
+// configured values) and timingmethod.h (each method's rules). All times are counted in
 // hundredths of a second, which are ticks.
 #pragma once
 

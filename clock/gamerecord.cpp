@@ -5,22 +5,6 @@
 
 #include <cstdlib>
 
-QString secondsText(int hundredths, const QString &decimalMark)
-{
-    const int magnitude = std::abs(hundredths);
-    return (hundredths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + decimalMark
-           + QString::number(magnitude % 100).rightJustified(2, u'0');
-}
-
-QString clockTimeText(int hundredths)
-{
-    const int magnitude = std::abs(hundredths);
-    const int seconds = magnitude / 100;
-    return (hundredths < 0 ? QStringLiteral("-") : QString()) + QString::number(seconds / 60) + u':'
-           + QString::number(seconds % 60).rightJustified(2, u'0') + u','
-           + QString::number(magnitude % 100).rightJustified(2, u'0');
-}
-
 RecordLayout recordLayout(const ClockState &state)
 {
     RecordLayout layout;

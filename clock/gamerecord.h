@@ -26,13 +26,12 @@
 //   line, for the clipboard (it pastes as a table into a spreadsheet), no
 //   byte-order mark; a cell that holds a tab, a quote or a line break is
 //   quoted the same way.
-// - secondsText: seconds with two decimals and the locale's decimal mark, no
-//   digit grouping: 12.34 or 12,34; 0.05; -3.00. clockTimeText: a time as
-//   the clock shows it: "3:55,00", "0:05,07", "120:00,00".
+// - The times in the cells are secondsText and clockTimeText (timetext.h).
 #pragma once
 
 #include "clockstate.h"
 #include "gamedata.h"
+#include "timetext.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -44,12 +43,6 @@
 
 // The players' names, player 1's first.
 using PlayerNames = std::array<QString, 2>;
-
-// 1234 -> "12.34", 5 -> "0.05", -300 -> "-3.00"; with decimalMark ",": "12,34".
-QString secondsText(int hundredths, const QString &decimalMark = QStringLiteral("."));
-
-// 23500 -> "3:55,00", 507 -> "0:05,07", 720000 -> "120:00,00", -7 -> "-0:00,07".
-QString clockTimeText(int hundredths);
 
 // What the record's time columns hold under the method in force.
 struct RecordLayout

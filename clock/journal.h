@@ -1,116 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of the game in progress: one file in the user's data folder
-// that lets a game survive a crash, a power cut or a logout.
+// that lets a game survive a crash, a power cut or a logout. It follows the
+// game; its stored form is journalcodec.h, its writer latestfilewriter.h.
 //
 // Contract:
-// - Journal::bytes and Journal::read are the one stored form of a JournalEntry:
-//   JSON with "version" (kJournalVersion), the time it was written, the side
-//   whose clock ran and since when, the players' names, the set-up form as
-//   the configuration window had it when the game was set up (plain texts
-//   and flags under the fields' names), and the whole clock state: both
-//   clocks to the hundredth, the set-up in force, the moves, the overtime,
-//   each press kept for undo and the record.
-// - Journal::read refuses (an empty optional and a reason) anything it cannot
-//   trust whole: no JSON, another version, a value missing, of the wrong
-//   kind or outside the range the clock can hold, a record or a press that
-//   does not fit the game. Nothing is guessed and nothing is half-restored.
-// - JournalWriter writes the file on its own thread, so that a press never
-//   waits for the disk nor for the JSON: write() and remove() hand over the
-//   latest wish (an entry is copied, and made into JSON on the thread) and
-//   return at once; only the latest one is carried out. A write is a
-//   QSaveFile committed (flushed to the disk and renamed over the old file),
-//   so the file is always a whole journal, the old one or the new one. A
-//   failure is told once per JournalWriter, from its thread (failed()).
 // - Journal follows a Game: after each event that changes the game (a
 //   press, a pause or resume, an undo, an adjustment, a set-up, a flag fall)
 //   it writes the game once, when control returns to the event loop; ticks
 //   alone write nothing, nor does a flag fall until its winner has been
-//   announced and the clocks set back or stopped. While no game is in progress (before the first
-//   press, after a flag fall that set the clocks back, after a new set-up)
-//   the file is removed instead. discard() removes it and stops following
-//   ("Salir"); a journal left behind is what the next start offers.
+//   announced and the clocks set back or stopped. While no game is in
+//   progress (before the first press, after a flag fall that set the clocks
+//   back, after a new set-up) the file is removed instead. discard() removes
+//   it and stops following ("Salir"); a journal left behind is what the next
+//   start offers.
+// - The writing is on the writer's thread, so that a press never waits for
+//   the disk nor for the JSON: the entry is copied, and made into JSON there.
+//   A file that cannot be written is told once (writeFailed).
 // - Journal::defaultFile() is in QStandardPaths::AppDataLocation, so a test in
 //   QStandardPaths' test mode never touches a player's file.
 #pragma once
 
-#include "clockstate.h"
-#include "gamerecord.h"
+#include "journalcodec.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
-#include <condition_variable>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 class Game;
-
-inline constexpr int kJournalVersion = 1;
-
-struct JournalEntry
-{
-    ClockState state;
-    PlayerNames names;
-    int running = 0;          // the side whose clock ran when it was written, 0 = none
-    QDateTime writtenAt;      // UTC
-    QDateTime runningSince;   // UTC, when the running clock was started (invalid: none ran)
-    QVariantMap setUpForm;    // field name -> text or flag, as the window gave it
-};
-
-struct JournalRead
-{
-    std::optional<JournalEntry> entry;
-    QString reason; // why it was refused (for the log and the tests)
-};
-
-class JournalWriter
-{
-public:
-    // failed(text) is called once, from the writer's thread, with the file's
-    // error; a later success does not reset it.
-    explicit JournalWriter(QString path, std::function<void(const QString &)> failed = {});
-    ~JournalWriter(); // carries out the wish pending, then stops
-    JournalWriter(const JournalWriter &) = delete;
-    JournalWriter &operator=(const JournalWriter &) = delete;
-
-    void write(QByteArray bytes);
-    // The entry is made into JSON on the writer's thread.
-    void write(JournalEntry entry);
-    void remove();
-    // Waits until the latest wish has been carried out.
-    void flush();
-    // The error failed() told, empty until then.
-    QString failure();
-
-    const QString &path() const { return m_path; }
-
-    // One write as the thread does it, synchronously (the bench measures it).
-    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
-
-private:
-    void run();
-
-    enum class Wish { None, Write, Remove };
-    QString m_path;
-    std::function<void(const QString &)> m_failed;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    Wish m_wish = Wish::None;
-    QByteArray m_bytes;
-    std::optional<JournalEntry> m_entry;
-    bool m_busy = false;
-    bool m_stop = false;
-    bool m_told = false;
-    QString m_failure;
-    std::thread m_thread;
-};
+class LatestFileWriter;
 
 class Journal : public QObject
 {
@@ -123,18 +43,10 @@ public:
 
     // The file of the game in progress.
     static QString defaultFile();
-    // The one stored form of an entry, both ways.
-    static QByteArray bytes(const JournalEntry &entry);
-    static JournalRead read(const QByteArray &bytes);
     // Where a journal that cannot be read is set aside: journal + ".bad".
     static QString setAsidePath(const QString &journal);
-    // The start-up question for an interrupted game: "Hay una partida
-    // interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
-    // corría. ¿Continuarla?", and what continuing means for the running clock.
-    static QString question(const JournalEntry &entry);
-
-    // The configuration form of the game set up (kept in each write).
-    void setSetUpForm(const QVariantMap &form) { m_setUpForm = form; }
+    // The set-up of the game, as it was set up (kept in each write).
+    void setSetUp(const KeptSetUp &setUp) { m_setUp = setUp; }
     // The side restored from a journal ran since then (kept until it changes).
     void setRunningSince(const QDateTime &since) { m_runningSince = since; }
     // Writes (or removes) now rather than at the next turn of the event loop.
@@ -159,9 +71,9 @@ private:
     Q_INVOKABLE void tellWriteFailed();
 
     QPointer<Game> m_game;
-    QVariantMap m_setUpForm;
+    KeptSetUp m_setUp;
     QDateTime m_runningSince;
-    std::unique_ptr<JournalWriter> m_writer;
+    std::unique_ptr<LatestFileWriter> m_writer;
     bool m_pending = false;
     bool m_discarded = false;
 };

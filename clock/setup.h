@@ -25,6 +25,7 @@
 #include "gamedata.h"
 #include "timecontrol.h"
 #include "timingmethod.h"
+#include "timingmethodcheck.h"
 
 struct SetupTexts;
 struct SetupCheck;

@@ -14,26 +14,9 @@ int stageOf(const TimeControl &control, int movesDone)
     return 3;
 }
 
-int minutesAddedAfterMove(const TimeControl &control, int move)
-{
-    if (control.stageCount < 2)
-        return 0;
-    if (move == control.stage1Moves)
-        return control.stage2Minutes;
-    if (control.stageCount == 3 && move == control.stage1Moves + control.stage2Moves)
-        return control.stage3Minutes;
-    return 0;
-}
-
 namespace {
 
-struct FieldRule
-{
-    SetupField field;
-    const QString TimeControlTexts::*text;
-    int low, high;
-    const char *message;
-};
+using FieldRule = ::FieldRule<TimeControlTexts, SetupField>;
 
 const FieldRule kStage1Moves{SetupField::Stage1Moves, &TimeControlTexts::stage1Moves, 1, kMaxStageMoves,
                              QT_TRANSLATE_NOOP("Refusals", "Las jugadas de la etapa 1 deben estar entre 1 y %1.")};
@@ -51,13 +34,10 @@ const FieldRule kWarning2{SetupField::Warning2, &TimeControlTexts::warning2, 0, 
 // Reads one field into `value`; false (with the refusal filled in) when it is refused.
 bool read(const TimeControlTexts &texts, const FieldRule &rule, int &value, TimeControlCheck &check)
 {
-    if (const std::optional<int> v = integerIn(texts.*rule.text, rule.low, rule.high)) {
+    const std::optional<int> v = readField(texts, rule, check.refused, check.message);
+    if (v)
         value = *v;
-        return true;
-    }
-    check.refused = rule.field;
-    check.message = QCoreApplication::translate("Refusals", rule.message).arg(rule.high);
-    return false;
+    return v.has_value();
 }
 
 // A warning field left empty keeps the automatic threshold.

@@ -9,7 +9,8 @@
 //   in stage 3. Without stages every move is in stage 1.
 // - Completing move number stage1Moves adds stage 2's minutes, completing
 //   move number stage1Moves + stage2Moves (three stages) adds stage 3's; the
-//   move completion (game.h) adds them to the player who moved.
+//   press (steps/move.h) adds them to the player who moved, through the
+//   timing method's onStageReached (timingmethod.h).
 // - checkTimeControl reads only the fields the chosen number of stages uses
 //   and refuses the first one that is no integer or lies outside its range,
 //   naming it in its Spanish message; nothing is changed by the check.
@@ -26,9 +27,6 @@ inline constexpr int kMaxWarningSeconds = 600;
 
 // The stage (1, 2 or 3) of a player who has completed `movesDone` moves.
 int stageOf(const TimeControl &control, int movesDone);
-
-// The minutes added to a player who has just completed move number `move`.
-int minutesAddedAfterMove(const TimeControl &control, int move);
 
 // The texts of the configuration's new fields. The delay mode and the number
 // of stages are chosen from lists, so they need no reading.

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts the clocks show, built afresh from the counters every time.
+// Every text of a time, in one place: the clocks' figures, built afresh from
+// the counters every time, the times the texts of a set-up and of an
+// overtime name ("5:00", "0:30"), and the record's times ("3:55,00",
+// "181,05").
 #pragma once
 
 #include "clockstate.h"
@@ -19,3 +22,12 @@ QString clockText(StartingTime time);
 
 // The two-digit hundredths of player n's clock.
 QString hundredthsText(const ClockState &state, int n);
+
+// "m:ss" of a number of seconds: "5:00", "0:30", "125:07".
+QString minutesSecondsText(int seconds);
+
+// Seconds with two decimals and the decimal mark given, no digit grouping:
+// 1234 -> "12.34", 5 -> "0.05", -300 -> "-3.00"; with decimalMark ",": "12,34".
+QString secondsText(int hundredths, const QString &decimalMark = QStringLiteral("."));
+// A time as the clock shows it: "3:55,00", "0:05,07", "120:00,00".
+QString clockTimeText(int hundredths);

@@ -4,6 +4,8 @@
 #include "fieldcheck.h"
 #include "timecontrol.h"
 
+#include "timetext.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -54,8 +56,7 @@ TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
 
 QString minutesSeconds(int hundredths)
 {
-    const int seconds = hundredths / 100;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return minutesSecondsText(hundredths / 100);
 }
 
 } // namespace
@@ -341,81 +342,4 @@ void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundre
 bool hasPeriods(const TimingMethod &method)
 {
     return method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-struct FieldRead
-{
-    const QString TimingMethodTexts::*text;
-    int TimingMethod::*value;
-    int low, high;
-    const char *message;
-    SetupField field;
-};
-
-const FieldRead kPeriods{&TimingMethodTexts::periods, &TimingMethod::periods, 1, kMaxPeriods,
-                           QT_TRANSLATE_NOOP("Refusals", "Los periodos del byo-yomi deben estar entre 1 y %1."), SetupField::Periods};
-const FieldRead kPeriodSeconds{&TimingMethodTexts::periodSeconds, &TimingMethod::periodSeconds, 1,
-                                 kMaxPeriodSeconds, QT_TRANSLATE_NOOP("Refusals", "Los segundos de cada periodo deben estar entre 1 y %1."), SetupField::PeriodSeconds};
-const FieldRead kCanadianMoves{&TimingMethodTexts::canadianMoves, &TimingMethod::canadianMoves, 1, kMaxStageMoves,
-                                 QT_TRANSLATE_NOOP("Refusals", "Las jugadas de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMoves};
-const FieldRead kCanadianMinutes{&TimingMethodTexts::canadianMinutes, &TimingMethod::canadianMinutes, 1,
-                                   kMaxStageMinutes, QT_TRANSLATE_NOOP("Refusals", "Los minutos de cada periodo deben estar entre 1 y %1."), SetupField::CanadianMinutes};
-
-bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
-{
-    if (const std::optional<int> v = integerIn(texts.*field.text, field.low, field.high)) {
-        check.method.*field.value = *v;
-        return true;
-    }
-    check.message = QCoreApplication::translate("Refusals", field.message).arg(field.high);
-    check.refused = field.field;
-    return false;
-}
-
-} // namespace
-
-TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
-{
-    TimingMethodCheck check;
-    TimingMethod &m = check.method;
-    m.stages = texts.stages;
-    m.overtime = texts.overtime;
-    const int stageCount = std::clamp(texts.stages.stageCount, 1, 3);
-
-    if (texts.overtime != Overtime::None) {
-        const bool plain = stageCount == 1
-            && std::all_of(texts.stageModes.begin(), texts.stageModes.end(),
-                           [](DelayMode mode) { return mode == DelayMode::None; });
-        if (!plain) {
-            check.message = QCoreApplication::translate("Refusals", "El byo-yomi, el canadiense, el reloj de arena y la "
-                                                                "cuenta hacia arriba se juegan sin etapas ni incremento.");
-            check.refused = SetupField::Overtime;
-            return check;
-        }
-    }
-    for (int i = 0; i < stageCount; ++i) {
-        if (texts.stageModes[std::size_t(i)] == DelayMode::None)
-            continue;
-        const std::optional<int> seconds = integerIn(texts.stageSeconds[std::size_t(i)], 0, kMaxStageSeconds);
-        if (!seconds) {
-            check.message = QCoreApplication::translate("Refusals", "Los segundos de la etapa %1 deben estar entre 0 y %2.")
-                                .arg(i + 1)
-                                .arg(kMaxStageSeconds);
-            check.refused = static_cast<SetupField>(int(SetupField::StageSeconds1) + i);
-            return check;
-        }
-        m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};
-    }
-    if (texts.overtime == Overtime::ByoYomi
-        && (!read(texts, kPeriods, check) || !read(texts, kPeriodSeconds, check)))
-        return check;
-    if (texts.overtime == Overtime::Canadian
-        && (!read(texts, kCanadianMoves, check) || !read(texts, kCanadianMinutes, check)))
-        return check;
-    check.accepted = true;
-    return check;
 }

@@ -190,32 +190,9 @@ void applyShownTime(const TimingMethod &method, PlayerTiming &player, int hundre
 bool hasPeriods(const TimingMethod &method);
 
 // ---------------------------------------------------------------------------
-// The configuration's fields.
+// The ranges of the configuration's fields (their check: timingmethodcheck.h).
 
 inline constexpr int kMaxPeriods = 99;
 inline constexpr int kMaxPeriodSeconds = 600;
 inline constexpr int kMaxStageSeconds = 49;
 
-struct TimingMethodTexts
-{
-    TimeControl stages;                     // already checked (checkTimeControl)
-    std::array<DelayMode, 3> stageModes{};  // chosen from lists
-    std::array<QString, 3> stageSeconds;    // read for a stage with a mode
-    Overtime overtime = Overtime::None;     // chosen from a list
-    QString periods, periodSeconds, canadianMoves, canadianMinutes;
-};
-
-// The field a refusal names (Overtime: the method chosen with stages or a
-// stage mode).
-
-struct TimingMethodCheck
-{
-    bool accepted = false;
-    TimingMethod method; // when accepted
-    QString message;     // when refused
-    SetupField refused = SetupField::None;
-};
-
-// Reads the fields the chosen method uses and refuses the first that is no
-// integer or out of range, or stages or stage modes with an overtime method.
-TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts);

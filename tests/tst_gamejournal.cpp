@@ -4,10 +4,11 @@
 // and "Opciones → Controles habituales → Última configuración".
 #include "windowtestfixture.h"
 
+#include "clocktestkit.h"
 #include "gamejournal.h"
 #include "journal.h"
-#include "lastsetup.h"
 #include "savedpresets.h"
+#include "setupfields.h"
 
 #include <QFile>
 #include <QSettings>
@@ -25,7 +26,8 @@ class TestGameJournal : public QObject, protected WindowTestFixture
     // The journal follows the windows of this test function.
     GameJournal *startJournal()
     {
-        auto *journal = new GameJournal(forms(), m_path);
+        auto *journal = new GameJournal(*forms().game, *forms().setUpFields, forms().mainWindow(),
+                                        forms().quitCommand(), m_path);
         journal->start();
         return journal;
     }
@@ -65,6 +67,17 @@ class TestGameJournal : public QObject, protected WindowTestFixture
         journal->journal()->flush();
     }
 
+    // An entry of Ana against Luis with state s, written at 17:04:05.
+    static JournalEntry entryOf(const ClockState &s, int running)
+    {
+        JournalEntry e;
+        e.state = s;
+        e.names = {u"Ana"_s, u"Luis"_s};
+        e.running = running;
+        e.writtenAt = QDateTime(QDate(2026, 3, 1), QTime(17, 4, 5, 120), Qt::UTC);
+        return e;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -77,6 +90,25 @@ private Q_SLOTS:
     {
         tearDownWindows();
         m_dir.reset();
+    }
+
+    void asksInTheWordsOfTheClock()
+    {
+        ClockState s = kit::game(300, 300, 0, DelayMode::Fischer);
+        s.game.started = true;
+        // Ana 3:55,12 – Luis 4:02,40; 23 moves counted; Luis's clock runs.
+        s.minuto1 = 3, s.segundo1 = 55, s.centesima1 = 12;
+        s.minuto2 = 4, s.segundo2 = 2, s.centesima2 = 40;
+        s.game.moves = {12, 11};
+        s.turno = 2;
+        const QString question = GameJournal::question(entryOf(s, 2));
+        QVERIFY2(question.startsWith(QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, "
+                                                    "23 jugadas, el reloj de Luis corría. ¿Continuarla? ")),
+                 qPrintable(question));
+        QVERIFY(question.contains(QStringLiteral("no se le descuenta")));
+        const QString paused = GameJournal::question(entryOf(s, 0));
+        QCOMPARE(paused, QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, en pausa. "
+                                        "¿Continuarla?"));
     }
 
     void aStartWithoutJournalIsTheUsualStart()
@@ -173,7 +205,8 @@ private Q_SLOTS:
             index()->Salir1Click(); // what the termination signal's handler calls
             return false;           // the box ended without an answer
         });
-        auto *journal = new GameJournal(forms(), m_path);
+        auto *journal = new GameJournal(*forms().game, *forms().setUpFields, forms().mainWindow(),
+                                        forms().quitCommand(), m_path);
         const bool goesOn = journal->start();
         setQuestionPresenter(std::move(previous));
         QVERIFY(!goesOn);
@@ -277,7 +310,7 @@ private Q_SLOTS:
         editorUi().alCaer->setCurrentIndex(1);
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
-        const QVariantMap applied = setUpSnapshot(forms());
+        const KeptSetUp applied = forms().setUpFields->shown();
 
         // The next run starts as always; the item gives the set-up back.
         restart();
@@ -294,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(estado().teclaJugador2, u'l');
         if (keyWindow()->isVisible())
             click(keysUi().BitBtn1);
-        QCOMPARE(setUpSnapshot(forms()), applied);
+        QVERIFY(forms().setUpFields->shown() == applied);
         click(confUi().aplicar);
         QCOMPARE(mainUi().nombre2->text(), u"Luis"_s);
         QCOMPARE(mainUi().tiempo1->text(), u"25:00"_s);
@@ -307,11 +340,11 @@ private Q_SLOTS:
     {
         QVERIFY(applyTimes(u"7"_s, u"00"_s, u"8"_s, u"00"_s));
         restart();
-        const QVariantMap before = setUpSnapshot(forms());
+        const KeptSetUp before = forms().setUpFields->shown();
         QVERIFY(choosePreset(u"Última configuración"_s));
         QCOMPARE(confUi().minutos1->text(), u"07"_s);
         click(confUi().cancelar);
-        QCOMPARE(setUpSnapshot(forms()), before);
+        QVERIFY(forms().setUpFields->shown() == before);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "clocktestkit.h"
 #include "game.h"
 #include "journal.h"
+#include "latestfilewriter.h"
 #include "undo.h"
 
 Q_DECLARE_METATYPE(FlagFallAction)
@@ -109,7 +110,12 @@ JournalEntry entryOf(const ClockState &s, int running)
     e.running = running;
     e.writtenAt = QDateTime(QDate(2026, 3, 1), QTime(17, 4, 5, 120), Qt::UTC);
     e.runningSince = running != 0 ? e.writtenAt.addSecs(-3) : QDateTime();
-    e.setUpForm = {{QStringLiteral("nombre1"), QStringLiteral("Ana")}, {QStringLiteral("usarinc"), true}};
+    e.setUp.setup = setupOf(s);
+    e.setUp.names = {QStringLiteral("Ana"), QStringLiteral("Luis")};
+    e.setUp.input = InputMode::Keys;
+    e.setUp.key1 = QStringLiteral("a");
+    e.setUp.key2 = QStringLiteral("ñ");
+    e.setUp.port = QStringLiteral("/dev/ttyUSB0");
     return e;
 }
 
@@ -199,24 +205,24 @@ private Q_SLOTS:
         s.teclaJugador2 = u'-';
         s.warning = {30, kAutomaticWarning, true};
         const JournalEntry written = entryOf(s, s.game.fallenSide != 0 ? 0 : (running != 0 ? s.turno : 0));
-        const JournalRead read = Journal::read(Journal::bytes(written));
+        const JournalRead read = readJournal(journalBytes(written));
         QVERIFY2(read.entry.has_value(), qPrintable(read.reason));
         QVERIFY(sameState(read.entry->state, s));
         QCOMPARE(read.entry->names, written.names);
         QCOMPARE(read.entry->running, written.running);
         QCOMPARE(read.entry->writtenAt, written.writtenAt);
         QCOMPARE(read.entry->runningSince, written.runningSince);
-        QCOMPARE(read.entry->setUpForm, written.setUpForm);
+        QVERIFY(read.entry->setUp == written.setUp);
     }
 
     // A journal cut short at any byte is refused, never half read.
     void refusesAJournalCutAtEveryLength()
     {
         const ClockState s = played(kit::game(300, 300, 5, DelayMode::Fischer), 6);
-        const QByteArray whole = Journal::bytes(entryOf(s, s.turno));
-        QVERIFY(Journal::read(whole).entry.has_value());
+        const QByteArray whole = journalBytes(entryOf(s, s.turno));
+        QVERIFY(readJournal(whole).entry.has_value());
         for (qsizetype length = 0; length < whole.size(); ++length)
-            QVERIFY2(!Journal::read(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
+            QVERIFY2(!readJournal(whole.left(length)).entry.has_value(), qPrintable(QString::number(length)));
     }
 
     void refusesWhatTheClockCannotHold_data()
@@ -224,7 +230,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("inState");
-        QTest::newRow("a newer version") << "version" << QJsonValue(2) << false;
+        QTest::newRow("a newer version") << "version" << QJsonValue(kJournalVersion + 1) << false;
         QTest::newRow("version as text") << "version" << QJsonValue(QStringLiteral("1")) << false;
         QTest::newRow("running side 3") << "running" << QJsonValue(3) << false;
         QTest::newRow("running side not on turn") << "running" << QJsonValue(2) << false;
@@ -254,36 +260,18 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
         QFETCH(bool, inState);
-        const QByteArray whole = Journal::bytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
-        QVERIFY(Journal::read(whole).entry.has_value());
+        const QByteArray whole = journalBytes(entryOf(played(kit::game(300, 300, 5, DelayMode::Fischer), 4), 1));
+        QVERIFY(readJournal(whole).entry.has_value());
         const QByteArray changed = inState ? withStateValue(whole, key, value) : withRootValue(whole, key, value);
-        QVERIFY(!Journal::read(changed).entry.has_value());
+        QVERIFY(!readJournal(changed).entry.has_value());
     }
 
     void refusesAGameNotStarted()
     {
-        const QByteArray bytes = Journal::bytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
-        QVERIFY(!Journal::read(bytes).entry.has_value());
-        QVERIFY(!Journal::read(QByteArray("\x00\xff garbage", 10)).entry.has_value());
-        QVERIFY(!Journal::read(QByteArray("[1,2,3]")).entry.has_value());
-    }
-
-    void asksInTheWordsOfTheClock()
-    {
-        ClockState s = played(kit::game(300, 300, 0, DelayMode::Fischer), 22);
-        // Ana 3:55,12 – Luis 4:02,40; 23 moves counted; Luis's clock runs.
-        s.minuto1 = 3, s.segundo1 = 55, s.centesima1 = 12;
-        s.minuto2 = 4, s.segundo2 = 2, s.centesima2 = 40;
-        s.game.moves = {12, 11};
-        s.turno = 2;
-        const QString question = Journal::question(entryOf(s, 2));
-        QVERIFY2(question.startsWith(QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, "
-                                                    "23 jugadas, el reloj de Luis corría. ¿Continuarla? ")),
-                 qPrintable(question));
-        QVERIFY(question.contains(QStringLiteral("no se le descuenta")));
-        const QString paused = Journal::question(entryOf(s, 0));
-        QCOMPARE(paused, QStringLiteral("Hay una partida interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, en pausa. "
-                                        "¿Continuarla?"));
+        const QByteArray bytes = journalBytes(entryOf(kit::game(300, 300, 0, DelayMode::Fischer), 0));
+        QVERIFY(!readJournal(bytes).entry.has_value());
+        QVERIFY(!readJournal(QByteArray("\x00\xff garbage", 10)).entry.has_value());
+        QVERIFY(!readJournal(QByteArray("[1,2,3]")).entry.has_value());
     }
 
     // Each event writes the game once it is done; ticks alone write nothing;
@@ -317,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray afterPress = file.readAll();
         file.close();
-        JournalRead read = Journal::read(afterPress);
+        JournalRead read = readJournal(afterPress);
         QVERIFY2(read.entry, qPrintable(read.reason));
         QCOMPARE(read.entry->running, 2);
         QCOMPARE(read.entry->names[1], QStringLiteral("Luis"));
@@ -338,7 +326,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         journal.flush();
         QVERIFY(file.open(QIODevice::ReadOnly));
-        read = Journal::read(file.readAll());
+        read = readJournal(file.readAll());
         file.close();
         QVERIFY(read.entry);
         QCOMPARE(read.entry->running, 0);
@@ -387,7 +375,7 @@ private Q_SLOTS:
         journal.flush();
         const auto onDisk = [&path] {
             QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? Journal::read(file.readAll()) : JournalRead{};
+            return file.open(QIODevice::ReadOnly) ? readJournal(file.readAll()) : JournalRead{};
         };
         bool announced = false;
         connect(&game, &Game::flagFell, this, [&] {
@@ -462,7 +450,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("p.json"));
         auto *random = QRandomGenerator::global();
         for (int round = 0; round < 50; ++round) {
-            JournalWriter writer(path);
+            LatestFileWriter writer(path);
             const bool removeLast = random->bounded(2) == 1;
             for (int i = 0; i < 5; ++i)
                 writer.write(QByteArray::number(i));

@@ -9,6 +9,7 @@
 // the conversion error's English message are no texts of the catalogue.
 #include "controlsummary.h"
 #include "gamejournal.h"
+#include "setupfields.h"
 #include "journal.h"
 #include "presets.h"
 #include "savedpresets.h"
@@ -307,7 +308,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"partida-en-curso.json"_s);
-        auto *journal = new GameJournal(forms(), path);
+        auto *journal = new GameJournal(*forms().game, *forms().setUpFields, forms().mainWindow(), forms().quitCommand(), path);
         QVERIFY(journal->start());
         press(2);
         tickN(1, 30);
@@ -317,7 +318,7 @@ private Q_SLOTS:
         tearDownWindows();
         setUpWindows();
         answer = false;
-        QVERIFY((new GameJournal(forms(), path))->start());
+        QVERIFY((new GameJournal(*forms().game, *forms().setUpFields, forms().mainWindow(), forms().quitCommand(), path))->start());
         QCOMPARE(questions.size(), 1);
         check(u"question"_s, questions.constFirst());
         for (const QString &message : std::as_const(messages))

@@ -44,7 +44,7 @@ JournalRead readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, u"no file"_s};
-    return Journal::read(file.readAll());
+    return readJournal(file.readAll());
 }
 
 } // namespace
@@ -244,7 +244,7 @@ private Q_SLOTS:
         entry.state.initialise();
         entry.state.game.started = true;
         entry.writtenAt = QDateTime::currentDateTimeUtc();
-        const QByteArray whole = Journal::bytes(entry);
+        const QByteArray whole = journalBytes(entry);
         QFile file(journalPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(whole);
@@ -268,8 +268,8 @@ private Q_SLOTS:
         entry.state.initialise();
         entry.state.game.started = true;
         entry.writtenAt = QDateTime::currentDateTimeUtc();
-        const QByteArray whole = Journal::bytes(entry);
-        QVERIFY(Journal::read(whole).entry);
+        const QByteArray whole = journalBytes(entry);
+        QVERIFY(readJournal(whole).entry);
         const qsizetype length = qsizetype(QRandomGenerator::global()->bounded(int(whole.size())));
         QFile file(journalPath());
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -63,6 +63,21 @@ class TestTimeControlWindow : public QObject, protected WindowTestFixture
         return fields;
     }
 
+    // Every field of the configuration as shown, by its name: texts, check
+    // boxes and choices, lists' indices.
+    QVariantMap fieldsShown() const
+    {
+        QVariantMap shown;
+        for (const QLineEdit *field : configuration()->findChildren<QLineEdit *>())
+            shown.insert(field->objectName(), field->text());
+        for (const QAbstractButton *box : configuration()->findChildren<QAbstractButton *>())
+            if (box->isCheckable())
+                shown.insert(box->objectName(), box->isChecked());
+        for (const QComboBox *list : configuration()->findChildren<QComboBox *>())
+            shown.insert(list->objectName(), list->currentIndex());
+        return shown;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -506,11 +521,11 @@ private Q_SLOTS:
         for (const auto &[field, text] : typed)
             QVERIFY(retype(field, text));
         click(confUi().cancelar);
-        const QVariantMap before = configuration()->setUpForm();
+        const QVariantMap before = fieldsShown();
         QVERIFY(choosePreset(u"Go: 20 min + canadiense 25 jugadas en 5 min"_s));
-        QVERIFY(configuration()->setUpForm() != before);
+        QVERIFY(fieldsShown() != before);
         click(confUi().cancelar);
-        QCOMPARE(configuration()->setUpForm(), before);
+        QCOMPARE(fieldsShown(), before);
         QVERIFY(editorUi().minutosEtapa3->isEnabled() && editorUi().periodos->isEnabled());
         QVERIFY(!editorUi().jugadasPeriodo->isEnabled());
     }

@@ -44,6 +44,45 @@ private Q_SLOTS:
         QCOMPARE(twoDigitText(value), text);
     }
 
+    // The times a set-up's and an overtime's texts name.
+    void minutesSeconds_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "0:00";
+        QTest::newRow("half a minute") << 30 << "0:30";
+        QTest::newRow("five minutes") << 300 << "5:00";
+        QTest::newRow("minutes are not padded") << 125 * 60 + 7 << "125:07";
+    }
+    void minutesSeconds()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(minutesSecondsText(seconds), text);
+    }
+
+    // The record's times.
+    void recordTimes_data()
+    {
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("3:55") << 23500 << "235.00" << "3:55,00";
+        QTest::newRow("five seconds and seven") << 507 << "5.07" << "0:05,07";
+        QTest::newRow("two hours") << 720000 << "7200.00" << "120:00,00";
+        QTest::newRow("a twentieth") << 5 << "0.05" << "0:00,05";
+        QTest::newRow("three seconds owed") << -300 << "-3.00" << "-0:03,00";
+    }
+    void recordTimes()
+    {
+        QFETCH(int, hundredths);
+        QFETCH(QString, seconds);
+        QFETCH(QString, clock);
+        QCOMPARE(secondsText(hundredths), seconds);
+        QCOMPARE(secondsText(hundredths, u","_s), QString(seconds).replace(u'.', u','));
+        QCOMPARE(clockTimeText(hundredths), clock);
+    }
+
     void clockTexts()
     {
         ClockState state;

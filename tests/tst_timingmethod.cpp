@@ -6,6 +6,7 @@
 #include "plurals.h"
 #include "presets.h"
 #include "timingmethod.h"
+#include "timingmethodcheck.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 // translations, while the clock's own captions stay as they are: the "OK"
 // of its message boxes. The clock's texts with a count take the Spanish
 // plural forms the start-up installs.
+#include "gamejournal.h"
 #include "journal.h"
 #include "messagebox.h"
 #include "startup.h"
@@ -47,7 +48,7 @@ private Q_SLOTS:
         entry.names = {u"Ana"_s, u"Luis"_s};
         entry.state.game.moves = {moves / 2, moves - moves / 2};
         entry.running = 0;
-        const QString question = Journal::question(entry);
+        const QString question = GameJournal::question(entry);
         QVERIFY2(question.contains(u", "_s + said + u", en pausa"_s), qPrintable(question));
     }
 

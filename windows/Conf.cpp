@@ -196,62 +196,34 @@ void Tconfigurar::fillPreset(const Preset &preset)
 
 // --- the set-up kept between runs ----------------------------------------------
 
-namespace {
-// The fields a person fills, not the parts Qt makes of them.
-bool named(const QObject *field)
+Tconfigurar::ShownSetUp Tconfigurar::shownSetUp() const
 {
-    return !field->objectName().isEmpty() && !field->objectName().startsWith(QLatin1String("qt_"));
-}
-} // namespace
-
-QVariantMap Tconfigurar::setUpForm() const
-{
-    QVariantMap form;
-    for (const QLineEdit *field : findChildren<QLineEdit *>())
-        if (named(field))
-            form.insert(field->objectName(), field->text());
-    for (const QAbstractButton *box : findChildren<QAbstractButton *>())
-        if (named(box) && box->isCheckable())
-            form.insert(box->objectName(), box->isChecked());
-    for (const QComboBox *list : findChildren<QComboBox *>())
-        if (named(list))
-            form.insert(list->objectName(), QString::number(list->currentIndex()));
-    return form;
+    ShownSetUp shown;
+    const SetupCheck check = Setup::check(setupTexts());
+    if (check.accepted)
+        shown.setup = check.setup;
+    shown.names = {ui.nombre1->text(), ui.nombre2->text()};
+    shown.input = ui.puerto->isChecked()    ? InputMode::ExternalButtons
+                : ui.tecladoss->isChecked() ? InputMode::Keys
+                                            : InputMode::Mouse;
+    return shown;
 }
 
-void Tconfigurar::fillSetUpForm(const QVariantMap &form, bool asPreset)
+void Tconfigurar::showKeptSetUp(const KeptSetUp &kept, bool asPreset)
 {
     if (asPreset)
         keepFieldsForCancel();
-    QRadioButton *choice = nullptr;
-    for (auto it = form.constBegin(); it != form.constEnd(); ++it) {
-        QObject *const field = findChild<QObject *>(it.key());
-        if (!field || !named(field))
-            continue;
-        // A flag is true, false, "true" or "false"; anything else is no flag.
-        const QString text = it.value().toString();
-        const bool isFlag = text == QLatin1String("true") || text == QLatin1String("false");
-        const bool flag = text == QLatin1String("true");
-        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-            edit->setText(text);
-        } else if (auto *list = qobject_cast<QComboBox *>(field)) {
-            bool ok = false;
-            const int index = text.toInt(&ok);
-            if (ok && index >= 0 && index < list->count())
-                list->setCurrentIndex(index);
-        } else if (auto *radio = qobject_cast<QRadioButton *>(field); radio && isFlag) {
-            if (flag)
-                choice = radio;
-        } else if (auto *box = qobject_cast<QCheckBox *>(field); box && isFlag) {
-            const QSignalBlocker quiet(box);
-            box->setChecked(flag);
-        }
-    }
-    ui.valor->setEnabled(ui.usarinc->isChecked());
-    ui.editor->enableFields();
-    if (choice && asPreset && !choice->isChecked()) {
+    showSetup(kept.setup, true);
+    // The minutes as the OK that applied them left them.
+    ui.minutos1->setText(minutesText(kept.setup.time1.minutos));
+    ui.minutos2->setText(minutesText(kept.setup.time2.minutos));
+    ui.nombre1->setText(kept.names[0]);
+    ui.nombre2->setText(kept.names[1]);
+    QRadioButton *const choices[] = {ui.mouse, ui.tecladoss, ui.puerto};
+    QRadioButton *const choice = choices[std::size_t(kept.input)];
+    if (asPreset && !choice->isChecked()) {
         choice->setChecked(true); // acts as a click
-    } else if (choice) {
+    } else {
         const QSignalBlocker quiet(choice);
         const QSignalBlocker quietGroup(choice->group());
         choice->setChecked(true);

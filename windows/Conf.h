@@ -7,6 +7,7 @@
 
 #include "configured.h"
 #include "setup.h"
+#include "setupcodec.h"
 #include "setupeditor.h"
 #include "ui_Conf.h"
 
@@ -51,15 +52,21 @@ public:
     // fields as they were before it.
     void fillPreset(const Preset &preset);
 
-    // --- the set-up kept between runs (lastsetup.h) -------------------------
-    // The form's fields by name: texts, check boxes and input choices (flags),
-    // lists (their index as a text).
-    QVariantMap setUpForm() const;
-    // Fills the fields named in form; unknown names and values of the wrong
-    // kind are skipped. With asPreset, Cancel puts the fields back as with a
-    // preset, and an input choice acts as a click on it does; otherwise the
-    // fields and choices are only shown (the game already holds them).
-    void fillSetUpForm(const QVariantMap &form, bool asPreset);
+    // --- the set-up kept between runs (setupfields.h) -----------------------
+    struct ShownSetUp
+    {
+        std::optional<Setup> setup; // none while the fields do not check
+        PlayerNames names;
+        InputMode input = InputMode::Mouse;
+    };
+    // The set-up, the names and the input choice as shown.
+    ShownSetUp shownSetUp() const;
+    // Shows a kept set-up with its names and input choice; its keys and port
+    // are the key and port windows'. With asPreset, Cancel puts the fields
+    // back as with a preset, and the input choice acts as a click on it does;
+    // otherwise the fields and the choice are only shown (the game already
+    // holds them).
+    void showKeptSetUp(const KeptSetUp &kept, bool asPreset);
 
 Q_SIGNALS:
     // OK set a new game up.

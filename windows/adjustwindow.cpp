@@ -3,15 +3,10 @@
 
 #include "fieldrefusal.h"
 #include "game.h"
+#include "timetext.h"
 
 #include <QStyle>
 
-namespace {
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-} // namespace
 
 AdjustWindow::AdjustWindow(Game &game)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -35,8 +30,8 @@ void AdjustWindow::showFromGame()
     ui.etiquetaRestantes2->setText(names[1]);
     for (int n : {1, 2}) {
         const int left = m_game.hundredthsLeft(n);
-        field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(twoDigits(left / 6000));
-        field(n == 1 ? AdjustmentField::Segundos1 : AdjustmentField::Segundos2)->setText(twoDigits(left / 100 % 60));
+        field(n == 1 ? AdjustmentField::Minutos1 : AdjustmentField::Minutos2)->setText(minutesText(unsigned(left / 6000)));
+        field(n == 1 ? AdjustmentField::Segundos1 : AdjustmentField::Segundos2)->setText(twoDigitText(left / 100 % 60));
         field(n == 1 ? AdjustmentField::Jugadas1 : AdjustmentField::Jugadas2)->setText(QString::number(m_game.movesDone(n)));
     }
     showOvertime();

@@ -15,6 +15,7 @@
 #include "recordkeeper.h"
 #include "recordwindow.h"
 #include "screenfit.h"
+#include "setupfields.h"
 #include "teclado.h"
 #include "tickdriver.h"
 #include "voice.h"
@@ -38,7 +39,9 @@ Forms::Forms()
     adjust = new AdjustWindow(*game);
     record = new RecordWindow(*game, *records);
     externalButtons = new ExternalButtonsWindow(*game, *buttons);
-    new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    setUpFields = std::make_unique<SetUpFields>(*game, *configurar, *Teclas, *externalButtons);
+    auto *lastSetUp = new LastSetUp(*game, *setUpFields, Index->ui.controles); // owned by the menu
+    QObject::connect(lastSetUp, &LastSetUp::configurationWanted, Index, [this] { openConfiguration(); });
     new KeyRouter(*game, Index, Index);         // the players' keys from every window
     new ScreenKeeper(Index);                    // every window whole on its screen
     connectWindows();

@@ -25,6 +25,7 @@ class AdjustWindow;
 class RecordWindow;
 class ExternalButtonsWindow;
 class Voice;
+class SetUpFields;
 
 class Forms
 {
@@ -55,6 +56,7 @@ public:
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // chooses the external buttons' port
+    std::unique_ptr<SetUpFields> setUpFields; // the set-up as those windows show it
     Voice *voice = nullptr;            // the clock's voice (owned by the main window)
 
 private:

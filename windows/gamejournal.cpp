@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamejournal.h"
 
-#include "Conf.h"
-#include "forms.h"
 #include "game.h"
 #include "journal.h"
-#include "lastsetup.h"
 #include "messagebox.h"
+#include "setupfields.h"
+#include "timetext.h"
 
 #include <QAction>
 #include <QEvent>
@@ -44,9 +43,12 @@ private:
 };
 } // namespace
 
-GameJournal::GameJournal(Forms &forms, const QString &path)
-    : QObject(forms.mainWindow())
-    , m_forms(forms)
+GameJournal::GameJournal(Game &game, SetUpFields &fields, QWidget *mainWindow, QAction *quit, const QString &path)
+    : QObject(mainWindow)
+    , m_game(game)
+    , m_fields(fields)
+    , m_mainWindow(mainWindow)
+    , m_quit(quit)
     , m_path(path)
 {
 }
@@ -56,17 +58,16 @@ bool GameJournal::start()
     const bool restored = offer();
     if (m_leaving)
         return false;
-    m_journal = new Journal(m_forms.game.get(), m_path, this);
-    m_journal->setSetUpForm(setUpSnapshot(m_forms));
-    connect(m_forms.configurar, &Tconfigurar::setUpApplied, m_journal,
-            [this] { m_journal->setSetUpForm(setUpSnapshot(m_forms)); });
+    m_journal = new Journal(&m_game, m_path, this);
+    m_journal->setSetUp(m_fields.shown());
+    connect(&m_fields, &SetUpFields::applied, m_journal, [this] { m_journal->setSetUp(m_fields.shown()); });
     connect(m_journal, &Journal::writeFailed, this, [](const QString &path, const QString &error) {
         ShowErrorMessage(tr("No se puede guardar la partida en curso en %1 (%2). El reloj sigue funcionando, "
                             "pero si el programa se cierra de golpe la partida no se podrá continuar.")
                              .arg(path, error));
     });
     // "Salir" ends the game on purpose; a logout or SIGTERM does not.
-    connect(m_forms.quitCommand(), &QAction::triggered, m_journal, &Journal::discard);
+    connect(m_quit, &QAction::triggered, m_journal, &Journal::discard);
     // The game taken up again is journalled as it stands now: paused.
     if (restored)
         m_journal->writeNow();
@@ -80,7 +81,7 @@ bool GameJournal::offer()
         return false;
     JournalRead read;
     if (file.open(QIODevice::ReadOnly))
-        read = Journal::read(file.read(qint64(4) * 1024 * 1024));
+        read = readJournal(file.read(qint64(4) * 1024 * 1024));
     else
         read.reason = file.errorString();
     file.close();
@@ -99,8 +100,8 @@ bool GameJournal::offer()
     const JournalEntry &entry = *read.entry;
     // A logout or SIGTERM while the question is open closes the main window
     // and ends the box: no answer, and the journal stays for the next start.
-    const CloseWatch watch(m_forms.mainWindow());
-    const bool yes = AskQuestion(Journal::question(entry));
+    const CloseWatch watch(m_mainWindow);
+    const bool yes = AskQuestion(question(entry));
     if (watch.closed) {
         m_leaving = true;
         return false;
@@ -109,8 +110,33 @@ bool GameJournal::offer()
         QFile::remove(m_path);
         return false;
     }
-    showSetUp(m_forms, entry.setUpForm, false);
-    m_forms.game->setNames(entry.names[0], entry.names[1]);
-    m_forms.game->restore(entry.state);
+    m_fields.show(entry.setUp, false);
+    m_game.setNames(entry.names[0], entry.names[1]);
+    m_game.restore(entry.state);
     return true;
+}
+
+QString GameJournal::question(const JournalEntry &e)
+{
+    const ClockState &s = e.state;
+    const auto name = [&e](int n) { return Game::shownName(e.names[std::size_t(n - 1)], n); };
+    const int moves = s.game.moves[0] + s.game.moves[1];
+    const QString players = QStringLiteral("%1 %2 – %3 %4")
+                                .arg(name(1), clockTimeText(hundredthsLeft(s, 1)), name(2),
+                                     clockTimeText(hundredthsLeft(s, 2)));
+    if (s.game.fallenSide != 0)
+        return tr("Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había "
+                                           "caído. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players, name(s.game.fallenSide));
+    if (e.running == 0)
+        return tr("Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?",
+                                           nullptr, moves)
+            .arg(players);
+    const QString written = e.writtenAt.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+    return tr("Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. "
+                                       "¿Continuarla? Su reloj queda como estaba a las %3, en la última acción "
+                                       "guardada: el tiempo que corrió después no se le descuenta.",
+                                       nullptr, moves)
+        .arg(players, name(e.running), written);
 }

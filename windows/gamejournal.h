@@ -12,16 +12,22 @@
 #include <QObject>
 #include <QString>
 
-class Forms;
+class Game;
 class Journal;
+class QAction;
+class QWidget;
+class SetUpFields;
+struct JournalEntry;
 
 class GameJournal : public QObject
 {
     Q_OBJECT
 
 public:
-    // Owned by the main window.
-    explicit GameJournal(Forms &forms, const QString &path);
+    // Follows game, and keeps the set-up as fields show it at each set-up;
+    // "Salir" is quit. Owned by mainWindow, whose closing while the question
+    // is open means the program is leaving.
+    GameJournal(Game &game, SetUpFields &fields, QWidget *mainWindow, QAction *quit, const QString &path);
 
     // Offers the journal left behind, then follows the game. False when the
     // program was told to leave (a logout, SIGTERM) while it asked: the
@@ -30,11 +36,19 @@ public:
 
     Journal *journal() const { return m_journal; }
 
+    // The start-up question for an interrupted game: "Hay una partida
+    // interrumpida: Ana 3:55,12 – Luis 4:02,40, 23 jugadas, el reloj de Luis
+    // corría. ¿Continuarla?", and what continuing means for the running clock.
+    static QString question(const JournalEntry &entry);
+
 private:
     // Whether a game was taken up again.
     bool offer();
 
-    Forms &m_forms;
+    Game &m_game;
+    SetUpFields &m_fields;
+    QWidget *m_mainWindow;
+    QAction *m_quit;
     QString m_path;
     Journal *m_journal = nullptr;
     bool m_leaving = false;

@@ -8,8 +8,8 @@
 //
 // Contract:
 // - Every list holds its values as item data (DelayMode, FlagFallAction,
-//   Overtime) and is read by it. The items keep their order: the set-up
-//   kept between runs stores a list's index (lastsetup.h).
+//   Overtime) and is read by it. No file stores a list's index or a
+//   field's name: a set-up is kept in its own stored form (setupcodec.h).
 // - showSetup fills the fields a set-up uses and leaves the others as they
 //   are (the moves of a third stage with two stages, the byo-yomi fields
 //   with no byo-yomi). Without `whole` the warning and the flag-fall
@@ -38,7 +38,7 @@ class SetupEditor : public QWidget
 public:
     explicit SetupEditor(QWidget *parent = nullptr);
 
-    // The fields by name (lastsetup.h and the tests find them by name too).
+    // The fields by name (the tests find them by name too).
     Ui::SetupEditor ui;
 
     // Everything the editor's fields hold, as typed.

@@ -18,7 +18,9 @@ int main(int argc, char *argv[])
     onTerminationSignal(forms.Index, [&forms] { forms.Index->Salir1Click(); });
     // A game the last run left in progress is offered before anything else.
     // Told to leave while it asks (SIGTERM, a logout): the journal stays.
-    if (!(new GameJournal(forms, Journal::defaultFile()))->start())
+    auto *journal = new GameJournal(*forms.game, *forms.setUpFields, forms.mainWindow(), forms.quitCommand(),
+                                    Journal::defaultFile());
+    if (!journal->start())
         return 0;
     forms.Index->show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 
 #include "presets.h"
 #include "setup.h"
+#include "timetext.h"
 #include "timingmethod.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,13 @@ QString shortTime(StartingTime time)
 {
     if (time.segundos == 0)
         return QString::number(time.minutos);
-    return QStringLiteral("%1:%2").arg(time.minutos).arg(int(time.segundos), 2, 10, QLatin1Char('0'));
+    return QString::number(time.minutos) + u':' + twoDigitText(time.segundos);
 }
 
 // "5:00", "0:30".
 QString clockTime(int seconds)
 {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return minutesSecondsText(seconds);
 }
 QString clockTime(StartingTime time)
 {

@@ -107,14 +107,10 @@ int lowTimeThreshold(int seconds, int startingHundredths)
     return std::max(0, seconds) * 100;
 }
 
-namespace {
-
 bool inPeriod(const ClockState &state, int n)
 {
-    return state.game.timing[std::size_t(n - 1)].inOvertime;
+    return hasPeriods(state.method) && state.game.timing[std::size_t(n - 1)].inOvertime;
 }
-
-} // namespace
 
 bool isLow(const ClockState &state, int n)
 {

@@ -74,6 +74,9 @@ int delayLeft(const ClockState &state, int n);
 // with `seconds` (kAutomaticWarning, 0 = off, or seconds), in hundredths.
 int lowTimeThreshold(int seconds, int startingHundredths);
 
+// Side n is in its overtime periods (byo-yomi or Canadian), not main time.
+bool inPeriod(const ClockState &state, int n);
+
 // Player n's clock is below its threshold, or in the last ten seconds of a
 // byo-yomi or Canadian period (10.00 included): its figures are shown red. A
 // player configured without a warning is never low.

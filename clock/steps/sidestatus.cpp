@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidestatus.h"
 
+#include "progress.h"
 #include "timingmethod.h"
+
+#include "timetext.h"
 
 #include <QCoreApplication>
 
@@ -14,8 +17,7 @@ QString tr(const char *text, int n = -1)
 
 QString minutesSeconds(int hundredths)
 {
-    const int seconds = hundredths / 100;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return minutesSecondsText(hundredths / 100);
 }
 
 const PlayerTiming &timing(const ClockState &state, int n)
@@ -24,12 +26,6 @@ const PlayerTiming &timing(const ClockState &state, int n)
 }
 
 } // namespace
-
-bool inPeriod(const ClockState &state, int n)
-{
-    const Overtime overtime = state.method.overtime;
-    return (overtime == Overtime::ByoYomi || overtime == Overtime::Canadian) && timing(state, n).inOvertime;
-}
 
 QString overtimeLine(const ClockState &state, int n)
 {

@@ -25,8 +25,6 @@
 #include <QString>
 
 QString overtimeLine(const ClockState &state, int n);
-// Side n is in its overtime periods (byo-yomi or Canadian), not main time.
-bool inPeriod(const ClockState &state, int n);
 
 QString keyCaption(char16_t c);
 QString playerName(const QString &text, int n);

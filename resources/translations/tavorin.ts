@@ -432,6 +432,24 @@
         <source>La partida interrumpida guardada en %1 no se pudo leer y no se ofrece.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había caído. ¿Continuarla?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GameRecord</name>
@@ -542,31 +560,6 @@
     <message>
         <source>Resultado</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>Jugador %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Hay una partida interrumpida: %1, %n jugadas, la bandera de %2 había caído. ¿Continuarla?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Hay una partida interrumpida: %1, %n jugadas, en pausa. ¿Continuarla?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Hay una partida interrumpida: %1, %n jugadas, el reloj de %2 corría. ¿Continuarla? Su reloj queda como estaba a las %3, en la última acción guardada: el tiempo que corrió después no se le descuenta.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
