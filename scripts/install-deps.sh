@@ -17,6 +17,7 @@ TAVORIN_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+    libxcb-screensaver0-dev
 )
 
 # The tests and checks (scripts/test.sh, scripts/checks/), the benchmarks, the
@@ -30,6 +31,9 @@ TAVORIN_DEV_PACKAGES=(
     pulseaudio pulseaudio-utils
     at-spi2-core dbus-x11 python3-pyatspi xdotool
     socat
+    # A desktop's screen-saver service (org.freedesktop.ScreenSaver), for
+    # the test of the screen kept awake.
+    xssproxy
     # A window manager for the screenshots: full screen is its to grant.
     openbox
 )
