@@ -6,9 +6,11 @@
 #include "adjustwindow.h"
 #include "externalbuttonswindow.h"
 #include "game.h"
+#include "keepawake.h"
 #include "lastsetup.h"
 #include "plata.h"
 #include "recordwindow.h"
+#include "screensaverguard.h"
 #include "teclado.h"
 
 #include <QtGlobal>
@@ -27,6 +29,8 @@ Forms::Forms()
     record = new RecordWindow(*game);
     externalButtons = new ExternalButtonsWindow(*game);
     new LastSetUp(*this, Index->ui.controles); // owned by the menu
+    // The screen kept awake while a clock runs.
+    new KeepAwake(*game, Index->ui.pantallaEncendida, new ScreenSaverGuard, Index);
     // The key window names the players as the configuration's fields do.
     QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());

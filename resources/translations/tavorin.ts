@@ -756,6 +756,13 @@
     </message>
 </context>
 <context>
+    <name>ScreenSaverGuard</name>
+    <message>
+        <source>Hay un reloj de ajedrez en marcha</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialButtons</name>
     <message>
         <source>No se pudo abrir el puerto %1: no existe ese dispositivo. Compruebe que los botones están conectados y que el nombre del puerto es el correcto.</source>
@@ -1236,6 +1243,10 @@
     </message>
     <message>
         <source>Botones: %1, desconectados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener la pantalla encendida</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
