@@ -66,7 +66,9 @@ private Q_SLOTS:
         QCOMPARE(item->text(), u"Mantener la pantalla encendida"_s);
         QVERIFY(item->isCheckable());
         QVERIFY(item->isChecked());
-        QCOMPARE(mainUi().OI1->actions().last(), item);
+        // After every item "Opciones" had before it.
+        const QList<QAction *> items = mainUi().OI1->actions();
+        QCOMPARE(items.indexOf(item), items.indexOf(mainUi().Salir1) + 1);
         QVERIFY(!held());
     }
 

@@ -124,6 +124,12 @@ private Q_SLOTS:
             u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,
             u"&Opciones > Mantener la pantalla encendida"_s,
+            u"&Opciones > Sonidos"_s,
+            u"&Opciones > Sonidos > Caída de la bandera"_s,
+            u"&Opciones > Sonidos > Aviso de poco tiempo"_s,
+            u"&Opciones > Sonidos > Últimos segundos"_s,
+            u"&Opciones > Sonidos > Periodo agotado"_s,
+            u"&Opciones > Sonidos > Clic en cada pulsación"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

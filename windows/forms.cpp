@@ -6,6 +6,7 @@
 #include "adjustwindow.h"
 #include "externalbuttonswindow.h"
 #include "game.h"
+#include "gamesounds.h"
 #include "keepawake.h"
 #include "lastsetup.h"
 #include "plata.h"
@@ -31,6 +32,8 @@ Forms::Forms()
     new LastSetUp(*this, Index->ui.controles); // owned by the menu
     // The screen kept awake while a clock runs.
     new KeepAwake(*game, Index->ui.pantallaEncendida, new ScreenSaverGuard, Index);
+    // Each sound on its own, and the click on each press.
+    new GameSounds(*game, Index->ui.sonidos, Index);
     // The key window names the players as the configuration's fields do.
     QObject::connect(configurar, &Tconfigurar::namesTyped, Teclas, &TTeclas::showNames);
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());

@@ -423,6 +423,29 @@
     </message>
 </context>
 <context>
+    <name>GameSounds</name>
+    <message>
+        <source>Caída de la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Últimos segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clic en cada pulsación</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Journal</name>
     <message>
         <source>Jugador %1</source>
@@ -1050,6 +1073,10 @@
         <source>Periodo agotado</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pulsación</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TIndex</name>
@@ -1247,6 +1274,10 @@
     </message>
     <message>
         <source>Mantener la pantalla encendida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonidos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
