@@ -66,6 +66,14 @@ int plusSeconds(int hundredths, int seconds)
     return total * 100 + hundredths % 100;
 }
 
+int cappedIncrement(int hundredths, int seconds, int capMinutes)
+{
+    const int cap = capMinutes * 6000;
+    if (hundredths >= cap)
+        return hundredths;
+    return std::min(plusSeconds(hundredths, seconds), cap);
+}
+
 bool operator==(const PlayerTiming &a, const PlayerTiming &b)
 {
     return a.main == b.main && a.inOvertime == b.inOvertime && a.periodsLeft == b.periodsLeft
@@ -189,8 +197,10 @@ MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int
 
     const StageTiming &t = stageTiming(method, std::max(0, moveNumber - 1));
     const int before = mover.main;
-    if (t.mode == DelayMode::Fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
-        mover.main = plusSeconds(mover.main, t.seconds);
+    const bool fischer = t.mode == DelayMode::Fischer || t.mode == DelayMode::CappedFischer;
+    if (fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
+        mover.main = t.mode == DelayMode::CappedFischer ? cappedIncrement(mover.main, t.seconds, method.capMinutes)
+                                                         : plusSeconds(mover.main, t.seconds);
         outcome.credit = mover.main - before;
         outcome.fischer = true;
         outcome.fischerSeconds = t.seconds;
@@ -409,6 +419,18 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
             return check;
         }
         m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};
+    }
+    const bool capped = std::any_of(texts.stageModes.begin(), texts.stageModes.begin() + stageCount,
+                                    [](DelayMode mode) { return mode == DelayMode::CappedFischer; });
+    if (capped) {
+        const std::optional<int> cap = integerIn(texts.capMinutes, 1, kMaxStageMinutes);
+        if (!cap) {
+            check.message = QCoreApplication::translate("Refusals", "El tope del Fischer con tope debe estar entre 1 y %1 minutos.")
+                                .arg(kMaxStageMinutes);
+            check.refused = SetupField::CapMinutes;
+            return check;
+        }
+        m.capMinutes = *cap;
     }
     if (texts.overtime == Overtime::ByoYomi
         && (!read(texts, kPeriods, check) || !read(texts, kPeriodSeconds, check)))

@@ -117,6 +117,7 @@ private Q_SLOTS:
             u"&Opciones > Controles habituales > Go: 20 min + canadiense 25 jugadas en 5 min"_s,
             u"&Opciones > Controles habituales > Reloj de arena 1 min"_s,
             u"&Opciones > Controles habituales > Sin límite (cuenta hacia arriba)"_s,
+            u"&Opciones > Controles habituales > Go: 10 min + 15 s, tope 10 min"_s,
             u"&Opciones > Controles habituales > Guardar como control habitual…"_s,
             u"&Opciones > Controles habituales > Borrar un control propio…"_s,
             u"&Opciones > Controles habituales > Última configuración"_s,

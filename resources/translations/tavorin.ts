@@ -150,6 +150,14 @@
         <source>En pausa · %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>+%1 s, tope %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2, tope %3 min</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExternalButtonsWindow</name>
@@ -605,6 +613,10 @@
         <source>Sin límite (cuenta hacia arriba)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Go: 10 min + 15 s, tope 10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordWindow</name>
@@ -775,6 +787,10 @@
     </message>
     <message>
         <source>Los segundos de la etapa %1 deben estar entre 0 y %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tope del Fischer con tope debe estar entre 1 y %1 minutos.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1068,22 @@
     </message>
     <message>
         <source>Sin etapas ni modo por etapa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischer con tope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con «Fischer con tope», el incremento nunca deja el tiempo por encima de estos minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tope del Fischer con tope (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tope del Fischer con tope en minutos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
