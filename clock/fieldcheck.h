@@ -27,6 +27,7 @@ enum class SetupField : std::uint8_t {
     Minutos1, Minutos2, Segundos1, Segundos2,
     StageCount, Stage1Moves, Stage2Moves, Stage2Minutes, Stage3Minutes, Warning1, Warning2,
     Overtime, StageSeconds1, StageSeconds2, StageSeconds3, Periods, PeriodSeconds, CanadianMoves, CanadianMinutes,
+    CapMinutes,
     None,
 };
 

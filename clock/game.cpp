@@ -109,6 +109,7 @@ void Game::showMove(const MoveResult &result)
     if (m_running != 0)
         setResult(0);
     announceRunState();
+    Q_EMIT moved();
 }
 
 // A move by key leaves the buttons off while they are off; once "reanudar"

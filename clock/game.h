@@ -224,6 +224,8 @@ Q_SIGNALS:
     void gameSetUp(const QString &shown1, const QString &shown2);
     // The clock of `side` runs now (0: none).
     void runningChanged(int side);
+    // A press ended a move (the starting press too), by button or by key.
+    void moved();
     // turno changed: the flags show it.
     void turnChanged(int turno);
     void moveButtonsChanged();

@@ -23,6 +23,9 @@ enum class DelayMode : std::uint8_t {
     Fischer,     // the seconds are added on every press (the clock as it always was)
     Bronstein,   // the time the move used is given back, at most the seconds
     SimpleDelay, // the clock waits the seconds before it counts down each move
+    // Fischer with a cap (a stage mode only): the seconds are added on every
+    // press, but never beyond the cap (TimingMethod::capMinutes).
+    CappedFischer,
 };
 
 // Up to three stages. Stage 1 is played on each player's starting time; a
@@ -66,6 +69,7 @@ struct TimingMethod
     int periodSeconds = 0;   // byo-yomi: seconds of each period
     int canadianMoves = 0;   // Canadian: moves to make in each period
     int canadianMinutes = 0; // Canadian: minutes of each period
+    int capMinutes = 0;      // the stages of Fischer with a cap: the time an increment never goes beyond
 };
 
 // One player's clock under a timing method, in hundredths.

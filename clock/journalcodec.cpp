@@ -28,7 +28,8 @@ namespace {
                             wentLowSide, periodUsedUpSide, recordedLeft, fallenSide, timing] = g;
     [[maybe_unused]] auto &[delayMode, stageCount, stage1Moves, stage2Moves, stage2Minutes, stage3Minutes,
                             firstPressIncrement, flagFall] = tc;
-    [[maybe_unused]] auto &[stages, stageTiming, overtime, periods, periodSeconds, canadianMoves, canadianMinutes] = m;
+    [[maybe_unused]] auto &[stages, stageTiming, overtime, periods, periodSeconds, canadianMoves, canadianMinutes,
+                            capMinutes] = m;
     [[maybe_unused]] auto &[mode, seconds] = st;
     [[maybe_unused]] auto &[seconds1, seconds2, countMainTime] = w;
     [[maybe_unused]] auto &[number, player, used, left, credit, before, added, event] = r;
@@ -125,6 +126,7 @@ QJsonObject methodToJson(const TimingMethod &m)
         {QStringLiteral("periodSeconds"), m.periodSeconds},
         {QStringLiteral("canadianMoves"), m.canadianMoves},
         {QStringLiteral("canadianMinutes"), m.canadianMinutes},
+        {QStringLiteral("capMinutes"), m.capMinutes},
     };
 }
 
@@ -331,7 +333,7 @@ void readMethod(Reader &r, const QJsonObject &o, TimingMethod &m)
     const QJsonArray stages = r.array(o, "stageTiming", 3, 3);
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const QJsonObject s = r.object(stages[i], "stageTiming");
-        m.stageTiming[std::size_t(i)].mode = DelayMode(r.integer(s, "mode", 0, int(DelayMode::SimpleDelay)));
+        m.stageTiming[std::size_t(i)].mode = DelayMode(r.integer(s, "mode", 0, int(DelayMode::CappedFischer)));
         m.stageTiming[std::size_t(i)].seconds = r.integer(s, "seconds", 0, kMaxStageSeconds);
     }
     m.overtime = Overtime(r.integer(o, "overtime", 0, int(Overtime::CountUp)));
@@ -339,6 +341,9 @@ void readMethod(Reader &r, const QJsonObject &o, TimingMethod &m)
     m.periodSeconds = r.integer(o, "periodSeconds", 0, kMaxPeriodSeconds);
     m.canadianMoves = r.integer(o, "canadianMoves", 0, kMaxStageMoves);
     m.canadianMinutes = r.integer(o, "canadianMinutes", 0, kMaxStageMinutes);
+    // Journals written before the cap have none.
+    if (o.contains(QLatin1String("capMinutes")))
+        m.capMinutes = r.integer(o, "capMinutes", 0, kMaxStageMinutes);
 }
 
 StartingTime readStarting(Reader &r, const QJsonObject &o)

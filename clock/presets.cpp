@@ -69,6 +69,13 @@ std::vector<Preset> makePresets()
     list.push_back(canadian);
     list.push_back(withMethod(QT_TRANSLATE_NOOP("Presets", "Reloj de arena 1 min"), 1, Overtime::Hourglass));
     list.push_back(withMethod(QT_TRANSLATE_NOOP("Presets", "Sin límite (cuenta hacia arriba)"), 0, Overtime::CountUp));
+
+    // Fischer with a cap, as Go plays it: the stage's own mode.
+    Preset capped = withMethod(QT_TRANSLATE_NOOP("Presets", "Go: 10 min + 15 s, tope 10 min"), 10, Overtime::None);
+    capped.setup.method.stageTiming[0] = {DelayMode::CappedFischer, 15};
+    capped.setup.method.capMinutes = 10;
+    capped.setup.control.firstPressIncrement = false;
+    list.push_back(capped);
     return list;
 }
 

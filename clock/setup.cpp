@@ -26,8 +26,8 @@ bool operator==(const StageTiming &a, const StageTiming &b)
 bool operator==(const TimingMethod &a, const TimingMethod &b)
 {
     return a.stages == b.stages && a.stageTiming == b.stageTiming
-        && std::tie(a.overtime, a.periods, a.periodSeconds, a.canadianMoves, a.canadianMinutes)
-        == std::tie(b.overtime, b.periods, b.periodSeconds, b.canadianMoves, b.canadianMinutes);
+        && std::tie(a.overtime, a.periods, a.periodSeconds, a.canadianMoves, a.canadianMinutes, a.capMinutes)
+        == std::tie(b.overtime, b.periods, b.periodSeconds, b.canadianMoves, b.canadianMinutes, b.capMinutes);
 }
 
 bool operator==(const LowTimeWarning &a, const LowTimeWarning &b)

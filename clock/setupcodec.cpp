@@ -22,6 +22,13 @@ std::optional<int> wholeNumber(const QVariant &value, int low, int high)
 
 int stagesOf(const Setup &s) { return s.control.stageCount; }
 bool hasMode(const Setup &s, std::size_t stage) { return s.method.stageTiming[stage].mode != DelayMode::None; }
+// A stage played with Fischer with a cap.
+bool hasCap(const Setup &s)
+{
+    const auto &t = s.method.stageTiming;
+    return std::any_of(t.begin(), t.begin() + std::clamp(s.control.stageCount, 1, 3),
+                       [](const StageTiming &stage) { return stage.mode == DelayMode::CappedFischer; });
+}
 Overtime overtimeOf(const Setup &s) { return s.method.overtime; }
 
 // One stored value of a set-up: its key, its range, where it lives, and
@@ -77,21 +84,23 @@ const StoredValue kValues[] = {
     {"alCaer", 0, int(FlagFallAction::StopClocks), [](const Setup &s) { return int(s.control.flagFall); },
      [](Setup &s, int v) { s.control.flagFall = FlagFallAction(v); }, always, none},
     // The timing method: a mode per stage, an overtime method.
-    {"modoEtapa1", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[0].mode); },
+    {"modoEtapa1", 0, int(DelayMode::CappedFischer), [](const Setup &s) { return int(s.method.stageTiming[0].mode); },
      [](Setup &s, int v) { s.method.stageTiming[0].mode = DelayMode(v); }, always, none},
     {"segundosEtapa1", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[0].seconds; },
      [](Setup &s, int v) { s.method.stageTiming[0].seconds = v; }, [](const Setup &p) { return hasMode(p, 0); },
      nullptr},
-    {"modoEtapa2", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[1].mode); },
+    {"modoEtapa2", 0, int(DelayMode::CappedFischer), [](const Setup &s) { return int(s.method.stageTiming[1].mode); },
      [](Setup &s, int v) { s.method.stageTiming[1].mode = DelayMode(v); }, always, none},
     {"segundosEtapa2", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[1].seconds; },
      [](Setup &s, int v) { s.method.stageTiming[1].seconds = v; }, [](const Setup &p) { return hasMode(p, 1); },
      nullptr},
-    {"modoEtapa3", 0, int(DelayMode::SimpleDelay), [](const Setup &s) { return int(s.method.stageTiming[2].mode); },
+    {"modoEtapa3", 0, int(DelayMode::CappedFischer), [](const Setup &s) { return int(s.method.stageTiming[2].mode); },
      [](Setup &s, int v) { s.method.stageTiming[2].mode = DelayMode(v); }, always, none},
     {"segundosEtapa3", 0, kMaxStageSeconds, [](const Setup &s) { return s.method.stageTiming[2].seconds; },
      [](Setup &s, int v) { s.method.stageTiming[2].seconds = v; }, [](const Setup &p) { return hasMode(p, 2); },
      nullptr},
+    {"topeMinutos", 1, kMaxStageMinutes, [](const Setup &s) { return s.method.capMinutes; },
+     [](Setup &s, int v) { s.method.capMinutes = v; }, hasCap, nullptr},
     {"metodo", 0, int(Overtime::CountUp), [](const Setup &s) { return int(s.method.overtime); },
      [](Setup &s, int v) { s.method.overtime = Overtime(v); }, always, none},
     {"periodos", 1, kMaxPeriods, [](const Setup &s) { return s.method.periods; },

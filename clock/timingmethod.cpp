@@ -67,6 +67,14 @@ int plusSeconds(int hundredths, int seconds)
     return total * 100 + hundredths % 100;
 }
 
+int cappedIncrement(int hundredths, int seconds, int capMinutes)
+{
+    const int cap = capMinutes * 6000;
+    if (hundredths >= cap)
+        return hundredths;
+    return std::min(plusSeconds(hundredths, seconds), cap);
+}
+
 bool operator==(const PlayerTiming &a, const PlayerTiming &b)
 {
     return a.main == b.main && a.inOvertime == b.inOvertime && a.periodsLeft == b.periodsLeft
@@ -190,8 +198,10 @@ MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int
 
     const StageTiming &t = stageTiming(method, std::max(0, moveNumber - 1));
     const int before = mover.main;
-    if (t.mode == DelayMode::Fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
-        mover.main = plusSeconds(mover.main, t.seconds);
+    const bool fischer = t.mode == DelayMode::Fischer || t.mode == DelayMode::CappedFischer;
+    if (fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
+        mover.main = t.mode == DelayMode::CappedFischer ? cappedIncrement(mover.main, t.seconds, method.capMinutes)
+                                                         : plusSeconds(mover.main, t.seconds);
         outcome.credit = mover.main - before;
         outcome.fischer = true;
         outcome.fischerSeconds = t.seconds;

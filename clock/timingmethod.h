@@ -42,12 +42,16 @@
 //   checkTimingMethod enforces. Move number m of a player is played in the
 //   stage of m - 1 completed moves (stageOf) and gets that stage's credit:
 //   Fischer adds the seconds (up to 255:59, the hundredths left alone),
+//   Fischer with a cap adds them as Fischer does but never beyond the
+//   method's cap (cappedIncrement: an increment that would go beyond it
+//   brings the time to the cap; a time at or above the cap, by a stage's
+//   minutes or an adjustment, is left as it is),
 //   Bronstein gives back the ticks used, at most the seconds (up to
 //   255:59.99), the simple delay waits the seconds when the move starts.
 //   Completing a stage's last move adds the next stage's minutes
 //   (onStageReached, up to 255:59, the hundredths left alone).
 // - Move number 0 is the press that starts the game: only stage 1's
-//   Fischer seconds are added (the clock as it always was), and only when
+//   Fischer seconds (capped or not) are added (the clock as it always was), and only when
 //   the time control gives the starting press its increment
 //   (TimeControl::firstPressIncrement).
 // - MoveOutcome::credit is the record's credit column: the Fischer seconds
@@ -75,6 +79,11 @@ inline bool operator!=(const PlayerTiming &a, const PlayerTiming &b) { return !(
 // Whole seconds added to a time, between 0:00 and 255:59, the hundredths
 // left alone: the Fischer increment, the stage minutes.
 int plusSeconds(int hundredths, int seconds);
+
+// The Fischer increment of `seconds` with a cap of `capMinutes`: added
+// whole while the time stays at or below the cap, cut to the cap where it
+// would go beyond it, nothing at all to a time already at or above it.
+int cappedIncrement(int hundredths, int seconds, int capMinutes);
 
 // The classic set-up as a timing method: every stage has the delay mode
 // ("Modo") and the seconds of "Usar incremento" (none when unchecked).

@@ -31,6 +31,10 @@ const FieldRead kCanadianMinutes{{SetupField::CanadianMinutes, &TimingMethodText
                                   QT_TRANSLATE_NOOP("Refusals", "Los minutos de cada periodo deben estar entre 1 y %1.")},
                                  &TimingMethod::canadianMinutes};
 
+const FieldRead kCapMinutes{{SetupField::CapMinutes, &TimingMethodTexts::capMinutes, 1, kMaxStageMinutes,
+                             QT_TRANSLATE_NOOP("Refusals", "El tope del Fischer con tope debe estar entre 1 y %1 minutos.")},
+                            &TimingMethod::capMinutes};
+
 bool read(const TimingMethodTexts &texts, const FieldRead &field, TimingMethodCheck &check)
 {
     const std::optional<int> v = readField(texts, field.rule, check.refused, check.message);
@@ -73,6 +77,10 @@ TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts)
         }
         m.stageTiming[std::size_t(i)] = {texts.stageModes[std::size_t(i)], *seconds};
     }
+    const bool capped = std::any_of(texts.stageModes.begin(), texts.stageModes.begin() + stageCount,
+                                    [](DelayMode mode) { return mode == DelayMode::CappedFischer; });
+    if (capped && !read(texts, kCapMinutes, check))
+        return check;
     if (texts.overtime == Overtime::ByoYomi
         && (!read(texts, kPeriods, check) || !read(texts, kPeriodSeconds, check)))
         return check;

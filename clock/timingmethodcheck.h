@@ -21,6 +21,7 @@ struct TimingMethodTexts
     TimeControl stages;                     // already checked (checkTimeControl)
     std::array<DelayMode, 3> stageModes{};  // chosen from lists
     std::array<QString, 3> stageSeconds;    // read for a stage with a mode
+    QString capMinutes;                     // read when a stage played has Fischer with a cap
     Overtime overtime = Overtime::None;     // chosen from a list
     QString periods, periodSeconds, canadianMoves, canadianMinutes;
 };
@@ -37,5 +38,7 @@ struct TimingMethodCheck
 };
 
 // Reads the fields the chosen method uses and refuses the first that is no
-// integer or out of range, or stages or stage modes with an overtime method.
+// integer or out of range (the cap: 1 to 255 minutes, read when a stage
+// played has Fischer with a cap), or stages or stage modes with an
+// overtime method.
 TimingMethodCheck checkTimingMethod(const TimingMethodTexts &texts);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <cstddef>
 #include <utility>
 
 #if TAVORIN_SOUND_SERVER
@@ -39,6 +40,14 @@ std::atomic<unsigned> &replaced()
 unsigned eventBit(SoundEvent event)
 {
     return 1U << static_cast<unsigned>(event);
+}
+
+constexpr std::size_t kEvents = std::size_t(SoundEvent::Press) + 1;
+
+std::atomic<bool> &eventEnabled(SoundEvent event)
+{
+    static std::atomic<bool> values[kEvents] = {true, true, true, true, true};
+    return values[std::size_t(event)];
 }
 
 SoundObserver &observer()
@@ -75,6 +84,9 @@ EventSound eventSound(SoundEvent event)
         return {{"audio-volume-change", "bell"}, QT_TRANSLATE_NOOP("Sound", "Cuenta atrás")};
     case SoundEvent::PeriodUsedUp:
         return {{"complete", "bell"}, QT_TRANSLATE_NOOP("Sound", "Periodo agotado")};
+    case SoundEvent::Press:
+        // Never the bell: a click where the theme has one, else a short blip.
+        return {{"button-pressed", "audio-volume-change"}, QT_TRANSLATE_NOOP("Sound", "Pulsación")};
     }
     return {{"bell", nullptr}, ""};
 }
@@ -221,7 +233,7 @@ private:
                 const bool played = context.play(event);
                 lock.lock();
                 // Under the lock and before stop the owner still exists.
-                if (!played && !queue->stop)
+                if (!played && !queue->stop && event != SoundEvent::Press)
                     QMetaObject::invokeMethod(owner, "ringBellInstead", Qt::QueuedConnection);
             }
         }
@@ -243,7 +255,7 @@ private:
 
 void playSound(SoundEvent event)
 {
-    if (!enabled() || (replaced() & eventBit(event)) != 0)
+    if (!enabled() || !eventEnabled(event) || (replaced() & eventBit(event)) != 0)
         return;
     if (observer())
         observer()(event);
@@ -255,10 +267,9 @@ void playSound(SoundEvent event)
         player->play(event);
         return;
     }
-#else
-    Q_UNUSED(event)
 #endif
-    ringBell();
+    if (event != SoundEvent::Press)
+        ringBell();
 }
 
 void setSoundsEnabled(bool on)
@@ -277,6 +288,16 @@ void setSoundReplaced(SoundEvent event, bool on)
         replaced() |= eventBit(event);
     else
         replaced() &= ~eventBit(event);
+}
+
+void setSoundEnabled(SoundEvent event, bool on)
+{
+    eventEnabled(event) = on;
+}
+
+bool soundEnabled(SoundEvent event)
+{
+    return eventEnabled(event);
 }
 
 SoundObserver setSoundObserver(SoundObserver next)

@@ -22,6 +22,8 @@ TAVORIN_PACKAGES=(
     # integration headers, which qt6-declarative-dev holds.
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng
+    # The screen kept awake: the X server's screen saver suspended.
+    libxcb-screensaver0-dev
 )
 
 # The tests and checks (scripts/test.sh, scripts/checks/), the benchmarks, the
@@ -35,6 +37,9 @@ TAVORIN_DEV_PACKAGES=(
     pulseaudio pulseaudio-utils
     at-spi2-core dbus-x11 python3-pyatspi xdotool
     socat
+    # A desktop's screen-saver service (org.freedesktop.ScreenSaver), for
+    # the test of the screen kept awake.
+    xssproxy
     # A window manager for the screenshots: full screen is its to grant.
     openbox
 )

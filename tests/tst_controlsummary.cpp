@@ -112,6 +112,13 @@ private Q_SLOTS:
         QTest::newRow("Bronstein in stage 2 only") << 90 << 90 << 0 << QList<int>{2, 40, 30}
                                                    << QList<int>{0, 0, bronstein, 5}
                                                    << u"90/40 + 30, etapa 2: Bronstein 5 s"_s;
+        // The cap is 10 minutes (the method's).
+        const int capped = int(DelayMode::CappedFischer);
+        QTest::newRow("Fischer with a cap") << 10 << 10 << 0 << one << QList<int>{capped, 15, 0, 0}
+                                            << u"10+15, tope 10 min"_s;
+        QTest::newRow("Fischer with a cap in stage 2")
+            << 90 << 90 << 0 << QList<int>{2, 40, 30} << QList<int>{fischer, 30, capped, 15}
+            << u"90/40 + 30, etapa 1: +30 s, etapa 2: +15 s, tope 10 min"_s;
     }
     void methods()
     {
@@ -136,6 +143,7 @@ private Q_SLOTS:
         m.canadianMinutes = 5;
         m.stageTiming[0] = {DelayMode(modes[0]), modes[1]};
         m.stageTiming[1] = {DelayMode(modes[2]), modes[3]};
+        m.capMinutes = 10;
         QTEST(controlSummary(state), "expected");
     }
 

@@ -69,7 +69,7 @@ bool sameState(const ClockState &a, const ClockState &b)
         return false;
     const TimingMethod &m = a.method, &n = b.method;
     if (m.overtime != n.overtime || m.periods != n.periods || m.periodSeconds != n.periodSeconds
-        || m.canadianMoves != n.canadianMoves || m.canadianMinutes != n.canadianMinutes)
+        || m.canadianMoves != n.canadianMoves || m.canadianMinutes != n.canadianMinutes || m.capMinutes != n.capMinutes)
         return false;
     for (std::size_t i = 0; i < 3; ++i)
         if (m.stageTiming[i].mode != n.stageTiming[i].mode || m.stageTiming[i].seconds != n.stageTiming[i].seconds)
@@ -157,6 +157,7 @@ private Q_SLOTS:
         QTest::newRow("Canadian") << 3;
         QTest::newRow("an undo taken") << 4;
         QTest::newRow("a flag fallen, clocks stopped") << 5;
+        QTest::newRow("Fischer with a cap") << 6;
     }
     void readsBackWhatItWrote()
     {
@@ -199,6 +200,13 @@ private Q_SLOTS:
             kit::run(s, 2, 400000);
             stopAfterFlagFall(s, 2);
             running = 0;
+            break;
+        case 6:
+            s = kit::game(10, 10, 0, DelayMode::Fischer);
+            s.method.stageTiming[0] = {DelayMode::CappedFischer, 15};
+            s.method.capMinutes = 10;
+            startNewGame(s);
+            s = played(s, 5);
             break;
         }
         s.teclaJugador1 = u'ñ';

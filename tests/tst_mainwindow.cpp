@@ -117,6 +117,7 @@ private Q_SLOTS:
             u"&Opciones > Controles habituales > Go: 20 min + canadiense 25 jugadas en 5 min"_s,
             u"&Opciones > Controles habituales > Reloj de arena 1 min"_s,
             u"&Opciones > Controles habituales > Sin límite (cuenta hacia arriba)"_s,
+            u"&Opciones > Controles habituales > Go: 10 min + 15 s, tope 10 min"_s,
             u"&Opciones > Controles habituales > Guardar como control habitual…"_s,
             u"&Opciones > Controles habituales > Borrar un control propio…"_s,
             u"&Opciones > Controles habituales > Última configuración"_s,
@@ -129,6 +130,13 @@ private Q_SLOTS:
             u"&Opciones > Voz > Estado de la partida"_s,
             u"&Opciones > Voz > Callar la voz"_s,
             u"&Opciones > Voz > Voz…"_s,
+            u"&Opciones > Mantener la pantalla encendida"_s,
+            u"&Opciones > Sonidos"_s,
+            u"&Opciones > Sonidos > Caída de la bandera"_s,
+            u"&Opciones > Sonidos > Aviso de poco tiempo"_s,
+            u"&Opciones > Sonidos > Últimos segundos"_s,
+            u"&Opciones > Sonidos > Periodo agotado"_s,
+            u"&Opciones > Sonidos > Clic en cada pulsación"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

@@ -184,6 +184,56 @@ private Q_SLOTS:
         QCOMPARE(estado().record.back().credit, 500);
     }
 
+    // "Go: 10 min + 15 s, tope 10 min": stage 1's mode "Fischer con tope", 15 s,
+    // the cap of 10 minutes; played, the increment never takes a clock
+    // beyond 10:00.
+    void cappedFischerPreset()
+    {
+        QVERIFY(choosePreset(u"Go: 10 min + 15 s, tope 10 min"_s));
+        const Ui::SetupEditor &e = editorUi();
+        QCOMPARE(e.modoEtapa1->currentText(), u"Fischer con tope"_s);
+        QCOMPARE(e.segundosEtapa1->text(), u"15"_s);
+        QVERIFY(e.topeMinutos->isEnabled());
+        QCOMPARE(e.topeMinutos->text(), u"10"_s);
+        QCOMPARE(e.metodo->currentText(), u"Ninguno"_s);
+        click(confUi().aplicar);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(!configuration()->isVisible());
+        QCOMPARE(status(), u"Jugadas: 0 · 0"_s);
+        QVERIFY(mainUi().jugadas->text().startsWith(u"10+15, tope 10 min"_s));
+
+        press(2); // player 1's clock starts; the starting press gives nothing
+        QCOMPARE(left(2), 60000);
+        tickN(1, 500);
+        press(1); // 9:55 + 15 s is cut to 10:00
+        QCOMPARE(left(1), 60000);
+        QCOMPARE(estado().record.back().credit, 500);
+        tickN(2, 3000);
+        press(2); // 9:30 + 15 s
+        QCOMPARE(left(2), 58500);
+        tickN(1, 1000);
+        press(1); // 9:50 + 15 s is cut to 10:00
+        QCOMPARE(left(1), 60000);
+    }
+
+    // The cap takes input only while a stage played has "Fischer con tope".
+    void capFieldFollowsTheModes()
+    {
+        QVERIFY(openConfiguration());
+        const Ui::SetupEditor &e = editorUi();
+        QVERIFY(!e.topeMinutos->isEnabled());
+        e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer con tope"_s));
+        QVERIFY(e.topeMinutos->isEnabled());
+        e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer"_s));
+        QVERIFY(!e.topeMinutos->isEnabled());
+        e.modoEtapa2->setCurrentIndex(e.modoEtapa2->findText(u"Fischer con tope"_s));
+        QVERIFY(!e.topeMinutos->isEnabled()); // stage 2 is not played without stages
+        click(e.usaretapas);
+        QVERIFY(e.topeMinutos->isEnabled());
+        QCOMPARE(e.etiquetaTope->buddy(), e.topeMinutos);
+        QCOMPARE(e.incPrimera->nextInFocusChain(), e.topeMinutos);
+    }
+
     // Bad fields are refused like the others: the message, the tab, the field
     // focused and selected; nothing is applied.
     void refusals_data()
@@ -203,6 +253,10 @@ private Q_SLOTS:
                                           << u"Los minutos de cada periodo deben estar entre 1 y 255."_s;
         QTest::newRow("stage seconds") << u"Ninguno"_s << u"segundosEtapa1"_s << u"50"_s << false
                                        << u"Los segundos de la etapa 1 deben estar entre 0 y 49."_s;
+        QTest::newRow("cap 0 min") << u"Ninguno"_s << u"topeMinutos"_s << u"0"_s << false
+                                   << u"El tope del Fischer con tope debe estar entre 1 y 255 minutos."_s;
+        QTest::newRow("cap empty") << u"Ninguno"_s << u"topeMinutos"_s << QString() << false
+                                   << u"El tope del Fischer con tope debe estar entre 1 y 255 minutos."_s;
         QTest::newRow("overtime with stages") << u"Reloj de arena"_s << u"metodo"_s << QString() << true
                                               << u"El byo-yomi, el canadiense, el reloj de arena y la cuenta hacia "
                                                  "arriba se juegan sin etapas ni incremento."_s;
@@ -223,6 +277,8 @@ private Q_SLOTS:
             click(e.usaretapas);
         if (fieldName == u"segundosEtapa1"_s)
             e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer"_s));
+        if (fieldName == u"topeMinutos"_s)
+            e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer con tope"_s));
         auto *field = configuration()->findChild<QWidget *>(fieldName);
         QVERIFY(field);
         if (auto *line = qobject_cast<QLineEdit *>(field))

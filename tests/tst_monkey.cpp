@@ -740,12 +740,12 @@ private:
 
     void choosePreset()
     {
-        // The ready-made ones without the timing methods' (the last of them,
-        // outside this model: tst_gamemethods and tst_methodswindow play
-        // them); the players' own and the commands that save and delete them
-        // follow, with tests of their own.
+        // The ready-made ones without a timing method of their own (the last
+        // of them, outside this model: tst_gamemethods and tst_methodswindow
+        // play them); the players' own and the commands that save and delete
+        // them follow, with tests of their own.
         const auto classic = std::count_if(Preset::readyMade().begin(), Preset::readyMade().end(), [](const Preset &p) {
-            return p.setup.method.overtime == Overtime::None;
+            return !setsItsOwnTiming(p.setup.method);
         });
         const QList<QAction *> items = ix().ui.controles->actions().mid(0, qsizetype(classic));
         QAction *item = items[rng.below(int(items.size()))];

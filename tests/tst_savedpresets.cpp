@@ -13,16 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The timing method: " stage modes 0:0 2:5 0:0 overtime 1 5x30 0/0" with
-// each stage's mode and seconds, then the overtime with its periods and
-// seconds and its Canadian moves and minutes.
+// The timing method: " stage modes 0:0 2:5 0:0 overtime 1 5x30 0/0 cap 0"
+// with each stage's mode and seconds, then the overtime with its periods
+// and seconds and its Canadian moves and minutes, then the cap.
 QString describe(const TimingMethod &m)
 {
     QString text = u" stage modes"_s;
     for (const StageTiming &t : m.stageTiming)
         text += u" %1:%2"_s.arg(int(t.mode)).arg(t.seconds);
-    return text + u" overtime %1 %2x%3 %4/%5"_s.arg(int(m.overtime)).arg(m.periods).arg(m.periodSeconds)
-                      .arg(m.canadianMoves).arg(m.canadianMinutes);
+    return text + u" overtime %1 %2x%3 %4/%5 cap %6"_s.arg(int(m.overtime)).arg(m.periods).arg(m.periodSeconds)
+                      .arg(m.canadianMoves).arg(m.canadianMinutes).arg(m.capMinutes);
 }
 
 // The test's own description of a preset, field by field.
@@ -121,6 +121,8 @@ private Q_SLOTS:
         QTest::newRow("unknown method") << u"metodo"_s << QVariant(5) << false;
         QTest::newRow("byo-yomi without its periods") << u"metodo"_s << QVariant(int(Overtime::ByoYomi)) << false;
         QTest::newRow("hourglass") << u"metodo"_s << QVariant(int(Overtime::Hourglass)) << true;
+        QTest::newRow("an unknown stage mode") << u"modoEtapa1"_s << QVariant(int(DelayMode::CappedFischer) + 1) << false;
+        QTest::newRow("a cap without Fischer with a cap is not read") << u"topeMinutos"_s << QVariant(u"x"_s) << true;
         QTest::newRow("no name") << u"nombre"_s << QVariant(u"  "_s) << false;
         QTest::newRow("minutes missing") << u"minutos2"_s << QVariant() << false;
         QTest::newRow("minutes not a number") << u"minutos1"_s << QVariant(u"cinco"_s) << false;
@@ -145,6 +147,36 @@ private Q_SLOTS:
         else
             map.remove(key);
         QCOMPARE(presetFromMap(map).has_value(), readable);
+    }
+
+    // Fischer with a cap keeps its cap under "topeMinutos", 1 to 255.
+    void cap_data()
+    {
+        QTest::addColumn<QVariant>("cap"); // invalid: not there
+        QTest::addColumn<int>("read");     // -1: refused
+        QTest::newRow("10 min") << QVariant(10) << 10;
+        QTest::newRow("255 min") << QVariant(255) << 255;
+        QTest::newRow("missing") << QVariant() << -1;
+        QTest::newRow("0 min") << QVariant(0) << -1;
+        QTest::newRow("256 min") << QVariant(256) << -1;
+        QTest::newRow("not a number") << QVariant(u"diez"_s) << -1;
+    }
+    void cap()
+    {
+        QFETCH(QVariant, cap);
+        QFETCH(int, read);
+        QVariantMap map = goodMap();
+        map[u"modoEtapa1"_s] = int(DelayMode::CappedFischer);
+        map[u"segundosEtapa1"_s] = 15;
+        if (cap.isValid())
+            map[u"topeMinutos"_s] = cap;
+        const std::optional<Preset> p = presetFromMap(map);
+        QCOMPARE(p.has_value(), read >= 0);
+        if (p) {
+            QCOMPARE(p->setup.method.stageTiming[0].mode, DelayMode::CappedFischer);
+            QCOMPARE(p->setup.method.capMinutes, read);
+            QCOMPARE(presetToMap(*p).value(u"topeMinutos"_s).toInt(), read);
+        }
     }
 
     void badStages_data()
@@ -247,12 +279,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("stages");
         QTest::addColumn<int>("overtime");
         QTest::addColumn<QString>("expected");
-        const QString none = u" stage modes 0:0 0:0 0:0 overtime 0 0x0 0/0"_s;
+        const QString none = u" stage modes 0:0 0:0 0:0 overtime 0 0x0 0/0 cap 0"_s;
         QTest::newRow("increment on, no stages") << true << 1 << 0 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 1 0/0 0/0"_s + none;
         QTest::newRow("increment off") << false << 1 << 0 << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0"_s + none;
         QTest::newRow("two stages") << true << 2 << 0 << u"Hoy 5:0 4:30 inc 3 mode 2 stages 2 40/30 20/15"_s + none;
         QTest::newRow("byo-yomi") << false << 1 << int(Overtime::ByoYomi)
-                                  << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0 stage modes 0:0 0:0 0:0 overtime 1 5x30 0/0"_s;
+                                  << u"Hoy 5:0 4:30 inc 0 mode 2 stages 1 0/0 0/0 stage modes 0:0 0:0 0:0 overtime 1 5x30 0/0 cap 0"_s;
     }
     void presetInForce()
     {

@@ -235,20 +235,23 @@ private Q_SLOTS:
         const SavedPresets saved = SavedPresets::read(*settings);
         QCOMPARE(saved.unreadable, 0);
         const std::vector<Preset> &readyMade = Preset::readyMade();
-        QCOMPARE(saved.presets.size(), readyMade.size() + 1);
+        // Every ready-made control of that release (those added since are
+        // not in the file).
+        const std::size_t thenReadyMade = saved.presets.size() - 1;
+        QVERIFY(thenReadyMade <= readyMade.size());
         KeptSetUp first;
         first.setup = saved.presets[0].setup;
         KeptSetUp expected;
         expected.setup = stagesSetUp().setup;
         QCOMPARE(saved.presets[0].name, u"Torneo del club"_s);
         QCOMPARE(describe(first), describe(expected));
-        for (std::size_t i = 0; i < readyMade.size(); ++i) {
+        for (std::size_t i = 0; i < thenReadyMade; ++i) {
             const Preset &own = saved.presets[i + 1];
             QCOMPARE(own.name, u"Propio "_s + readyMade[i].name);
             KeptSetUp read, made;
             read.setup = own.setup;
             made.setup = readyMade[i].setup;
-            if (i + 1 == readyMade.size())
+            if (i + 1 == thenReadyMade)
                 made.setup.warning = {30, kAutomaticWarning, true};
             QCOMPARE(describe(read), describe(made));
         }

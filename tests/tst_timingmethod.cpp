@@ -376,6 +376,78 @@ private Q_SLOTS:
         QTEST(last.newStage, "newStage");
     }
 
+    // Fischer with a cap: after the increment the time is never above the
+    // cap. Below it the increment is added whole; one that would go beyond
+    // it brings the time to the cap, hundredths and all; a time already at
+    // or above the cap gets nothing and loses nothing. Here 15 s with a cap
+    // of 10 min (60000), the values worked out from that rule.
+    void cappedFischer_data()
+    {
+        QTest::addColumn<TimingMethod>("method");
+        QTest::addColumn<int>("moveNumber"); // 0: the starting press
+        QTest::addColumn<int>("before");     // the main time at the press
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("credit");
+
+        TimingMethod go;
+        go.stageTiming[0] = {DelayMode::CappedFischer, 15};
+        go.capMinutes = 10;
+        go.stages.firstPressIncrement = false;
+        QTest::newRow("5:00 below the cap: 15 s added whole") << go << 1 << 30000 << 31500 << 1500;
+        QTest::newRow("9:45 reaches the cap exactly") << go << 1 << 58500 << 60000 << 1500;
+        QTest::newRow("9:44.37 stays below: 9:59.37") << go << 1 << 58437 << 59937 << 1500;
+        QTest::newRow("9:50 would be 10:05: cut to 10:00") << go << 7 << 59000 << 60000 << 1000;
+        QTest::newRow("9:50.37 would be 10:05.37: cut to 10:00.00") << go << 7 << 59037 << 60000 << 963;
+        QTest::newRow("9:59.99: one hundredth to the cap") << go << 3 << 59999 << 60000 << 1;
+        QTest::newRow("at the cap: nothing added") << go << 1 << 60000 << 60000 << 0;
+        QTest::newRow("above the cap (adjusted): nothing added, nothing taken") << go << 1 << 65000 << 65000 << 0;
+        QTest::newRow("0:00.01 left: 15 s added whole") << go << 1 << 1 << 1501 << 1500;
+        QTest::newRow("the starting press gives nothing") << go << 0 << 60000 << 60000 << 0;
+        QTest::newRow("the starting press below the cap, still nothing") << go << 0 << 30000 << 30000 << 0;
+
+        TimingMethod first = go;
+        first.stages.firstPressIncrement = true;
+        QTest::newRow("the starting press with its increment, below the cap") << first << 0 << 30000 << 31500 << 1500;
+        QTest::newRow("the starting press with its increment, at the cap") << first << 0 << 60000 << 60000 << 0;
+        QTest::newRow("the starting press with its increment, cut") << first << 0 << 59500 << 60000 << 500;
+
+        // One move in stage 1, then 10 minutes more: the stage's minutes
+        // come after the increment and are no increment, so they go beyond.
+        TimingMethod staged = go;
+        staged.stages.stageCount = 2;
+        staged.stages.stage1Moves = 1;
+        staged.stages.stage2Minutes = 10;
+        staged.stageTiming[1] = {DelayMode::CappedFischer, 15};
+        QTest::newRow("stage 2's minutes after the cut: 20:00") << staged << 1 << 59000 << 120000 << 1000;
+        QTest::newRow("in stage 2 above the cap: nothing") << staged << 2 << 119000 << 119000 << 0;
+
+        // Stage 2 with 5 s, under the same cap.
+        TimingMethod fiveInStage2 = staged;
+        fiveInStage2.stageTiming[1] = {DelayMode::CappedFischer, 5};
+        QTest::newRow("stage 2's 5 s: 9:58 to 10:00") << fiveInStage2 << 2 << 59800 << 60000 << 200;
+        QTest::newRow("stage 2's 5 s: 2:00 to 2:05") << fiveInStage2 << 2 << 12000 << 12500 << 500;
+
+        // A cap of 255 min: 255:00.
+        TimingMethod longest = go;
+        longest.capMinutes = 255;
+        QTest::newRow("cap 255 min: 254:50 to 255:00") << longest << 1 << 1529000 << 1530000 << 1000;
+
+        // Plain Fischer beside it, for contrast: no cap.
+        TimingMethod plain;
+        plain.stageTiming[0] = {DelayMode::Fischer, 15};
+        QTest::newRow("plain Fischer: 9:50 to 10:05") << plain << 1 << 59000 << 60500 << 1500;
+    }
+    void cappedFischer()
+    {
+        QFETCH(TimingMethod, method);
+        QFETCH(int, moveNumber);
+        QFETCH(int, before);
+        PlayerTiming p = startTiming(method, before);
+        const MoveOutcome outcome = onMoveCompleted(method, p, 0, moveNumber);
+        QTEST(p.main, "after");
+        QTEST(outcome.credit, "credit");
+    }
+
     // With the existing set-up (one delay mode for every stage), the timing
     // method keeps each clock exactly as the game does.
     void sameAsTheGame_data()
@@ -609,6 +681,35 @@ private Q_SLOTS:
         QTest::newRow("a delay in stage 2 only") << staged << QString();
         staged.stageSeconds[1] = u"50"_s;
         QTest::newRow("50 s in stage 2") << staged << u"Los segundos de la etapa 2 deben estar entre 0 y 49."_s;
+
+        TimingMethodTexts capped;
+        capped.stageModes = {DelayMode::CappedFischer, DelayMode::None, DelayMode::None};
+        capped.stageSeconds = {u"15"_s, u"x"_s, u"x"_s};
+        capped.capMinutes = u"10"_s;
+        QTest::newRow("15 s, cap 10 min") << capped << QString();
+        const QString capRange = u"El tope del Fischer con tope debe estar entre 1 y 255 minutos."_s;
+        capped.capMinutes = u"0"_s;
+        QTest::newRow("a cap of 0 min") << capped << capRange;
+        capped.capMinutes = u"256"_s;
+        QTest::newRow("a cap of 256 min") << capped << capRange;
+        capped.capMinutes = QString();
+        QTest::newRow("no cap typed") << capped << capRange;
+        TimingMethodTexts notCapped = capped;
+        notCapped.stageModes[0] = DelayMode::Fischer;
+        QTest::newRow("no cap typed, none used") << notCapped << QString();
+        TimingMethodTexts stage3 = notCapped; // stage 3 is not played with two stages
+        stage3.stages.stageCount = 2;
+        stage3.stageModes[2] = DelayMode::CappedFischer;
+        QTest::newRow("a cap in a stage not played is not read") << stage3 << QString();
+        stage3.stageModes[1] = DelayMode::CappedFischer;
+        stage3.stageSeconds[1] = u"5"_s;
+        QTest::newRow("stage 2 capped, no cap typed") << stage3 << capRange;
+        TimingMethodTexts cappedGo = capped;
+        cappedGo.capMinutes = u"10"_s;
+        cappedGo.overtime = Overtime::ByoYomi;
+        cappedGo.periods = u"5"_s;
+        cappedGo.periodSeconds = u"30"_s;
+        QTest::newRow("capped Fischer with byo-yomi") << cappedGo << plain;
     }
     void configuration()
     {
@@ -617,6 +718,22 @@ private Q_SLOTS:
         const TimingMethodCheck check = checkTimingMethod(texts);
         QCOMPARE(check.accepted, message.isEmpty());
         QCOMPARE(check.message, message);
+    }
+
+    void acceptedConfigurationReadsTheCap()
+    {
+        TimingMethodTexts t;
+        t.stages.stageCount = 2;
+        t.stageModes = {DelayMode::CappedFischer, DelayMode::Fischer, DelayMode::None};
+        t.stageSeconds = {u"15"_s, u"9"_s, u"x"_s};
+        t.capMinutes = u"10"_s;
+        const TimingMethodCheck check = checkTimingMethod(t);
+        QVERIFY(check.accepted);
+        QCOMPARE(check.method.stageTiming[0].mode, DelayMode::CappedFischer);
+        QCOMPARE(check.method.stageTiming[0].seconds, 15);
+        QCOMPARE(check.method.capMinutes, 10);
+        t.stageModes[0] = DelayMode::Fischer;
+        QCOMPARE(checkTimingMethod(t).method.capMinutes, 0); // no stage capped: no cap
     }
 
     void acceptedConfigurationReadsEveryField()
@@ -665,6 +782,29 @@ private Q_SLOTS:
             QCOMPARE(p.setup.time1.minutos, p.setup.time2.minutos);
             QVERIFY(!p.setup.incrementOn);
         }
+    }
+
+    // "Go: 10 min + 15 s, tope 10 min": Fischer with a cap in its one stage,
+    // the clocks at 10:00; the move button starts the game without credit.
+    void cappedPreset()
+    {
+        const Preset *go = nullptr;
+        for (const Preset &p : Preset::readyMade()) {
+            if (p.name == u"Go: 10 min + 15 s, tope 10 min"_s)
+                go = &p;
+        }
+        QVERIFY(go);
+        QCOMPARE(&Preset::readyMade().back(), go); // after every control there was before
+        const Setup &s = go->setup;
+        QCOMPARE(int(s.time1.minutos), 10);
+        QCOMPARE(int(s.time2.minutos), 10);
+        QCOMPARE(int(s.time1.segundos), 0);
+        QVERIFY(!s.incrementOn);
+        QCOMPARE(s.control.stageCount, 1);
+        QCOMPARE(s.method.overtime, Overtime::None);
+        QCOMPARE(s.method.stageTiming[0].mode, DelayMode::CappedFischer);
+        QCOMPARE(s.method.stageTiming[0].seconds, 15);
+        QCOMPARE(s.method.capMinutes, 10);
     }
 };
 

@@ -75,7 +75,7 @@ private Q_SLOTS:
     void menuAndKeys()
     {
         const QList<QAction *> options = mainUi().OI1->actions();
-        QCOMPARE(options.last(), mainUi().voiceMenu->menuAction());
+        QCOMPARE(options.indexOf(mainUi().voiceMenu->menuAction()), options.indexOf(mainUi().Salir1) + 1);
         QStringList entries;
         for (QAction *action : mainUi().voiceMenu->actions())
             entries << action->text() + u' ' + action->shortcut().toString();

@@ -9,12 +9,15 @@
 #include "framepacer.h"
 #include "game.h"
 #include "gameface.h"
+#include "gamesounds.h"
+#include "keepawake.h"
 #include "keyrouter.h"
 #include "lastsetup.h"
 #include "plata.h"
 #include "recordkeeper.h"
 #include "recordwindow.h"
 #include "screenfit.h"
+#include "screensaverguard.h"
 #include "setupfields.h"
 #include "teclado.h"
 #include "tickdriver.h"
@@ -44,6 +47,10 @@ Forms::Forms()
     QObject::connect(lastSetUp, &LastSetUp::configurationWanted, Index, [this] { openConfiguration(); });
     new KeyRouter(*game, Index, Index);         // the players' keys from every window
     new ScreenKeeper(Index);                    // every window whole on its screen
+    // The screen kept awake while a clock runs.
+    new KeepAwake(*game, Index->ui.pantallaEncendida, new ScreenSaverGuard, Index);
+    // Each sound on its own, and the click on each press.
+    new GameSounds(*game, Index->ui.sonidos, Index);
     connectWindows();
 }
 

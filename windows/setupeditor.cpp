@@ -44,7 +44,8 @@ SetupEditor::SetupEditor(QWidget *parent)
     ui.setupUi(this);
     holdValues(ui.modo, {DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay});
     for (QComboBox *list : {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3})
-        holdValues(list, {DelayMode::None, DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay});
+        holdValues(list, {DelayMode::None, DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay,
+                          DelayMode::CappedFischer});
     holdValues(ui.alCaer, {FlagFallAction::ResetClocks, FlagFallAction::StopClocks});
     holdValues(ui.metodo, {Overtime::None, Overtime::ByoYomi, Overtime::Canadian, Overtime::Hourglass, Overtime::CountUp});
 
@@ -83,8 +84,12 @@ void SetupEditor::enableFields()
         field->setEnabled(third);
     const QComboBox *const modes[] = {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3};
     QLineEdit *const seconds[] = {ui.segundosEtapa1, ui.segundosEtapa2, ui.segundosEtapa3};
-    for (std::size_t i = 0; i < std::size(modes); ++i)
+    bool capped = false;
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
         seconds[i]->setEnabled(modes[i]->isEnabled() && chosen<DelayMode>(modes[i]) != DelayMode::None);
+        capped = capped || (modes[i]->isEnabled() && chosen<DelayMode>(modes[i]) == DelayMode::CappedFischer);
+    }
+    ui.topeMinutos->setEnabled(capped);
     const Overtime overtime = chosen<Overtime>(ui.metodo);
     ui.periodos->setEnabled(overtime == Overtime::ByoYomi);
     ui.segundosPeriodo->setEnabled(overtime == Overtime::ByoYomi);
@@ -115,6 +120,7 @@ TimingMethodTexts SetupEditor::timingMethodTexts() const
     texts.stageModes = {chosen<DelayMode>(ui.modoEtapa1), chosen<DelayMode>(ui.modoEtapa2),
                         chosen<DelayMode>(ui.modoEtapa3)};
     texts.stageSeconds = {ui.segundosEtapa1->text(), ui.segundosEtapa2->text(), ui.segundosEtapa3->text()};
+    texts.capMinutes = ui.topeMinutos->text();
     texts.overtime = chosen<Overtime>(ui.metodo);
     texts.periods = ui.periodos->text();
     texts.periodSeconds = ui.segundosPeriodo->text();
@@ -151,6 +157,7 @@ void SetupEditor::showTexts(const Texts &texts)
         choose(modes[i], m.stageModes[i]);
         seconds[i]->setText(m.stageSeconds[i]);
     }
+    ui.topeMinutos->setText(m.capMinutes);
     choose(ui.metodo, m.overtime);
     ui.periodos->setText(m.periods);
     ui.segundosPeriodo->setText(m.periodSeconds);
@@ -182,6 +189,8 @@ void SetupEditor::showSetup(const Setup &setup, bool whole)
         choose(modes[i], m.stageTiming[i].mode);
         seconds[i]->setText(QString::number(m.stageTiming[i].seconds));
     }
+    if (m.capMinutes > 0)
+        ui.topeMinutos->setText(QString::number(m.capMinutes));
     choose(ui.metodo, m.overtime);
     if (m.overtime == Overtime::ByoYomi) {
         ui.periodos->setText(QString::number(m.periods));
@@ -218,6 +227,7 @@ QWidget *SetupEditor::field(SetupField field) const
     case SetupField::PeriodSeconds: return ui.segundosPeriodo;
     case SetupField::CanadianMoves: return ui.jugadasPeriodo;
     case SetupField::CanadianMinutes: return ui.minutosPeriodo;
+    case SetupField::CapMinutes: return ui.topeMinutos;
     case SetupField::Minutos1:
     case SetupField::Minutos2:
     case SetupField::Segundos1:

@@ -18,7 +18,8 @@
 // - The fields a choice does not use are disabled, on every change: the
 //   stages' fields with "Usar etapas", the third stage's unless stage 2 is
 //   the rest of the game, a stage's mode with its stage, its seconds with
-//   a mode, the overtime's fields with their method.
+//   a mode, the cap with "Fischer con tope" in a stage played, the
+//   overtime's fields with their method.
 // - texts() and showTexts() are everything the fields hold, as typed (also
 //   what no Setup can hold): what Cancel puts back after a preset.
 #pragma once

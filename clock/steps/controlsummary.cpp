@@ -37,12 +37,14 @@ QString mainTime(StartingTime time)
 }
 
 // "+3 s", "Bronstein 3 s", "retardo 3 s"; empty for none.
-QString creditText(const StageTiming &t)
+QString creditText(const StageTiming &t, int capMinutes)
 {
     switch (t.mode) {
     case DelayMode::Fischer: return QStringLiteral("%1%2 s").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
     case DelayMode::Bronstein: return QCoreApplication::translate("ControlSummary", "Bronstein %1 s").arg(t.seconds);
     case DelayMode::SimpleDelay: return QCoreApplication::translate("ControlSummary", "retardo %1 s").arg(t.seconds);
+    case DelayMode::CappedFischer:
+        return QCoreApplication::translate("ControlSummary", "+%1 s, tope %2 min").arg(t.seconds).arg(capMinutes);
     case DelayMode::None: break;
     }
     return {};
@@ -54,7 +56,7 @@ bool givesNothing(const StageTiming &t)
 }
 
 // "5+3", "3+2 Bronstein", "25 + retardo 5 s", "5+0": one time, one stage.
-QString plainGame(const QString &time, const StageTiming &t)
+QString plainGame(const QString &time, const StageTiming &t, int capMinutes)
 {
     if (givesNothing(t))
         return time + QStringLiteral("+0");
@@ -62,6 +64,8 @@ QString plainGame(const QString &time, const StageTiming &t)
     case DelayMode::Fischer: return time + QStringLiteral("%1%2").arg(t.seconds < 0 ? "" : "+").arg(t.seconds);
     case DelayMode::Bronstein: return QCoreApplication::translate("ControlSummary", "%1+%2 Bronstein").arg(time).arg(t.seconds);
     case DelayMode::SimpleDelay: return QCoreApplication::translate("ControlSummary", "%1 + retardo %2 s").arg(time).arg(t.seconds);
+    case DelayMode::CappedFischer:
+        return QCoreApplication::translate("ControlSummary", "%1+%2, tope %3 min").arg(time).arg(t.seconds).arg(capMinutes);
     case DelayMode::None: break;
     }
     return time;
@@ -85,12 +89,12 @@ QString creditsAfterStages(const TimingMethod &m)
         return t.mode == m.stageTiming[0].mode && t.seconds == m.stageTiming[0].seconds;
     });
     if (uniform)
-        return givesNothing(m.stageTiming[0]) ? QString() : QStringLiteral(", ") + creditText(m.stageTiming[0]);
+        return givesNothing(m.stageTiming[0]) ? QString() : QStringLiteral(", ") + creditText(m.stageTiming[0], m.capMinutes);
     QString text;
     for (int i = 0; i < count; ++i) {
         const StageTiming &t = m.stageTiming[std::size_t(i)];
         if (!givesNothing(t))
-            text += QCoreApplication::translate("ControlSummary", ", etapa %1: %2").arg(i + 1).arg(creditText(t));
+            text += QCoreApplication::translate("ControlSummary", ", etapa %1: %2").arg(i + 1).arg(creditText(t, m.capMinutes));
     }
     return text;
 }
@@ -114,7 +118,7 @@ bool playAlike(const TimingMethod &a, const TimingMethod &b)
             return false;
     }
     return a.periods == b.periods && a.periodSeconds == b.periodSeconds && a.canadianMoves == b.canadianMoves
-        && a.canadianMinutes == b.canadianMinutes;
+        && a.canadianMinutes == b.canadianMinutes && a.capMinutes == b.capMinutes;
 }
 
 } // namespace
@@ -152,7 +156,7 @@ QString controlSummary(StartingTime time1, StartingTime time2, const TimingMetho
         }
     }
     if (method.stages.stageCount <= 1 && same)
-        return plainGame(shortTime(time1), method.stageTiming[0]);
+        return plainGame(shortTime(time1), method.stageTiming[0], method.capMinutes);
     QString text = same ? shortTime(time1) : times(clockTime);
     if (method.stages.stageCount > 1)
         text += stagesText(method.stages);

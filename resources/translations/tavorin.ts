@@ -167,6 +167,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>después, %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>después, %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>último periodo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -208,14 +216,6 @@
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>después, %1 de %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>después, %1 en %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -274,6 +274,14 @@
     </message>
     <message>
         <source>En pausa · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 s, tope %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2, tope %3 min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,6 +571,29 @@
     </message>
 </context>
 <context>
+    <name>GameSounds</name>
+    <message>
+        <source>Caída de la bandera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso de poco tiempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Últimos segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clic en cada pulsación</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LastSetUp</name>
     <message>
         <source>Última configuración</source>
@@ -695,6 +726,10 @@
     </message>
     <message>
         <source>Sin límite (cuenta hacia arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go: 10 min + 15 s, tope 10 min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -867,6 +902,17 @@
     </message>
     <message>
         <source>Los segundos de la etapa %1 deben estar entre 0 y %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tope del Fischer con tope debe estar entre 1 y %1 minutos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaverGuard</name>
+    <message>
+        <source>Hay un reloj de ajedrez en marcha</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1139,6 +1185,22 @@
         <source>Sin etapas ni modo por etapa.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fischer con tope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con «Fischer con tope», el incremento nunca deja el tiempo por encima de estos minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tope del Fischer con tope (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tope del Fischer con tope en minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -1156,6 +1218,10 @@
     </message>
     <message>
         <source>Periodo agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulsación</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1648,6 +1714,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mantener la pantalla encendida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Voz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1981,6 +2055,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Repetir ca&amp;da (minutos):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Repetir cada tantos minutos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2002,6 +2080,10 @@
     </message>
     <message>
         <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo e&amp;xtra: periodos y jugadas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2030,14 +2112,6 @@
     </message>
     <message>
         <source>Los momentos antes de la bandera son segundos separados por espacios, por ejemplo 60 45 30 15.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repetir ca&amp;da (minutos):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiempo e&amp;xtra: periodos y jugadas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
