@@ -15,6 +15,8 @@ TAVORIN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-serialport-dev
     qt6-tools-dev qt6-l10n-tools
+    # The live feed's server: WebSockets, and Qt Network with it.
+    qt6-websockets-dev
     fonts-dejavu-core fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
@@ -30,6 +32,9 @@ TAVORIN_DEV_PACKAGES=(
     pulseaudio pulseaudio-utils
     at-spi2-core dbus-x11 python3-pyatspi xdotool
     socat
+    # The live feed's overlay page in a real browser, and an independent
+    # reader of the PGN the clock writes its times into.
+    chromium pgn-extract
     # A window manager for the screenshots: full screen is its to grant.
     openbox
 )
