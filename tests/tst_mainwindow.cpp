@@ -123,6 +123,7 @@ private Q_SLOTS:
             u"&Opciones > Sonido"_s,
             u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,
+            u"&Opciones > Emisión en directo…"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

@@ -4,14 +4,24 @@
 #include "Conf.h"
 #include "Index.h"
 #include "adjustwindow.h"
+#include "broadcastwindow.h"
 #include "externalbuttonswindow.h"
+#include "feedserver.h"
 #include "game.h"
 #include "lastsetup.h"
+#include "livefeed.h"
 #include "plata.h"
 #include "recordwindow.h"
+#include "savedpresets.h"
 #include "teclado.h"
 
 #include <QtGlobal>
+
+// A button deck's request goes from the server to the feed as it came.
+static_assert(int(FeedServer::Request::Press1) == int(LiveFeed::Request::Press1)
+              && int(FeedServer::Request::Press2) == int(LiveFeed::Request::Press2)
+              && int(FeedServer::Request::Pause) == int(LiveFeed::Request::Pause)
+              && int(FeedServer::Request::Resume) == int(LiveFeed::Request::Resume));
 
 Forms::Forms()
     : game(std::make_unique<Game>())
@@ -32,10 +42,26 @@ Forms::Forms()
     Teclas->showNames(configurar->ui.nombre1->text(), configurar->ui.nombre2->text());
     // The about window hands the main window back when it closes.
     QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
+    // The live feed follows the game; its server serves it and hands the
+    // button deck's requests to the game.
+    feed = new LiveFeed(*game);
+    feedServer = new FeedServer;
+    feedServer->state = [this] { return feed->stateJson(); };
+    feedServer->pgn = [this] { return feed->pgnHeaderText(); };
+    feedServer->control = [this](FeedServer::Request request) {
+        return LiveFeed::control(*game, LiveFeed::Request(int(request)));
+    };
+    QObject::connect(feed, &LiveFeed::changed, feedServer, &FeedServer::publish);
+    broadcast = new BroadcastWindow(*feedServer, SavedPresets::file());
+    QObject::connect(Index->ui.emision, &QAction::triggered, broadcast, [this] { open(broadcast); });
 }
 
 Forms::~Forms()
 {
+    // Every viewer is let go at once: leaving waits for none.
+    delete broadcast;
+    delete feedServer;
+    delete feed;
     delete externalButtons;
     externalButtons = nullptr;
     delete record;

@@ -18,6 +18,9 @@ class Tlaplata;
 class AdjustWindow;
 class RecordWindow;
 class ExternalButtonsWindow;
+class LiveFeed;
+class FeedServer;
+class BroadcastWindow;
 
 class Forms
 {
@@ -44,4 +47,7 @@ public:
     AdjustWindow *adjust = nullptr;    // correcting the times and moves
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
+    LiveFeed *feed = nullptr;               // the game as the live feed tells it
+    FeedServer *feedServer = nullptr;       // the live feed's server
+    BroadcastWindow *broadcast = nullptr;   // "Emisión en directo…"
 };

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Emisión en directo…": the live feed's settings (feedserver.h). "Emitir"
+// (off by default) starts and stops the server at once; the port and
+// "Permitir en la red local" restart it when it runs. The addresses to open
+// show as links that can be copied, and the key the control requests carry
+// with "Nueva clave" to replace it. Every choice is stored with the
+// program's settings at once and taken up again at the next start; the key
+// is made the first time the window is opened or the feed starts. A port
+// that cannot be opened (one in use) is said under the choices and
+// "Emitir" goes off.
+#pragma once
+
+#include "feedserver.h"
+#include "ui_broadcastwindow.h"
+
+#include <QDialog>
+
+class BroadcastWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // settingsFile: where the choices are kept (the program's settings).
+    BroadcastWindow(FeedServer &server, const QString &settingsFile);
+
+    Ui::BroadcastWindow ui;
+
+    void onToggled(bool on);
+    void portChosen();
+    void localNetworkToggled(bool allowed);
+    void newKeyClicked();
+
+    const FeedSettings &settings() const { return m_settings; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ensureKey();
+    void apply();
+    void save();
+    void showState();
+
+    FeedServer &m_server;
+    QString m_file;
+    FeedSettings m_settings;
+    QString m_failure;
+};
