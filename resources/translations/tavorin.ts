@@ -101,6 +101,53 @@
     </message>
 </context>
 <context>
+    <name>BroadcastWindow</name>
+    <message>
+        <source>Emisión en directo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Puerto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permitir en la red local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clave para los mandos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado de la emisión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitiendo. Espectadores conectados: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se emite: nada escucha en la red.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlSummary</name>
     <message>
         <source>%1 min</source>
@@ -231,6 +278,17 @@
     </message>
     <message>
         <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedServer</name>
+    <message>
+        <source>El puerto %1 ya lo usa otro programa. Elija otro puerto o cierre ese programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escuchar en el puerto %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -645,6 +703,31 @@
     <message>
         <source>partida.csv</source>
         <comment>the file name proposed for an export</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir los tiempos a un PGN…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir los tiempos a un PGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGN (*.pgn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar el PGN con los tiempos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-tiempos.pgn</source>
+        <comment>the file name proposed for a PGN with the times: the name of the PGN read</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1236,6 +1319,10 @@
     </message>
     <message>
         <source>Botones: %1, desconectados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emisión en directo…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
