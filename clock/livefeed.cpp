@@ -138,6 +138,17 @@ QByteArray LiveFeed::pgnHeaderText() const
     return pgnHeader(QDateTime::currentMSecsSinceEpoch()).toUtf8();
 }
 
+std::vector<std::pair<QString, QString>> LiveFeed::texts() const
+{
+    return {
+        {QStringLiteral("nombre1.txt"), m_game.playerName(1)},
+        {QStringLiteral("nombre2.txt"), m_game.playerName(2)},
+        {QStringLiteral("tiempo1.txt"), m_game.clockText(1)},
+        {QStringLiteral("tiempo2.txt"), m_game.clockText(2)},
+        {QStringLiteral("estado.txt"), m_game.statusLine()},
+    };
+}
+
 bool LiveFeed::control(Game &game, Request request)
 {
     const auto look = [&game] {

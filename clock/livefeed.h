@@ -28,11 +28,19 @@
 //   (a move button, the player's key, the external button; none out of turn
 //   nor after a flag that stopped the clocks), "Pausa" and "reanudar" where
 //   the game allows them. True when the game changed.
+// - texts(): the files of "Escribir archivos de texto", each a name and its
+//   text: nombre1.txt and nombre2.txt, tiempo1.txt and tiempo2.txt (the
+//   time as the face shows it now) and estado.txt (the line under the
+//   clocks).
 #pragma once
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 class Game;
 
@@ -51,6 +59,7 @@ public:
     // The same, taken now.
     QByteArray stateJson() const;
     QByteArray pgnHeaderText() const;
+    std::vector<std::pair<QString, QString>> texts() const;
 
     static bool control(Game &game, Request request);
 

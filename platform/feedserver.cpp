@@ -80,6 +80,7 @@ FeedSettings FeedSettings::read(QSettings &settings)
     feed.port = ok && port > 0 && port <= 65535 ? quint16(port) : quint16(8410);
     feed.localNetwork = settings.value(QStringLiteral("redLocal"), false).toBool();
     feed.key = settings.value(QStringLiteral("clave")).toString().toLatin1();
+    feed.textFiles = settings.value(QStringLiteral("archivosTexto"), false).toBool();
     settings.endGroup();
     return feed;
 }
@@ -91,6 +92,7 @@ void FeedSettings::write(QSettings &settings) const
     settings.setValue(QStringLiteral("puerto"), int(port));
     settings.setValue(QStringLiteral("redLocal"), localNetwork);
     settings.setValue(QStringLiteral("clave"), QString::fromLatin1(key));
+    settings.setValue(QStringLiteral("archivosTexto"), textFiles);
     settings.endGroup();
     settings.sync();
 }

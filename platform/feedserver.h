@@ -52,6 +52,7 @@ struct FeedSettings
     quint16 port = 8410;
     bool localNetwork = false;  // "Permitir en la red local"
     QByteArray key;             // for the control requests; empty until made
+    bool textFiles = false;     // "Escribir archivos de texto"
 
     static FeedSettings read(QSettings &settings);
     void write(QSettings &settings) const;

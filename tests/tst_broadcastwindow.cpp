@@ -173,6 +173,33 @@ private Q_SLOTS:
         QVERIFY(!stored().on);
     }
 
+    // "Escribir archivos de texto": the folder shown follows the game,
+    // with "Emitir" off too, and the choice is kept.
+    void textFiles()
+    {
+        QVERIFY(openWindow());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/emision"_s;
+        QDir(folder).removeRecursively();
+        QVERIFY(window()->ui.carpeta->text().contains(QDir::toNativeSeparators(folder)));
+        click(window()->ui.archivosTexto);
+        QVERIFY(stored().textFiles);
+        QVERIFY(!server()->isListening());
+        const auto read = [&folder](const QString &name) {
+            QFile file(folder + u'/' + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        // estado.txt is written last.
+        QVERIFY(QTest::qWaitFor([&] { return read(u"estado.txt"_s) == game()->statusLine(); }, kWait));
+        QCOMPARE(read(u"tiempo1.txt"_s), u"60:00"_s);
+        QCOMPARE(read(u"nombre1.txt"_s), mainUi().nombre1->text().trimmed());
+        QCOMPARE(read(u"nombre2.txt"_s), mainUi().nombre2->text().trimmed());
+        press(1);
+        tickN(2, 150);
+        QVERIFY(QTest::qWaitFor([&] { return read(u"tiempo2.txt"_s) == u"59:58"_s; }, kWait));
+        click(window()->ui.archivosTexto);
+        QVERIFY(!stored().textFiles);
+    }
+
     void newKeyRetiresTheOld()
     {
         QVERIFY(openWindow());

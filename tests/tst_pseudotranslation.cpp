@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QTreeWidget>
 
 #include <functional>
@@ -287,7 +288,10 @@ private Q_SLOTS:
 
         // The live feed's window, its addresses being addresses.
         mainUi().emision->trigger();
-        m_allowed << u"http://127.0.0.1:8410/"_s << u"<a href=\"\">"_s << u"</a>"_s;
+        const QString textFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/emision"_s;
+        m_allowed << u"http://127.0.0.1:8410/"_s << QUrl::fromLocalFile(textFolder).toString() << textFolder
+                  << u"<a href=\"\">"_s << u"</a>"_s;
         checkWindow(forms().broadcast);
         forms().broadcast->hide();
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "broadcastwindow.h"
 
+#include <QDir>
 #include <QNetworkInterface>
+#include <QUrl>
 #include <QPushButton>
 #include <QSettings>
 
-BroadcastWindow::BroadcastWindow(FeedServer &server, const QString &settingsFile)
+BroadcastWindow::BroadcastWindow(FeedServer &server, TextFolder &texts, const QString &settingsFile,
+                                 const QString &textFolder)
     : QDialog(nullptr, Qt::Window)
     , m_server(server)
+    , m_texts(texts)
     , m_file(settingsFile)
+    , m_textFolder(textFolder)
 {
     ui.setupUi(this);
     {
@@ -19,6 +24,11 @@ BroadcastWindow::BroadcastWindow(FeedServer &server, const QString &settingsFile
     ui.puerto->setValue(m_settings.port);
     ui.redLocal->setChecked(m_settings.localNetwork);
     ui.clave->setText(QString::fromLatin1(m_settings.key));
+    ui.archivosTexto->setChecked(m_settings.textFiles);
+    const QString folderUrl = QUrl::fromLocalFile(m_textFolder).toString();
+    ui.carpeta->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                            .arg(folderUrl, QDir::toNativeSeparators(m_textFolder).toHtmlEscaped()));
+    connect(ui.archivosTexto, &QCheckBox::toggled, this, &BroadcastWindow::textFilesToggled);
     connect(ui.emitir, &QCheckBox::toggled, this, &BroadcastWindow::onToggled);
     connect(ui.puerto, &QSpinBox::editingFinished, this, &BroadcastWindow::portChosen);
     connect(ui.redLocal, &QCheckBox::toggled, this, &BroadcastWindow::localNetworkToggled);
@@ -27,6 +37,8 @@ BroadcastWindow::BroadcastWindow(FeedServer &server, const QString &settingsFile
     connect(&m_server, &FeedServer::viewersChanged, this, &BroadcastWindow::showState);
     if (m_settings.on)
         apply();
+    if (m_settings.textFiles)
+        m_texts.setFolder(m_textFolder);
     showState();
 }
 
@@ -95,6 +107,13 @@ void BroadcastWindow::newKeyClicked()
     ui.clave->setText(QString::fromLatin1(m_settings.key));
     // The old key stops working at once.
     apply();
+}
+
+void BroadcastWindow::textFilesToggled(bool on)
+{
+    m_settings.textFiles = on;
+    m_texts.setFolder(on ? m_textFolder : QString());
+    save();
 }
 
 void BroadcastWindow::showState()

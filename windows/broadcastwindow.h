@@ -7,10 +7,12 @@
 // program's settings at once and taken up again at the next start; the key
 // is made the first time the window is opened or the feed starts. A port
 // that cannot be opened (one in use) is said under the choices and
-// "Emitir" goes off.
+// "Emitir" goes off. "Escribir archivos de texto" keeps the folder shown
+// (textfolder.h) up to date, whether "Emitir" is on or not.
 #pragma once
 
 #include "feedserver.h"
+#include "textfolder.h"
 #include "ui_broadcastwindow.h"
 
 #include <QDialog>
@@ -20,8 +22,9 @@ class BroadcastWindow : public QDialog
     Q_OBJECT
 
 public:
-    // settingsFile: where the choices are kept (the program's settings).
-    BroadcastWindow(FeedServer &server, const QString &settingsFile);
+    // settingsFile: where the choices are kept (the program's settings);
+    // textFolder: where the text files go.
+    BroadcastWindow(FeedServer &server, TextFolder &texts, const QString &settingsFile, const QString &textFolder);
 
     Ui::BroadcastWindow ui;
 
@@ -29,6 +32,7 @@ public:
     void portChosen();
     void localNetworkToggled(bool allowed);
     void newKeyClicked();
+    void textFilesToggled(bool on);
 
     const FeedSettings &settings() const { return m_settings; }
 
@@ -42,7 +46,9 @@ private:
     void showState();
 
     FeedServer &m_server;
+    TextFolder &m_texts;
     QString m_file;
+    QString m_textFolder;
     FeedSettings m_settings;
     QString m_failure;
 };

@@ -14,7 +14,9 @@
 #include "recordwindow.h"
 #include "savedpresets.h"
 #include "teclado.h"
+#include "textfolder.h"
 
+#include <QStandardPaths>
 #include <QtGlobal>
 
 // A button deck's request goes from the server to the feed as it came.
@@ -52,7 +54,12 @@ Forms::Forms()
         return LiveFeed::control(*game, LiveFeed::Request(int(request)));
     };
     QObject::connect(feed, &LiveFeed::changed, feedServer, &FeedServer::publish);
-    broadcast = new BroadcastWindow(*feedServer, SavedPresets::file());
+    feedTexts = new TextFolder;
+    feedTexts->source = [this] { return feed->texts(); };
+    QObject::connect(feed, &LiveFeed::changed, feedTexts, &TextFolder::refresh);
+    broadcast = new BroadcastWindow(*feedServer, *feedTexts, SavedPresets::file(),
+                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        + QStringLiteral("/emision"));
     QObject::connect(Index->ui.emision, &QAction::triggered, broadcast, [this] { open(broadcast); });
 }
 
@@ -60,6 +67,7 @@ Forms::~Forms()
 {
     // Every viewer is let go at once: leaving waits for none.
     delete broadcast;
+    delete feedTexts;
     delete feedServer;
     delete feed;
     delete externalButtons;

@@ -21,6 +21,7 @@ class ExternalButtonsWindow;
 class LiveFeed;
 class FeedServer;
 class BroadcastWindow;
+class TextFolder;
 
 class Forms
 {
@@ -49,5 +50,6 @@ public:
     ExternalButtonsWindow *externalButtons = nullptr; // the external buttons' serial port
     LiveFeed *feed = nullptr;               // the game as the live feed tells it
     FeedServer *feedServer = nullptr;       // the live feed's server
+    TextFolder *feedTexts = nullptr;        // the live feed's text files
     BroadcastWindow *broadcast = nullptr;   // "Emisión en directo…"
 };

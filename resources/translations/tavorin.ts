@@ -146,6 +146,14 @@
         <source>No se emite: nada escucha en la red.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Escribir archivos de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta de los archivos de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlSummary</name>
