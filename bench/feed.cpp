@@ -234,6 +234,8 @@ int runFeed(int seconds, int viewers, const QString &out)
         {QStringLiteral("state_requests_answered"), double(shared.answers)},
         {QStringLiteral("counted_ms"), round3(counted)},
         {QStringLiteral("ran_ms"), round3(ran)},
+        {QStringLiteral("counted_error_ms"), round3(counted - ran)},
+        {QStringLiteral("rss_growth_kib"), double(rssAtEnd - rssAt5s)},
         {QStringLiteral("rss_kib_at_5s"), double(rssAt5s)},
         {QStringLiteral("rss_kib_at_end"), double(rssAtEnd)},
         {QStringLiteral("load_average_at_end"), loadAverage()},

@@ -53,9 +53,10 @@ LiveFeed::LiveFeed(const Game &game, QObject *parent)
     connect(&game, &Game::resultChanged, this, note);
     connect(&game, &Game::periodUsedUp, this, note);
     // A clock that changes while none runs was set: an adjustment, a set-up,
-    // a flag fall's reset. The running clock's ticks are no change.
-    connect(&game, &Game::clockChanged, this, [this](int n) {
-        if (m_game.runningSide() != n)
+    // a flag fall's reset. While one runs, its ticks are no change, nor the
+    // other clock's under the hourglass, which a tick changes too.
+    connect(&game, &Game::clockChanged, this, [this] {
+        if (m_game.runningSide() == 0)
             noteChange();
     });
 }

@@ -9,8 +9,8 @@
 //   pause, a resume, a flag, an undo, an adjustment, a set-up, the names, a
 //   clock changed while none runs), at the first of the game's signals of
 //   it; changed() follows once the game's handlers of that change have
-//   returned, once for all its signals. A tick of the running clock is no
-//   change: a viewer runs the clock on from sentAt and remainingMs.
+//   returned, once for all its signals. A tick is no change (the hourglass's
+//   included): a viewer runs the clock on from sentAt and remainingMs.
 // - snapshot(now): exactly seq, state ("notStarted", "running", "paused",
 //   "flagFallen": the game ended by a flag until the next one starts),
 //   turn (the side whose clock was started last, or null), sentAt (now, in

@@ -8,7 +8,8 @@
 # a running clock costs on an X server against a bare 60 Hz label; and the
 # time the program takes to leave; the time from an external button's byte on
 # a virtual serial port to the clocks switching; the time from a move
-# button's press or a player's key to the other clock running. Prints the tables and writes the figures
+# button's press or a player's key to the other clock running; the live
+# feed with 200 viewers while a game runs. Prints the tables and writes the figures
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
@@ -105,6 +106,9 @@ echo
 "$bench" serial --presses "$serial_presses" --out "$work/serial.json"
 echo
 "$bench" press --out "$work/press.json"
+echo
+# The live feed on the loopback: 200 viewers and a stream of requests.
+"$bench" feed --seconds "$seconds" --out "$work/feed.json"
 # The last soak, when there is one, goes into the report too.
 [ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 

@@ -152,6 +152,38 @@ private Q_SLOTS:
                    {u"Luis"_s, 180000, 0, false, true});
     }
 
+    // A tick is no change, whatever the method: the hourglass's, which
+    // changes both clocks, included.
+    void ticksAreNoChange_data()
+    {
+        QTest::addColumn<int>("overtime"); // Overtime
+        QTest::newRow("increment") << int(Overtime::None);
+        QTest::newRow("hourglass") << int(Overtime::Hourglass);
+        QTest::newRow("byo-yomi") << int(Overtime::ByoYomi);
+        QTest::newRow("count-up") << int(Overtime::CountUp);
+    }
+    void ticksAreNoChange()
+    {
+        QFETCH(int, overtime);
+        Game game;
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = {5, 0};
+        setup.setup.method.overtime = Overtime(overtime);
+        setup.setup.method.periods = 3;
+        setup.setup.method.periodSeconds = 30;
+        game.applyConfiguration(setup);
+        LiveFeed feed(game);
+        game.pressButton(1);
+        QCoreApplication::processEvents();
+        const qint64 seq = feed.seq();
+        QSignalSpy changes(&feed, &LiveFeed::changed);
+        for (int t = 0; t < 300; ++t)
+            game.tick(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(feed.seq(), seq);
+        QCOMPARE(changes.count(), 0);
+    }
+
     void requests_data()
     {
         QTest::addColumn<int>("input");       // InputMode
