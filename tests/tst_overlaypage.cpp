@@ -249,6 +249,32 @@ private Q_SLOTS:
         QCOMPARE(shownOrHidden("tiempo1"), u"shown"_s);
         QCOMPARE(shownOrHidden("tiempo2"), u"shown"_s);
     }
+
+    // The README's picture of the overlay, over a dark backdrop standing in
+    // for the broadcast: only when TAVORIN_OVERLAY_PICTURE names the file.
+    void picture()
+    {
+        const QString path = qEnvironmentVariable("TAVORIN_OVERLAY_PICTURE");
+        if (path.isEmpty())
+            QSKIP("TAVORIN_OVERLAY_PICTURE names no file");
+        m_game->setNames(u"Ana"_s, u"Luis"_s);
+        m_game->resume();
+        for (int t = 0; t < 2300; ++t)
+            m_game->tick(2);
+        feedgame::move(*m_game, 0);
+        navigate({});
+        command(u"Emulation.setDeviceMetricsOverride"_s,
+                {{u"width"_s, 1920}, {u"height"_s, 1080}, {u"deviceScaleFactor"_s, 1}, {u"mobile"_s, false}});
+        command(u"Emulation.setDefaultBackgroundColorOverride"_s,
+                {{u"color"_s, QJsonObject{{u"r"_s, 38}, {u"g"_s, 52}, {u"b"_s, 64}, {u"a"_s, 1}}}});
+        QStringList page;
+        QVERIFY(QTest::qWaitFor([&] { page = shown(); return page.value(0) == u"Ana"_s && page.value(2) == u"\u25B6"_s; },
+                                kWait));
+        const QJsonObject shot = command(u"Page.captureScreenshot"_s, {{u"format"_s, u"png"_s}});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64(shot[u"data"_s].toString().toLatin1()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOverlayPage)
