@@ -189,7 +189,7 @@ QString pgnTimeControl(const Setup &setup)
         break;
     }
     const TimeControl &stages = method.stages;
-    const QString first = QString::number(base) + stageIncrement(method.stageTiming[0]);
+    QString first = QString::number(base) + stageIncrement(method.stageTiming[0]);
     if (stages.stageCount <= 1)
         return first;
     const QString second = QString::number(stages.stage2Minutes * 60) + stageIncrement(method.stageTiming[1]);

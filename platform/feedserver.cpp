@@ -372,7 +372,7 @@ void FeedServer::upgrade(Connection *connection)
     m_connections.removeOne(connection);
     socket->disconnect(this);
     delete connection;
-    socket->setReadBufferSize(64 * 1024);
+    socket->setReadBufferSize(qint64{64} * 1024);
     // The request is still unread: the WebSocket server reads its handshake.
     m_sockets->handleConnection(socket);
 }

@@ -69,9 +69,9 @@ public:
     {
         int connections = 64;            // HTTP requests being read or answered
         int viewers = 250;               // WebSocket viewers
-        qsizetype header = 8 * 1024;     // request line and headers
+        qsizetype header = qsizetype{8} * 1024;     // request line and headers
         qsizetype body = 1024;           // a request's body
-        qsizetype unsent = 256 * 1024;   // bytes a client has not taken yet
+        qsizetype unsent = qsizetype{256} * 1024;   // bytes a client has not taken yet
         int requestMs = 10000;           // to send a whole request and take the answer
     };
 

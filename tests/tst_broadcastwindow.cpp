@@ -145,7 +145,7 @@ private Q_SLOTS:
                 outside = address;
         }
         if (outside.isNull())
-            QSKIP("this machine has no address but the loopback");
+            return QTest::qSkip("this machine has no address but the loopback", __FILE__, __LINE__);
         QVERIFY(openWindow());
         const quint16 port = freePort();
         choosePort(port);

@@ -390,9 +390,9 @@ private Q_SLOTS:
     void aViewerThatNeverReads()
     {
         FeedServer::Limits limits;
-        limits.unsent = 64 * 1024;
+        limits.unsent = qsizetype{64} * 1024;
         m_server->setLimits(limits);
-        const QByteArray big = "{\"relleno\":\"" + QByteArray(60000, 'a') + "\"}";
+        QByteArray big = "{\"relleno\":\"" + QByteArray(60000, 'a') + "\"}";
         m_server->state = [&big] { return big; };
         Viewer reader(m_port);
         QVERIFY(QTest::qWaitFor([&] { return reader.messages.size() == 1; }, kWait));
@@ -416,6 +416,7 @@ private Q_SLOTS:
     void viewerLimit()
     {
         std::vector<std::unique_ptr<Viewer>> viewers;
+        viewers.reserve(3);
         for (int i = 0; i < 3; ++i)
             viewers.push_back(std::make_unique<Viewer>(m_port));
         QVERIFY(QTest::qWaitFor([&] { return m_server->viewerCount() == 3; }, kWait));
@@ -426,6 +427,7 @@ private Q_SLOTS:
     void stopsWithViewers()
     {
         std::vector<std::unique_ptr<Viewer>> viewers;
+        viewers.reserve(3);
         for (int i = 0; i < 3; ++i)
             viewers.push_back(std::make_unique<Viewer>(m_port));
         QTcpSocket stuck;
@@ -459,7 +461,7 @@ private Q_SLOTS:
                 outside = address;
         }
         if (outside.isNull())
-            QSKIP("this machine has no address but the loopback");
+            return QTest::qSkip("this machine has no address but the loopback", __FILE__, __LINE__);
         QTcpSocket socket;
         socket.connectToHost(outside, m_port);
         QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait));

@@ -117,7 +117,8 @@ private Q_SLOTS:
     {
         const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
         if (chromium.isEmpty())
-            QSKIP("chromium is not installed (scripts/install-deps.sh installs it)");
+            return QTest::qSkip("chromium is not installed (scripts/install-deps.sh installs it)",
+                                __FILE__, __LINE__);
         m_game = std::make_unique<Game>();
         feedgame::setUp(*m_game, 180, 0);
         m_game->setNames(u"Ana"_s, u"Luis"_s);
@@ -256,7 +257,7 @@ private Q_SLOTS:
     {
         const QString path = qEnvironmentVariable("TAVORIN_OVERLAY_PICTURE");
         if (path.isEmpty())
-            QSKIP("TAVORIN_OVERLAY_PICTURE names no file");
+            return QTest::qSkip("TAVORIN_OVERLAY_PICTURE names no file", __FILE__, __LINE__);
         m_game->setNames(u"Ana"_s, u"Luis"_s);
         m_game->resume();
         for (int t = 0; t < 2300; ++t)

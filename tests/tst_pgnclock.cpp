@@ -93,7 +93,7 @@ Played play(int plies, int increment, int undoAt)
 
 QString pgnExtract()
 {
-    const QString program = QStandardPaths::findExecutable(u"pgn-extract"_s, {u"/usr/games"_s, u"/usr/bin"_s});
+    QString program = QStandardPaths::findExecutable(u"pgn-extract"_s, {u"/usr/games"_s, u"/usr/bin"_s});
     return program;
 }
 
@@ -202,7 +202,8 @@ private Q_SLOTS:
         // Read back by an independent reader.
         const QString reader = pgnExtract();
         if (reader.isEmpty())
-            QSKIP("pgn-extract is not installed (scripts/install-deps.sh installs it)");
+            return QTest::qSkip("pgn-extract is not installed (scripts/install-deps.sh installs it)",
+                                __FILE__, __LINE__);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"partida.pgn"_s);
         QFile file(path);
