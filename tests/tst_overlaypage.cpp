@@ -96,7 +96,7 @@ class TestOverlayPage : public QObject
                                 ".map(id => document.getElementById(id).textContent)"_s},
              {u"returnByValue"_s, true}});
         QStringList texts;
-        for (const QJsonValue &v : result[u"result"_s][u"value"_s].toArray())
+        for (const auto &v : result[u"result"_s][u"value"_s].toArray())
             texts << v.toString();
         return texts;
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QString page;
         QVERIFY(QTest::qWaitFor([&] {
             const QJsonArray targets = QJsonDocument::fromJson(httpGet(devtoolsPort, "/json/list")).array();
-            for (const QJsonValue &target : targets) {
+            for (const auto &target : targets) {
                 if (target[u"type"_s].toString() == u"page"_s)
                     page = target[u"webSocketDebuggerUrl"_s].toString();
             }
