@@ -52,6 +52,11 @@ int runVoice(int presses, int samples, const QString &out);
 // journal written after each: the main thread's part and the writer's.
 int runJournal(int presses, const QString &out);
 
+// feed.cpp: the live feed's server with `viewers` WebSocket viewers and a
+// request every 20 ms for `seconds` while a game runs: press-to-viewer
+// latency, the game's counted time, resident memory.
+int runFeed(int seconds, int viewers, const QString &out);
+
 // report.cpp: merges result files and checks the targets.
 int runReport(const QStringList &files, const QString &out);
 

@@ -22,6 +22,7 @@
 //                                          to the other clock running
 //   voice [--presses N] [--runs N]         a press with the voice off and on;
 //                                          F7 to its first sound on the server
+//   feed [--seconds S] [--viewers N]       the live feed under load
 //   report FILE...                         merges results, checks targets
 //
 // Every command takes --out FILE for its JSON figures (standard output
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
         || std::strcmp(command, "game") == 0
         || std::strcmp(command, "serial") == 0 || std::strcmp(command, "press") == 0
         || std::strcmp(command, "voice") == 0;
+        || std::strcmp(command, "feed") == 0;
     std::unique_ptr<QCoreApplication> app;
     if (windows)
         app = std::make_unique<QApplication>(argc, argv);
@@ -61,18 +63,19 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Measures the Tavorin chess clock."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"timekeeping, game, journal, cost, display, leaving, soak, serial, press, voice or report"_s);
+    parser.addPositionalArgument(u"command"_s, u"timekeeping, game, journal, cost, display, leaving, soak, serial, press, voice, feed or report"_s);
     parser.addPositionalArgument(u"files"_s, u"report: the result files to merge"_s, u"[FILE...]"_s);
     const QCommandLineOption seconds(u"seconds"_s, u"Length of each run in seconds (timekeeping 60, cost 20, display 10)."_s, u"S"_s);
     const QCommandLineOption load(u"load"_s, u"timekeeping: busy processes during the run (0)."_s, u"N"_s);
     const QCommandLineOption rounds(u"rounds"_s, u"display: alternated rounds (5)."_s, u"R"_s);
     const QCommandLineOption runs(u"runs"_s, u"leaving: leaves of each kind (100); voice: F7s to the first sound (30)."_s, u"N"_s);
+    const QCommandLineOption viewers(u"viewers"_s, u"feed: WebSocket viewers (200)."_s, u"N"_s);
     const QCommandLineOption hours(u"hours"_s, u"soak: hours of game time (10)."_s, u"H"_s);
     const QCommandLineOption interval(u"interval"_s, u"soak: milliseconds per tick (1)."_s, u"MS"_s);
     const QCommandLineOption presses(u"presses"_s, u"game and journal: presses after the first (400); serial: presses of each run (1000); press: of each kind (500); voice: with the voice off and on (500)."_s, u"N"_s);
     const QCommandLineOption seed(u"seed"_s, u"game: seed of the moves' lengths (1)."_s, u"S"_s);
     const QCommandLineOption out(u"out"_s, u"Write the figures to FILE (standard output otherwise)."_s, u"FILE"_s);
-    parser.addOptions({seconds, load, rounds, runs, hours, interval, presses, seed, out});
+    parser.addOptions({seconds, load, rounds, runs, viewers, hours, interval, presses, seed, out});
     parser.process(*app);
 
     const QStringList positional = parser.positionalArguments();
@@ -112,6 +115,8 @@ int main(int argc, char *argv[])
         return runPress(int(number(presses, 500)), outFile);
     if (name == u"voice")
         return runVoice(int(number(presses, 500)), int(number(runs, 30)), outFile);
+    if (name == u"feed")
+        return runFeed(int(number(seconds, 60)), int(number(viewers, 200)), outFile);
     if (name == u"report")
         return runReport(positional.mid(1), outFile);
     parser.showHelp(2);

@@ -78,6 +78,9 @@ int runReport(const QStringList &files, const QString &out)
     add(u"external button p99, both cores busy"_s, u"serial.both_cores_busy.latency_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
     add(u"external button presses that switched wrongly"_s, u"serial.idle.wrong_switches"_s, QString(), 0.5, false, u"0"_s);
     // A move button acts when it goes down; a key on the key going down.
+    add(u"live feed, 200 viewers: press to viewer p99"_s, u"feed.press_to_viewer_ms.p99"_s, u"ms"_s, 1e300, false, u"(reference)"_s);
+    add(u"live feed, 200 viewers: counted time error"_s, u"feed.counted_error_ms"_s, u"ms"_s, 1e300, true, u"(reference)"_s);
+    add(u"live feed, 200 viewers: memory growth"_s, u"feed.rss_growth_kib"_s, u"KiB"_s, 1e300, false, u"(reference)"_s);
     add(u"move button press to the other clock running p99"_s, u"press.button.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
     add(u"player's key to the other clock running p99"_s, u"press.key.latency_ms.p99"_s, u"ms"_s, 5.0000001, false, u"<= 5"_s);
     // Over the 2 x N starts of the leaving runs (offscreen).

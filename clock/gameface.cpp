@@ -29,6 +29,11 @@ QString GameFace::clockText(int n) const
 {
     if (const QString &shown = m_setUpText[n - 1]; !shown.isEmpty())
         return shown;
+    return timeText(n);
+}
+
+QString GameFace::timeText(int n) const
+{
     return ::clockText(m_game.state(), n);
 }
 

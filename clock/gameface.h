@@ -29,6 +29,9 @@ public:
     // them.
     QString clockText(int n) const;
     QString hundredthsText(int n) const;
+    // Player n's time as the clock counts it, "MM:SS", whatever a set-up's
+    // texts say (a feed's viewers, the text files).
+    QString timeText(int n) const;
     // The whole seconds player n's clock shows, which change once a second.
     int shownSeconds(int n) const;
     // Player n's overtime ("Periodos: 3 × 0:30"), or nothing.

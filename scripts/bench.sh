@@ -9,7 +9,8 @@
 # time the program takes to leave; the time from an external button's byte on
 # a virtual serial port to the clocks switching; the time from a move
 # button's press or a player's key to the other clock running; a press with
-# the voice off and on, and F7 to its first sound. Prints the tables and writes the figures
+# the voice off and on, and F7 to its first sound; the live feed with 200
+# viewers while a game runs. Prints the tables and writes the figures
 # to bench/results/latest.json. Not part of the test run.
 #
 #   scripts/bench.sh                 60 s timekeeping runs (the default)
@@ -117,6 +118,8 @@ echo
     start_voice_servers "$scratch"
     "$bench" voice --out "$work/voice.json"
 )
+# The live feed on the loopback: 200 viewers and a stream of requests.
+"$bench" feed --seconds "$seconds" --out "$work/feed.json"
 # The last soak, when there is one, goes into the report too.
 [ -f "$results/soak.json" ] && cp "$results/soak.json" "$work/soak.json"
 

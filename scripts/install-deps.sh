@@ -15,6 +15,8 @@ TAVORIN_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-serialport-dev
     qt6-tools-dev qt6-l10n-tools
+    # The live feed's server: WebSockets, and Qt Network with it.
+    qt6-websockets-dev
     fonts-dejavu-core fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
     # The voice: Qt TextToSpeech on speech-dispatcher with espeak-ng (Spanish).
@@ -40,6 +42,9 @@ TAVORIN_DEV_PACKAGES=(
     # A desktop's screen-saver service (org.freedesktop.ScreenSaver), for
     # the test of the screen kept awake.
     xssproxy
+    # The live feed's overlay page in a real browser, and an independent
+    # reader of the PGN the clock writes its times into.
+    chromium pgn-extract
     # A window manager for the screenshots: full screen is its to grant.
     openbox
 )

@@ -7,6 +7,7 @@
 // the names and values typed, Qt's own standard texts (Qt's contexts, the
 // standard buttons), the program's name, the "OK" of the clock's boxes and
 // the conversion error's English message are no texts of the catalogue.
+#include "broadcastwindow.h"
 #include "controlsummary.h"
 #include "gamejournal.h"
 #include "setupfields.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QTreeWidget>
 
 #include <functional>
@@ -271,8 +273,28 @@ private Q_SLOTS:
         recordWindow()->chooseFile = [&folder](QWidget *, const QString &) { return folder.path(); };
         click(recordWindow()->ui.exportar);
         QString header = recordWindow()->ui.cabecera->text();
+        // A PGN whose moves are not the record's: its message.
+        const QString pgn = folder.filePath(u"partida.pgn"_s);
+        QFile pgnFile(pgn);
+        QVERIFY(pgnFile.open(QIODevice::WriteOnly));
+        pgnFile.write("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O *\n");
+        pgnFile.close();
+        recordWindow()->choosePgn = [&pgn](QWidget *, const QString &) { return pgn; };
+        recordWindow()->choosePgnCopy = [](QWidget *, const QString &) { return QString(); };
+        const qsizetype messagesBefore = messages.size();
+        click(recordWindow()->ui.tiemposPgn);
+        QCOMPARE(messages.size(), messagesBefore + 1);
         checkWindow(recordWindow());
         recordWindow()->hide();
+
+        // The live feed's window, its addresses being addresses.
+        mainUi().emision->trigger();
+        const QString textFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/emision"_s;
+        m_allowed << u"http://127.0.0.1:8410/"_s << QUrl::fromLocalFile(textFolder).toString() << textFolder
+                  << u"<a href=\"\">"_s << u"</a>"_s;
+        checkWindow(forms().broadcast);
+        forms().broadcast->hide();
 
         // The undo's question, the last set-up not yet applied, the own
         // controls' boxes.

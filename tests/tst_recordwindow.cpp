@@ -117,6 +117,62 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
+    // "Añadir los tiempos a un PGN…": the PGN's moves are the record's, the
+    // copy has the times after each and the names as White and Black; more
+    // or fewer moves are refused, naming both counts, and nothing is written.
+    void pgnTimes_data()
+    {
+        QTest::addColumn<QString>("pgn");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("as many moves") << u"1. e4 e5 {abierta} 2. Nf3 $1 *\n"_s << true;
+        QTest::newRow("one move more") << u"1. e4 e5 2. Nf3 Nc6 *\n"_s << false;
+        QTest::newRow("one move less") << u"1. e4 e5 *\n"_s << false;
+    }
+    void pgnTimes()
+    {
+        QFETCH(QString, pgn);
+        QFETCH(bool, merged);
+        QVERIFY(applyNames(u"Ana"_s, u"Luis"_s));
+        press(1); // Luis has White
+        tickN(2, 150);
+        press(2);
+        tickN(1, 220);
+        press(1);
+        tickN(2, 310);
+        press(2);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(u"partida.pgn"_s), out = dir.filePath(u"partida-tiempos.pgn"_s);
+        QFile file(in);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pgn.toUtf8());
+        file.close();
+        QStringList offered;
+        recordWindow()->choosePgn = [&](QWidget *, const QString &) { return in; };
+        recordWindow()->choosePgnCopy = [&](QWidget *, const QString &proposed) {
+            offered << proposed;
+            return out;
+        };
+        QVERIFY(openRecord());
+        click(recordWindow()->ui.tiemposPgn);
+        QCOMPARE(QFile::exists(out), merged);
+        if (!merged) {
+            QVERIFY(offered.isEmpty());
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(u"registro de la partida: 3"_s), qPrintable(messages[0]));
+            return;
+        }
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(offered, QStringList{out});
+        QFile copy(out);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        // An hour (the configuration's own) less each move's hundredths, cut
+        // to whole seconds.
+        QCOMPARE(QString::fromUtf8(copy.readAll()),
+                 u"[White \"Luis\"]\n[Black \"Ana\"]\n[TimeControl \"3600\"]\n\n"
+                 "1. e4 {[%clk 0:59:58] [%emt 0:00:01]} e5 {[%clk 0:59:57] [%emt 0:00:02]} {abierta} "
+                 "2. Nf3 $1 {[%clk 0:59:55] [%emt 0:00:03]} *\n"_s);
+    }
+
     // The export's own file dialog, answered by a person: the record is
     // written, and the saved-controls file, which only the two preset
     // commands write, is left as it was (the dialog keeps no state there).

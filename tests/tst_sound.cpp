@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(items.indexOf(sonido) < items.indexOf(mainUi().Salir1));
         QCOMPARE(items.indexOf(sonido), items.indexOf(mainUi().controles->menuAction()) + 1);
         // "Sonidos" follows every item that was there before it.
-        QCOMPARE(items.last(), mainUi().sonidos->menuAction());
+        QCOMPARE(items.indexOf(mainUi().sonidos->menuAction()), items.indexOf(mainUi().pantallaEncendida) + 1);
     }
 
     // Each item of "Sonidos" turns its sound alone off and on, and is kept

@@ -4,8 +4,10 @@
 #include "Conf.h"
 #include "Index.h"
 #include "adjustwindow.h"
+#include "broadcastwindow.h"
 #include "buttonsdriver.h"
 #include "externalbuttonswindow.h"
+#include "feedserver.h"
 #include "framepacer.h"
 #include "game.h"
 #include "gameface.h"
@@ -13,17 +15,27 @@
 #include "keepawake.h"
 #include "keyrouter.h"
 #include "lastsetup.h"
+#include "livefeed.h"
 #include "plata.h"
 #include "recordkeeper.h"
 #include "recordwindow.h"
+#include "savedpresets.h"
 #include "screenfit.h"
 #include "screensaverguard.h"
 #include "setupfields.h"
 #include "teclado.h"
+#include "textfolder.h"
 #include "tickdriver.h"
 #include "voice.h"
 
+#include <QStandardPaths>
 #include <QtGlobal>
+
+// A button deck's request goes from the server to the feed as it came.
+static_assert(int(FeedServer::Request::Press1) == int(LiveFeed::Request::Press1)
+              && int(FeedServer::Request::Press2) == int(LiveFeed::Request::Press2)
+              && int(FeedServer::Request::Pause) == int(LiveFeed::Request::Pause)
+              && int(FeedServer::Request::Resume) == int(LiveFeed::Request::Resume));
 
 Forms::Forms()
     : game(std::make_unique<Game>())
@@ -88,11 +100,33 @@ void Forms::connectWindows()
     voice = new Voice(*game, {Index->ui.voiceMenu, Index->ui.sayPlayer1, Index->ui.sayPlayer2, Index->ui.sayState,
                               Index->ui.silence, Index->ui.voiceSettings},
                       Index);
+    // The live feed follows the game; its server serves it and hands the
+    // button deck's requests to the game.
+    feed = new LiveFeed(*game);
+    feedServer = new FeedServer;
+    feedServer->state = [this] { return feed->stateJson(); };
+    feedServer->pgn = [this] { return feed->pgnHeaderText(); };
+    feedServer->control = [this](FeedServer::Request request) {
+        return LiveFeed::control(*game, LiveFeed::Request(int(request)));
+    };
+    QObject::connect(feed, &LiveFeed::changed, feedServer, &FeedServer::publish);
+    feedTexts = new TextFolder;
+    feedTexts->source = [this] { return feed->texts(); };
+    QObject::connect(feed, &LiveFeed::changed, feedTexts, &TextFolder::refresh);
+    broadcast = new BroadcastWindow(*feedServer, *feedTexts, SavedPresets::file(),
+                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        + QStringLiteral("/emision"));
+    QObject::connect(Index->ui.emision, &QAction::triggered, broadcast, [this] { open(broadcast); });
 }
 
 Forms::~Forms()
 {
     QObject::disconnect(Index->pacer(), nullptr, ticks.get(), nullptr);
+    // Every viewer is let go at once: leaving waits for none.
+    delete broadcast;
+    delete feedTexts;
+    delete feedServer;
+    delete feed;
     delete externalButtons;
     externalButtons = nullptr;
     delete record;

@@ -26,6 +26,10 @@ class RecordWindow;
 class ExternalButtonsWindow;
 class Voice;
 class SetUpFields;
+class LiveFeed;
+class FeedServer;
+class BroadcastWindow;
+class TextFolder;
 
 class Forms
 {
@@ -58,6 +62,10 @@ public:
     ExternalButtonsWindow *externalButtons = nullptr; // chooses the external buttons' port
     std::unique_ptr<SetUpFields> setUpFields; // the set-up as those windows show it
     Voice *voice = nullptr;            // the clock's voice (owned by the main window)
+    LiveFeed *feed = nullptr;               // the game as the live feed tells it
+    FeedServer *feedServer = nullptr;       // the live feed's server
+    TextFolder *feedTexts = nullptr;        // the live feed's text files
+    BroadcastWindow *broadcast = nullptr;   // "Emisión en directo…"
 
 private:
     void connectWindows();

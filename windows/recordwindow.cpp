@@ -4,6 +4,7 @@
 #include "game.h"
 #include "recordkeeper.h"
 #include "messagebox.h"
+#include "pgnclock.h"
 #include "recordmodel.h"
 
 #include <QClipboard>
@@ -91,7 +92,17 @@ RecordWindow::RecordWindow(Game &game, const RecordKeeper &keeper)
         const DialogStateAside aside;
         return QFileDialog::getSaveFileName(parent, tr("Exportar el registro"), proposed, tr("CSV (*.csv)"));
     };
+    choosePgn = [](QWidget *parent, const QString &proposed) {
+        const DialogStateAside aside;
+        return QFileDialog::getOpenFileName(parent, tr("Añadir los tiempos a un PGN"), proposed, tr("PGN (*.pgn)"));
+    };
+    choosePgnCopy = [](QWidget *parent, const QString &proposed) {
+        const DialogStateAside aside;
+        return QFileDialog::getSaveFileName(parent, tr("Guardar el PGN con los tiempos"), proposed,
+                                            tr("PGN (*.pgn)"));
+    };
     connect(ui.exportar, &QPushButton::clicked, this, &RecordWindow::exportClicked);
+    connect(ui.tiemposPgn, &QPushButton::clicked, this, &RecordWindow::pgnTimesClicked);
     connect(ui.copiar, &QPushButton::clicked, this, &RecordWindow::copyClicked);
     connect(&m_game, &Game::recordChanged, this, &RecordWindow::refresh);
     connect(&m_game, &Game::namesChanged, this, &RecordWindow::refresh);
@@ -145,4 +156,37 @@ void RecordWindow::exportClicked()
 void RecordWindow::copyClicked()
 {
     QGuiApplication::clipboard()->setText(m_keeper.text(QLocale()));
+}
+
+void RecordWindow::pgnTimesClicked()
+{
+    const QString path = choosePgn(this, QDir::homePath());
+    if (path.isEmpty())
+        return;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        ShowErrorMessage(tr("No se pudo leer «%1»: %2").arg(QDir::toNativeSeparators(path), in.errorString()));
+        return;
+    }
+    const QString pgn = QString::fromUtf8(in.readAll());
+    // The side that moved first has White; player 1 before any move.
+    const int white = firstMover(m_game.record()) == 2 ? 2 : 1;
+    const PgnMerge merge = mergeClockTimes(
+        pgn, m_game.record(),
+        {m_game.playerName(white), m_game.playerName(3 - white), pgnTimeControl(m_game.setupInForce())});
+    if (!merge.merged) {
+        ShowErrorMessage(merge.message);
+        return;
+    }
+    const QFileInfo info(path);
+    const QString proposed = info.absoluteDir().filePath(
+        tr("%1-tiempos.pgn", "the file name proposed for a PGN with the times: the name of the PGN read")
+            .arg(info.completeBaseName()));
+    const QString target = choosePgnCopy(this, proposed);
+    if (target.isEmpty())
+        return;
+    QSaveFile file(target);
+    const QByteArray text = merge.text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        ShowErrorMessage(failureMessage(target, file));
 }

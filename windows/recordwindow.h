@@ -3,10 +3,12 @@
 // (recordmodel.h: the players' names, times as "M:SS,cc") and, under it, a
 // chart of the time each move took (movechart.h), kept up to date while the
 // window is open. "Exportar…" writes the record as CSV (gamerecord.h, in the
-// user's locale) to a file the user picks, the only file the program ever
-// writes; a file that cannot be written is reported, naming it and the
-// reason, and nothing else changes. "Copiar" puts the same table on the
-// clipboard.
+// user's locale) to a file the user picks; a file that cannot be written
+// is reported, naming it and the reason, and nothing else changes. "Copiar" puts the same table on the
+// clipboard. "Añadir los tiempos a un PGN…" opens a PGN of the game's moves
+// and saves a copy with the clock's times after each move (pgnclock.h); a
+// PGN whose moves are not the record's is refused with a message naming
+// both counts, and nothing is written.
 #pragma once
 
 #include "gamerecord.h"
@@ -36,11 +38,15 @@ public:
 
     void exportClicked();
     void copyClicked();
+    void pgnTimesClicked();
 
     // Asks for the file to write, given a proposed path; an empty answer
     // writes nothing. A save-file dialog by default; tests replace it.
     using FileChooser = std::function<QString(QWidget *parent, const QString &proposed)>;
     FileChooser chooseFile;
+    // The PGN to read, and where its copy with the times goes; tests replace them.
+    FileChooser choosePgn;
+    FileChooser choosePgnCopy;
 
     RecordModel *model() const;
 

@@ -220,6 +220,61 @@
     </message>
 </context>
 <context>
+    <name>BroadcastWindow</name>
+    <message>
+        <source>Emisión en directo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Puerto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permitir en la red local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clave para los mandos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado de la emisión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitiendo. Espectadores conectados: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se emite: nada escucha en la red.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escribir archivos de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta de los archivos de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDriver</name>
     <message>
         <source>Los botones externos del puerto %1 vuelven a funcionar.</source>
@@ -361,6 +416,17 @@
     </message>
     <message>
         <source>Jugador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedServer</name>
+    <message>
+        <source>El puerto %1 ya lo usa otro programa. Elija otro puerto o cierre ese programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escuchar en el puerto %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -795,6 +861,31 @@
     <message>
         <source>partida.csv</source>
         <comment>the file name proposed for an export</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir los tiempos a un PGN…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir los tiempos a un PGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGN (*.pgn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar el PGN con los tiempos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-tiempos.pgn</source>
+        <comment>the file name proposed for a PGN with the times: the name of the PGN read</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1714,7 +1805,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mantener la pantalla encendida</source>
+        <source>Emisión en directo…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1759,6 +1850,10 @@
     </message>
     <message>
         <source>Voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener la pantalla encendida</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
