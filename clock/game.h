@@ -66,6 +66,7 @@
 #include "clockstate.h"
 #include "configured.h"
 #include "gamerecord.h"
+#include "inputmode.h"
 #include "setup.h"
 
 class Pacing;
@@ -85,14 +86,6 @@ struct GameSetup
     QString shown1, shown2;
 };
 
-// How the players end their moves.
-enum class InputMode : std::uint8_t {
-    Mouse = 0, // the move buttons
-    Keys = 1,  // each player's key; the move buttons are off
-    // The external buttons on a serial port; the move buttons are off, the
-    // keys still work.
-    ExternalButtons = 2,
-};
 
 class Game : public QObject
 {

@@ -33,8 +33,8 @@
 //   gives nullopt.
 #pragma once
 
-#include "game.h"
 #include "gamerecord.h"
+#include "inputmode.h"
 #include "setup.h"
 
 #include <QString>
