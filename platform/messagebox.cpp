@@ -49,15 +49,16 @@ void showBox(MessageKind kind, const QString &text)
 
 } // namespace
 
-bool AskQuestion(const QString &text)
+bool AskQuestion(const QString &text, QuestionDefault byDefault)
 {
     if (questionPresenter())
         return questionPresenter()(text);
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "Sí"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "No"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
+    const QMessageBox::StandardButton answer = byDefault == QuestionDefault::Yes ? QMessageBox::Yes : QMessageBox::No;
+    box.setDefaultButton(answer);
+    box.setEscapeButton(answer);
     centre(box);
     return box.exec() == QMessageBox::Yes;
 }

@@ -23,8 +23,13 @@ using MessagePresenter = std::function<void(MessageKind, const QString &)>;
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
 // A question with the buttons "Sí" and "No", modal, captioned like the
-// messages; true for "Sí". Escape and closing the box answer "No".
-bool AskQuestion(const QString &text);
+// messages; true for "Sí". Enter, Escape and closing the box give the answer
+// byDefault.
+// The answer a question box gives to Enter, Space on its focused button and
+// Escape: "No" for a question whose "Sí" changes something (undo), "Sí" where
+// "No" would lose something (a game left in progress).
+enum class QuestionDefault { No, Yes };
+bool AskQuestion(const QString &text, QuestionDefault byDefault = QuestionDefault::No);
 
 // Replaces the question box by a function that answers it (tests); an
 // empty function restores the box. Returns the previous one.

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -182,16 +183,57 @@ private Q_SLOTS:
         QCOMPARE(left(2), left2AtPress + 300);
     }
 
-    void noRemovesTheJournal()
+    // "No" sets the game aside, as a damaged journal is, until the next game
+    // is finished.
+    void noSetsTheJournalAside()
     {
         playAGame(startJournal());
+        const QByteArray written = journalBytesOnDisk();
         restart();
         answer = false;
         startJournal();
         QCOMPARE(questions.size(), 1);
         QVERIFY(!QFile::exists(m_path));
+        QFile aside(Journal::setAsidePath(m_path));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), written);
+        aside.close();
         QCOMPARE(mainUi().tiempo1->text(), u"60:00"_s);
         QCOMPARE(game()->runState(), Game::RunState::NotStarted);
+        // The next game, finished by a flag, lets it go.
+        QVERIFY(applyTimes(u"0"_s, u"01"_s, u"0"_s, u"01"_s));
+        press(2);
+        tickN(1, 100);
+        QVERIFY(!QFile::exists(Journal::setAsidePath(m_path)));
+    }
+
+    // The real question box: Enter, Space (often a player's key) and Escape
+    // continue the game; only "No" chosen on purpose does not.
+    void theKeysContinue_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void theKeysContinue()
+    {
+        QFETCH(int, key);
+        playAGame(startJournal());
+        restart();
+        const QuestionPresenter recorder = setQuestionPresenter(nullptr);
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            asked = box != nullptr;
+            if (box)
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+        });
+        startJournal();
+        setQuestionPresenter(recorder);
+        QVERIFY(asked);
+        QVERIFY(QFile::exists(m_path));
+        QCOMPARE(game()->runState(), Game::RunState::Paused);
     }
 
     // A logout or SIGTERM while the question is open: the program leaves and

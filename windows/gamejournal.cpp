@@ -66,12 +66,21 @@ bool GameJournal::start()
                             "pero si el programa se cierra de golpe la partida no se podrá continuar.")
                              .arg(path, error));
     });
+    // A game set aside goes once the next game is finished.
+    connect(&m_game, &Game::flagFell, this, [this] { QFile::remove(Journal::setAsidePath(m_path)); });
     // "Salir" ends the game on purpose; a logout or SIGTERM does not.
     connect(m_quit, &QAction::triggered, m_journal, &Journal::discard);
     // The game taken up again is journalled as it stands now: paused.
     if (restored)
         m_journal->writeNow();
     return true;
+}
+
+bool GameJournal::setAside()
+{
+    const QString aside = Journal::setAsidePath(m_path);
+    QFile::remove(aside);
+    return QFile::rename(m_path, aside);
 }
 
 bool GameJournal::offer()
@@ -87,8 +96,7 @@ bool GameJournal::offer()
     file.close();
     if (!read.entry) {
         const QString aside = Journal::setAsidePath(m_path);
-        QFile::remove(aside);
-        const bool moved = QFile::rename(m_path, aside);
+        const bool moved = setAside();
         qWarning("Journal %s refused: %s", qPrintable(m_path), qPrintable(read.reason));
         ShowErrorMessage(moved ? tr("La partida interrumpida guardada no se pudo leer y no se ofrece; se ha "
                                     "apartado como %1.")
@@ -101,13 +109,16 @@ bool GameJournal::offer()
     // A logout or SIGTERM while the question is open closes the main window
     // and ends the box: no answer, and the journal stays for the next start.
     const CloseWatch watch(m_mainWindow);
-    const bool yes = AskQuestion(question(entry));
+    // Enter, Space (a player's key, often) and Escape continue it: only "No"
+    // chosen on purpose puts it aside.
+    const bool yes = AskQuestion(question(entry), QuestionDefault::Yes);
     if (watch.closed) {
         m_leaving = true;
         return false;
     }
     if (!yes) {
-        QFile::remove(m_path);
+        // Set aside as a damaged one is, until the next game is finished.
+        setAside();
         return false;
     }
     m_fields.show(entry.setUp, false);

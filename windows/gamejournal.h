@@ -44,6 +44,8 @@ public:
 private:
     // Whether a game was taken up again.
     bool offer();
+    // The journal moved to its set-aside name; false when it could not be.
+    bool setAside();
 
     Game &m_game;
     SetUpFields &m_fields;
