@@ -245,6 +245,9 @@ void Game::handleFlagFall(int n)
     setRunning(0);
     announceRunState();
     setResult(n);
+    // The fallen side's overtime as the flag left it, shown while the flag
+    // is announced.
+    Q_EMIT progressChanged();
     Q_EMIT flagFell(n);
     m_delayWasShown = false;
     if (m_state.control.flagFall == FlagFallAction::StopClocks) {

@@ -81,6 +81,35 @@ private Q_SLOTS:
         QCOMPARE(face.clockText(2), u"00:00"_s);
     }
 
+    // A byo-yomi flag uses up the last period: the loser's line says none
+    // is left, already while the flag is announced.
+    void byoYomiFlagLeavesNoPeriod()
+    {
+        Game game;
+        GameFace face(game);
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = {0, 0};
+        setup.setup.method.overtime = Overtime::ByoYomi;
+        setup.setup.method.periods = 1;
+        setup.setup.method.periodSeconds = 1;
+        setup.setup.control.flagFall = FlagFallAction::StopClocks;
+        game.applyConfiguration(setup);
+        QCOMPARE(face.overtimeLine(1), u"Periodo · Byo-yomi 1 × 0:01"_s);
+        game.pressButton(2);
+        // What the lines say while the flag is announced, as a view that
+        // follows them shows it.
+        QString shownAtTheFlag;
+        QString line;
+        connect(&face, &GameFace::sideLinesChanged, this, [&] { line = face.sideLine(1); });
+        connect(&game, &Game::flagFell, this, [&] { shownAtTheFlag = line; });
+        for (int i = 0; i < 100 && game.resultSide() == 0; ++i)
+            game.tick(1);
+        QCOMPARE(game.resultSide(), 1);
+        QCOMPARE(shownAtTheFlag, u"Periodo · Byo-yomi 0 × 0:01"_s);
+        QCOMPARE(face.overtimeLine(1), u"Periodo · Byo-yomi 0 × 0:01"_s);
+        QCOMPARE(face.overtimeLine(2), u"Periodo · Byo-yomi 1 × 0:01"_s);
+    }
+
     // The line under each clock: the input as the players use it, and the
     // external buttons' port as their driver reports it.
     void sideLines()
