@@ -55,6 +55,39 @@ private Q_SLOTS:
     }
     void cleanup() { tearDownWindows(); }
 
+    // While a game is in progress the window says that OK starts a new one.
+    void okStartsANewGameIsSaid()
+    {
+        QVERIFY(openConfiguration());
+        QVERIFY(!confUi().partidaNueva->isVisible());
+        click(confUi().cancelar);
+        click(mainUi().start2); // a game starts
+        QVERIFY(openConfiguration());
+        QVERIFY(confUi().partidaNueva->isVisible());
+        QCOMPARE(confUi().partidaNueva->text(), u"OK empieza una partida nueva"_s);
+        // Beside the buttons, not below them.
+        QVERIFY(confUi().partidaNueva->geometry().bottom() < confUi().aplicar->geometry().top());
+        click(confUi().cancelar);
+    }
+
+    // "Opciones → Teclas…": the keys and the key input, at once, without a
+    // new game.
+    void keysWithoutANewGame()
+    {
+        click(mainUi().start2);
+        tickN(1, 50);
+        mainUi().teclas->trigger();
+        QVERIFY(keyWindow()->isVisible());
+        typeText(keysUi().tecla1, u"a"_s);
+        typeText(keysUi().tecla2, u"l"_s);
+        click(keysUi().BitBtn1);
+        QCOMPARE(estado().modoTeclado, 1);
+        QCOMPARE(runningClock(), u"running=1"_s);
+        QCOMPARE(estado().minuto1, 59);
+        QVERIFY(typeOnMainWindow(u"a"_s));
+        QCOMPARE(runningClock(), u"running=2"_s);
+    }
+
     void applyStartUpTexts()
     {
         pauseWithButtonsOff();

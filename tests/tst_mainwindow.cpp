@@ -138,6 +138,7 @@ private Q_SLOTS:
             u"&Opciones > Sonidos > Periodo agotado"_s,
             u"&Opciones > Sonidos > Clic en cada pulsación"_s,
             u"&Opciones > Emisión en directo…"_s,
+            u"&Opciones > Teclas…"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

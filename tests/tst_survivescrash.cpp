@@ -186,12 +186,13 @@ private Q_SLOTS:
         QCOMPARE(killed.entry->running, running);
         QCOMPARE(killed.entry->state.game.moves[0] + killed.entry->state.game.moves[1], moves);
 
-        // The next start offers it; "Sí" (from the default "No": back-tab, space).
+        // The next start offers it; Space takes it (the default "Sí", a
+        // player's key as often as not).
         QProcess again;
         const auto killAgain = qScopeGuard([&again] { stop(again, true); });
         const QString question = startProgram(again);
         QVERIFY(!question.isEmpty());
-        run(u"xdotool"_s, {u"key"_s, u"--window"_s, question, u"shift+Tab"_s, u"space"_s}, m_env);
+        run(u"xdotool"_s, {u"key"_s, u"--window"_s, question, u"space"_s}, m_env);
         // Restored, the game is journalled again at once, paused.
         QTRY_VERIFY_WITH_TIMEOUT(readFile(journalPath()).entry && readFile(journalPath()).entry->running == 0, 10000);
         stop(again, false); // SIGTERM keeps the journal

@@ -235,6 +235,9 @@ void Tconfigurar::showKeptSetUp(const KeptSetUp &kept, bool asPreset)
 void Tconfigurar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // A game in progress ends with OK: said beside the buttons.
+    const Game::RunState state = m_game.runState();
+    ui.partidaNueva->setVisible(state == Game::RunState::Running || state == Game::RunState::Paused);
     keepOnScreen(this);
 }
 

@@ -77,6 +77,7 @@ TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
     connect(ui.deshacer, &QAction::triggered, this, &TIndex::undoClicked);
     connect(ui.ajustar, &QAction::triggered, this, &TIndex::adjustClicked);
     connect(ui.registro, &QAction::triggered, this, &TIndex::recordClicked);
+    connect(ui.teclas, &QAction::triggered, this, &TIndex::keysWanted);
     // "Sonido", checked at start-up, turns the program's sounds off and on.
     connect(ui.sonido, &QAction::toggled, this, &setSoundsEnabled);
     setSoundsEnabled(ui.sonido->isChecked());

@@ -86,6 +86,9 @@ Q_SIGNALS:
     void aboutWanted();
     void adjustWanted();
     void recordWanted();
+    // "Teclas…": the players' keys and the key input, applied at once,
+    // without a new game.
+    void keysWanted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -74,6 +74,7 @@ void Forms::connectWindows()
     QObject::connect(Index, &TIndex::aboutWanted, laplata, [this] { open(laplata); });
     QObject::connect(Index, &TIndex::adjustWanted, adjust, &AdjustWindow::showFromGame);
     QObject::connect(Index, &TIndex::recordWanted, record, [this] { open(record); });
+    QObject::connect(Index, &TIndex::keysWanted, Teclas, [this] { open(Teclas); });
     // The about window hands the main window back when it closes.
     QObject::connect(laplata, &Tlaplata::closed, Index, [this] { Index->setEnabled(true); });
     // The configuration's.

@@ -1860,6 +1860,10 @@
         <source>Con la bandera caída los tiempos no se ajustan: quedan como terminó la partida. Una partida nueva empieza con OK en «Configuración».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Teclas…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTeclas</name>
@@ -1988,6 +1992,10 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK empieza una partida nueva</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
