@@ -34,8 +34,10 @@ class TestPlacement : public QObject, protected WindowTestFixture
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != u"xcb" || qEnvironmentVariableIsEmpty("TAVORIN_WINDOW_MANAGER"))
-            QSKIP("needs an X server with a window manager (scripts/checks/placement.sh)");
+        if (QGuiApplication::platformName() != u"xcb" || qEnvironmentVariableIsEmpty("TAVORIN_WINDOW_MANAGER")) {
+            QTest::qSkip("needs an X server with a window manager (scripts/checks/placement.sh)", __FILE__, __LINE__);
+            return;
+        }
     }
     void init()
     {
