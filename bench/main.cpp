@@ -52,8 +52,7 @@ int main(int argc, char *argv[])
     const bool windows = std::strcmp(command, "timekeeping") == 0 || std::strcmp(command, "soak") == 0
         || std::strcmp(command, "game") == 0
         || std::strcmp(command, "serial") == 0 || std::strcmp(command, "press") == 0
-        || std::strcmp(command, "voice") == 0;
-        || std::strcmp(command, "feed") == 0;
+        || std::strcmp(command, "voice") == 0 || std::strcmp(command, "feed") == 0;
     std::unique_ptr<QCoreApplication> app;
     if (windows)
         app = std::make_unique<QApplication>(argc, argv);
