@@ -12,8 +12,8 @@
 //
 // The same game is then played again with the same lengths the way the
 // clock used to behave, for reference: each enabling of a tick source
-// restarts its schedule (the main window's newSchedule() just before every
-// press), so the part of an interval that had run at a press is lost.
+// restarts its schedule (both tick sources forget their phase just before
+// every press), so the part of an interval that had run at a press is lost.
 //
 // Last, the same game with the game's journal on (journal.h), written after
 // each press to a folder of the working directory as the program writes it:
@@ -90,8 +90,10 @@ std::array<PlayerFigures, 2> playGame(TIndex &index, Tconfigurar &conf, const st
             QCoreApplication::exit(0);
             return;
         }
-        if (restartAtEachPress)
-            index.newSchedule();
+        if (restartAtEachPress) {
+            index.timer1->forgetPhase();
+            index.timer2->forgetPhase();
+        }
         // The player whose clock runs ends the move; the first press is
         // player 2's, which starts player 1's clock.
         if (next == 0 || running == 2)
