@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(pgnFile.open(QIODevice::WriteOnly));
         pgnFile.write("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O *\n");
         pgnFile.close();
-        recordWindow()->choosePgn = [&pgn](QWidget *, const QString &) { return pgn; };
+        recordWindow()->choosePgn = [&pgn](QWidget *, const QString &) { return QString(pgn); };
         recordWindow()->choosePgnCopy = [](QWidget *, const QString &) { return QString(); };
         const qsizetype messagesBefore = messages.size();
         click(recordWindow()->ui.tiemposPgn);

@@ -150,7 +150,7 @@ private Q_SLOTS:
         recordWindow()->choosePgn = [&](QWidget *, const QString &) { return in; };
         recordWindow()->choosePgnCopy = [&](QWidget *, const QString &proposed) {
             offered << proposed;
-            return out;
+            return QString(out);
         };
         QVERIFY(openRecord());
         click(recordWindow()->ui.tiemposPgn);
