@@ -147,7 +147,7 @@ private Q_SLOTS:
         file.write(pgn.toUtf8());
         file.close();
         QStringList offered;
-        recordWindow()->choosePgn = [&](QWidget *, const QString &) { return in; };
+        recordWindow()->choosePgn = [&](QWidget *, const QString &) { return QString(in); };
         recordWindow()->choosePgnCopy = [&](QWidget *, const QString &proposed) {
             offered << proposed;
             return QString(out);
