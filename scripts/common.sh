@@ -41,3 +41,35 @@ build_target() {
     cmake -S "$TAVORIN_ROOT" -B "$dir" -G Ninja "${TAVORIN_CMAKE_LAUNCHER[@]}" >/dev/null
     cmake --build "$dir" --target "$target" --parallel "$(nproc)"
 }
+
+# on_display WIDTHxHEIGHT COMMAND [ARGS...]: runs COMMAND with DISPLAY set to
+# a virtual X server of its own (Xvfb on a display number it picks itself,
+# local connections only, no authority file), then stops the server. The
+# server does not reset when its last client leaves: a program started just
+# then would find no display. What Xvfb printed is shown when it does not
+# start.
+on_display() {
+    local size=$1 number='' log ready pid status=0
+    shift
+    log=$(mktemp)
+    ready=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$ready" 2>"$log" &
+    pid=$!
+    for _ in $(seq 200); do
+        [ -s "$ready" ] && { number=$(head -n1 "$ready"); break; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -z "$number" ]; then
+        echo "the virtual X server did not start:" >&2
+        cat "$log" >&2
+        kill "$pid" 2>/dev/null || true
+        rm -f "$log" "$ready"
+        return 1
+    fi
+    DISPLAY=:$number "$@" || status=$?
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -f "$log" "$ready"
+    return "$status"
+}

@@ -42,7 +42,7 @@ export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode TAV
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+on_display 1280x720 bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
     # A window manager, as on a desktop: full screen is its to grant.

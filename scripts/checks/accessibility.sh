@@ -25,7 +25,7 @@ chmod 700 "$scratch"
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The system python, where python3-pyatspi is installed.
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+on_display 1024x768 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
     launcher=$!

@@ -12,7 +12,7 @@ dir=${1:?usage: placement.sh BUILD_DIR}
 install_deps
 export TAVORIN_TEST=$dir/tests/tst_placement
 [ -x "$TAVORIN_TEST" ] || cmake --build "$dir" --target tst_placement >/dev/null
-xvfb-run -a -s "-screen 0 1024x600x24" bash -c '
+on_display 1024x600 bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
     openbox >/dev/null 2>&1 & wm=$!
