@@ -3,39 +3,66 @@
 
 #include <QDir>
 #include <QHash>
-#include <QMutex>
 #include <QSaveFile>
-#include <QThread>
 
-// Lives on the thread: takes the newest texts handed over and writes them.
-class TextFolder::Writer : public QObject
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Takes the newest texts handed over and writes them, on a thread of its own.
+class TextFolder::Writer
 {
 public:
-    void post(const QString &folder, Files files)
+    Writer()
+        : m_thread([this] { run(); })
+    {
+    }
+
+    // Waits for the file being written, if any; what is pending is dropped.
+    ~Writer()
     {
         {
-            const QMutexLocker lock(&m_mutex);
-            m_folder = folder;
-            m_pending = std::move(files);
-            if (m_scheduled)
-                return;
-            m_scheduled = true;
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
         }
-        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    void post(QString folder, Files files)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_folder = std::move(folder);
+            m_pending = std::move(files);
+            m_posted = true;
+        }
+        m_changed.notify_all();
     }
 
 private:
-    void drain()
+    void run()
     {
-        QString folder;
-        Files files;
-        {
-            const QMutexLocker lock(&m_mutex);
-            folder = m_folder;
-            files = std::move(m_pending);
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_posted || m_stop; });
+            if (m_stop)
+                return;
+            const QString folder = std::move(m_folder);
+            const Files files = std::move(m_pending);
             m_pending.clear();
-            m_scheduled = false;
+            m_posted = false;
+            lock.unlock();
+            write(folder, files);
+            lock.lock();
         }
+    }
+
+    void write(const QString &folder, const Files &files)
+    {
         if (folder.isEmpty() || !QDir().mkpath(folder))
             return;
         const QDir dir(folder);
@@ -50,33 +77,25 @@ private:
         }
     }
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
     QString m_folder;
     Files m_pending;
-    bool m_scheduled = false;
+    bool m_posted = false;
+    bool m_stop = false;
     QHash<QString, QByteArray> m_written; // the thread's own
+    std::thread m_thread;                 // last: starts once the rest is made
 };
 
 TextFolder::TextFolder(QObject *parent)
     : QObject(parent)
-    , m_thread(new QThread)
-    , m_writer(new Writer)
+    , m_writer(std::make_unique<Writer>())
 {
-    m_thread->setObjectName(QStringLiteral("TextFolder"));
-    m_writer->moveToThread(m_thread);
-    m_thread->start();
     m_second.setInterval(1000);
     connect(&m_second, &QTimer::timeout, this, &TextFolder::refresh);
 }
 
-TextFolder::~TextFolder()
-{
-    m_second.stop();
-    m_thread->quit();
-    m_thread->wait();
-    delete m_writer;
-    delete m_thread;
-}
+TextFolder::~TextFolder() = default;
 
 void TextFolder::setFolder(const QString &folder)
 {

@@ -24,8 +24,6 @@
 #include <utility>
 #include <vector>
 
-class QThread;
-
 class TextFolder : public QObject
 {
     Q_OBJECT
@@ -48,6 +46,5 @@ private:
     class Writer;
     QString m_folder;
     QTimer m_second;
-    QThread *m_thread = nullptr;
-    Writer *m_writer = nullptr;
+    std::unique_ptr<Writer> m_writer;
 };
