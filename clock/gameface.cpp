@@ -5,6 +5,7 @@
 #include "game.h"
 #include "progress.h"
 #include "sidestatus.h"
+#include "spokentime.h"
 #include "tick.h"
 #include "timetext.h"
 
@@ -42,6 +43,11 @@ QString GameFace::hundredthsText(int n) const
     if (!m_setUpText[n - 1].isEmpty())
         return QStringLiteral("00");
     return ::hundredthsText(m_game.state(), n);
+}
+
+QString GameFace::spokenClock(int n) const
+{
+    return spokenTime(m_game.hundredthsLeft(n));
 }
 
 int GameFace::shownSeconds(int n) const

@@ -29,6 +29,9 @@ public:
     // them.
     QString clockText(int n) const;
     QString hundredthsText(int n) const;
+    // Player n's clock in words, the hundredths dropped ("cinco minutos
+    // treinta segundos"), for a screen reader.
+    QString spokenClock(int n) const;
     // Player n's time as the clock counts it, "MM:SS", whatever a set-up's
     // texts say (a feed's viewers, the text files).
     QString timeText(int n) const;

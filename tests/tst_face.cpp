@@ -8,6 +8,8 @@
 #include "windowtestfixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHash>
 #include <QFrame>
 #include <QImage>
 
@@ -297,6 +299,58 @@ private Q_SLOTS:
 
     // --- full screen -------------------------------------------------------------
 
+    // --- what a screen reader hears ------------------------------------------
+
+    // Each time label's description says the time in words, and follows the
+    // clock once a second; the hundredths keep one name and tell a screen
+    // reader nothing while the clock runs.
+    void screenReaderHearsTheTimeInWords()
+    {
+        GameSetup setup;
+        setup.setup.time1 = setup.setup.time2 = StartingTime{5, 30};
+        setup.shown1 = setup.shown2 = u"05:30"_s;
+        game()->applyConfiguration(setup);
+        QCOMPARE(mainUi().tiempo1->accessibleDescription(), u"Reloj del jugador 1: cinco minutos treinta segundos"_s);
+        QCOMPARE(spoken(mainUi().centesimas1), u"Centésimas del jugador 1"_s);
+
+        static QHash<QObject *, int> changes;
+        changes.clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+                ++changes[event->object()];
+        });
+        press(2);
+        tickN(1, 100); // one second of player 1's clock
+        QAccessible::installUpdateHandler(previous);
+
+        QCOMPARE(mainUi().tiempo1->text(), u"05:29"_s);
+        QCOMPARE(mainUi().tiempo1->accessibleDescription(),
+                 u"Reloj del jugador 1: cinco minutos veintinueve segundos"_s);
+        QCOMPARE(changes.value(mainUi().centesimas1), 0);
+        QCOMPARE(changes.value(mainUi().centesimas2), 0);
+        // The time's name and its description, once each for the new second.
+        QVERIFY2(changes.value(mainUi().tiempo1) <= 2, qPrintable(QString::number(changes.value(mainUi().tiempo1))));
+    }
+
+    // Tab takes the focus from one face's time to the other's, where a
+    // screen reader reads it; the players' keys still reach the game.
+    void facesTakeTheFocusByTab()
+    {
+        index()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index()));
+        mainUi().tiempo1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(mainUi().tiempo1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(mainUi().tiempo2->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(mainUi().tiempo1->hasFocus());
+
+        game()->setInputMode(InputMode::Keys);
+        game()->setKey(2, u'm');
+        QTest::keyClicks(QApplication::focusWidget(), u"m"_s);
+        QCOMPARE(runningClock(), u"running=1"_s);
+    }
+
     void fullScreenHalves()
     {
         game()->setNames(u"María José Fernández"_s, u"Ana"_s);
@@ -314,7 +368,10 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
 
         QCOMPARE(spoken(view->timeLabel(1)), u"05:00"_s);
-        QCOMPARE(spoken(view->hundredthsLabel(2)), u"00"_s);
+        QCOMPARE(view->hundredthsLabel(2)->text(), u"00"_s);
+        QCOMPARE(spoken(view->hundredthsLabel(2)), u"Centésimas del jugador 2 en pantalla completa"_s);
+        QCOMPARE(view->timeLabel(1)->accessibleDescription(),
+                 u"Tiempo del jugador 1 en pantalla completa: cinco minutos"_s);
         QCOMPARE(spoken(view->nameLabel(1)), u"María José Fernández"_s);
         QCOMPARE(view->half(1)->geometry(), QRect(0, 0, 640, 720));
         QCOMPARE(view->half(2)->geometry(), QRect(640, 0, 640, 720));

@@ -125,6 +125,9 @@ TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
     showGameProgress();
     showFace();
     showSideLines();
+    // The clocks in words from the start; the texts are the form's.
+    writeClock(1, ui.tiempo1->text());
+    writeClock(2, ui.tiempo2->text());
 }
 
 // The pacer, a child, outlives this class's part of the window: the hiding
@@ -231,12 +234,22 @@ void TIndex::showClock(int n)
     const int seconds = m_face.shownSeconds(n);
     if (seconds != shown.seconds || clock->text() != shown.text) {
         shown = {seconds, m_face.clockText(n)};
-        clock->setText(shown.text);
+        writeClock(n, shown.text);
     }
     (n == 1 ? ui.centesimas1 : ui.centesimas2)->setText(m_face.hundredthsText(n));
     showClockColour(n);
     m_view->showClock(n);
     m_pacer->frame();
+}
+
+// The clock's text and the same time in words, which a screen reader reads
+// as the label's description. The hundredths' labels keep the one name the
+// form gives them, so that a screen reader is not told of each hundredth.
+void TIndex::writeClock(int n, const QString &text)
+{
+    QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
+    clock->setText(text);
+    clock->setAccessibleDescription(tr("Reloj del jugador %1: %2").arg(n).arg(m_face.spokenClock(n)));
 }
 
 // The colour goes into the labels' palettes, keeping the background that
@@ -277,9 +290,9 @@ void TIndex::flagFall(int n)
 // A new game: both clocks at their starting times as typed, hundredths "00".
 void TIndex::showStart()
 {
-    ui.tiempo1->setText(m_face.clockText(1));
+    writeClock(1, m_face.clockText(1));
     ui.centesimas1->setText(m_face.hundredthsText(1));
-    ui.tiempo2->setText(m_face.clockText(2));
+    writeClock(2, m_face.clockText(2));
     ui.centesimas2->setText(m_face.hundredthsText(2));
     showClockColour(1);
     showClockColour(2);

@@ -113,6 +113,7 @@ private:
     void showSideLines();
     // Player n's clock figures red while it is low (game.h), else in the
     // colour of their group box.
+    void writeClock(int n, const QString &text);
     void showClockColour(int n);
     void showFace();
     void showBanner();

@@ -71,7 +71,9 @@ FullScreenView::FullScreenView(QMainWindow *window, Game &game, const GameFace &
         half.name->setWordWrap(true);
         half.mark = makeLabel(half.frame, QStringLiteral("marcaCompleta%1").arg(n), tr("Estado del reloj del jugador %1 en pantalla completa").arg(n));
         half.time = makeLabel(half.frame, QStringLiteral("tiempoCompleto%1").arg(n), tr("Tiempo del jugador %1 en pantalla completa").arg(n));
-        half.hundredths = makeLabel(half.frame, QStringLiteral("centesimasCompletas%1").arg(n), tr("Centésimas del jugador %1 en pantalla completa").arg(n));
+        half.hundredths = makeLabel(half.frame, QStringLiteral("centesimasCompletas%1").arg(n), QString());
+        // Named once: a screen reader is not told of each hundredth.
+        half.hundredths->setAccessibleName(tr("Centésimas del jugador %1 en pantalla completa").arg(n));
         half.line = makeLabel(half.frame, QStringLiteral("estadoCompleto%1").arg(n), tr("Prórroga y entrada del jugador %1 en pantalla completa").arg(n));
         column->addWidget(half.name);
         column->addWidget(half.mark);
@@ -123,6 +125,8 @@ void FullScreenView::showClock(int n)
     const QString time = m_face.clockText(n);
     if (half.time->text() != time) {
         half.time->setText(time);
+        half.time->setAccessibleDescription(
+            tr("Tiempo del jugador %1 en pantalla completa: %2").arg(n).arg(m_face.spokenClock(n)));
         if (half.time->text().size() != half.fittedLength)
             fitTime(n);
     }

@@ -5,9 +5,11 @@ display, with the accessibility bus running.
 
     accessibility.py PROGRAM
 
-Checks the main window's labels ("60:00", "00", " JUGADOR 1 ") and the move
-buttons by their names, applies a name and a time through the configuration
-window, starts a clock and reads its time changing. Then measures what a
+Checks the main window's labels ("60:00" and "una hora", " JUGADOR 1 ") and
+the move buttons by their names, applies a name and a time through the
+configuration window, finds both clocks focusable, starts a clock and reads
+its time and its time in words changing, and that the hundredths tell the
+listener nothing while it runs. Then measures what a
 running clock costs with the accessibility bus active (an event listener
 registered, as a screen reader would) against the same program with
 accessibility inactive, and prints the figures.
@@ -81,8 +83,16 @@ def one(app, role, name=None, description=None, within=None):
 
 
 def label(app, role_text):
-    """The label whose description (its role) is role_text; its name is what it shows."""
-    return wait_for(f"label {role_text!r}", lambda: one(app, "label", description=role_text))
+    """The label whose description is role_text, or starts with it and a
+    colon (a clock's, followed by its time in words); its name is what it
+    shows."""
+    def find():
+        for acc in walk(app):
+            if acc.getRoleName() == "label" and (acc.description == role_text
+                                                 or acc.description.startswith(role_text + ":")):
+                return acc
+        return None
+    return wait_for(f"label {role_text!r}", find)
 
 
 def press(acc, opens_modal=False):
@@ -175,7 +185,9 @@ try:
     print("start-up:")
     for n in (1, 2):
         expect(f"clock {n}", label(app, f"Reloj del jugador {n}").name, "60:00")
-        expect(f"hundredths {n}", label(app, f"Centésimas del jugador {n}").name, "00")
+        expect(f"clock {n} in words", label(app, f"Reloj del jugador {n}").description,
+               f"Reloj del jugador {n}: una hora")
+        wait_for(f"hundredths {n}", lambda n=n: one(app, "label", f"Centésimas del jugador {n}"))
         expect(f"name {n}", label(app, f"Nombre del jugador {n}").name, f" JUGADOR {n} ")
     buttons = {n: wait_for(f"button Jugador {n}", lambda n=n: one(app, "push button", f"Jugador {n}")) for n in (1, 2)}
     print("  move buttons: found by their names 'Jugador 1' and 'Jugador 2'")
@@ -199,27 +211,49 @@ try:
     wait_for("the applied name", lambda: label(app, "Nombre del jugador 1").name == "Ana" or None)
     expect("name 1 after the apply", label(app, "Nombre del jugador 1").name, "Ana")
     expect("clock 1 after the apply", label(app, "Reloj del jugador 1").name, "05:30")
-    expect("hundredths 1 after the apply", label(app, "Centésimas del jugador 1").name, "00")
+    expect("clock 1 in words after the apply", label(app, "Reloj del jugador 1").description,
+           "Reloj del jugador 1: cinco minutos treinta segundos")
+
+    # Focusable: Tab reaches each clock (tst_face follows the Tab chain).
+    for n in (1, 2):
+        if not label(app, f"Reloj del jugador {n}").getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail(f"player {n}'s clock cannot take the focus")
+    print("  both clocks can take the focus")
 
     print("a running clock:")
     press(buttons[2])  # player 2's button starts player 1's clock
     seen = set()
-    deadline = time.monotonic() + 3
-    while time.monotonic() < deadline and len(seen) < 5:
-        seen.add((label(app, "Reloj del jugador 1").name, label(app, "Centésimas del jugador 1").name))
+    deadline = time.monotonic() + 4
+    while time.monotonic() < deadline and len(seen) < 3:
+        clock = label(app, "Reloj del jugador 1")
+        seen.add((clock.name, clock.description))
         time.sleep(0.05)
-    if len(seen) < 5:
+    if len({name for name, _ in seen}) < 3:
         fail(f"player 1's clock does not change when read: {sorted(seen)}")
-    print(f"  clock 1 read as {', '.join(t + ' ' + c for t, c in sorted(seen, reverse=True)[:5])}, ...")
+    # Each time read has its own words ("cinco minutos veintinueve segundos").
+    if len({words for _, words in seen}) != len(seen) or not all("cinco minutos" in w for _, w in seen):
+        fail(f"player 1's clock in words does not follow its time: {sorted(seen)}")
+    for name, words in sorted(seen, reverse=True):
+        print(f"  clock 1 read as {name!r}, {words!r}")
     extents = buttons[2].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     button_centre = (extents.x + extents.width // 2, extents.y + extents.height // 2)
 
     # Cost with the bus active, a listener registered for what a screen
     # reader hears (text and name changes), as a screen reader does.
     events = []
-    listener = lambda event: events.append(event.type)
-    pyatspi.Registry.registerEventListener(listener, "object:text-changed", "object:property-change:accessible-name",
-                                           "object:visible-data-changed")
+    from_hundredths = []
+
+    def listener(event):
+        events.append(event.type)
+        try:
+            if event.source is not None and event.source.name.startswith("Centésimas"):
+                from_hundredths.append(event.type)
+        except GLib.GError:
+            pass
+
+    watched = ("object:text-changed", "object:property-change:accessible-name",
+               "object:property-change:accessible-description", "object:visible-data-changed")
+    pyatspi.Registry.registerEventListener(listener, *watched)
 
     def spin(seconds):
         loop = GLib.MainLoop()
@@ -232,9 +266,10 @@ try:
     start = time.monotonic()
     active = cost([program.pid], MEASURE_SECONDS, spin)
     daemons_cost = sum(cpu_seconds(p) - before[p] for p in daemons) / (time.monotonic() - start) * 100
-    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed", "object:property-change:accessible-name",
-                                             "object:visible-data-changed")
+    pyatspi.Registry.deregisterEventListener(listener, *watched)
     rate = len(events) / MEASURE_SECONDS
+    if from_hundredths:
+        fail(f"the hundredths told the screen reader of {len(from_hundredths)} changes in {MEASURE_SECONDS:.0f} s")
 finally:
     leave(program)
 
