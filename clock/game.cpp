@@ -52,11 +52,15 @@ bool Game::mayPress(int n) const
     return !gameStarted(m_state) || m_state.turno == n;
 }
 
+// The tick source is told its next decision before it runs: a source that
+// starts at a press's arrival may owe ticks at once, and must know which
+// of them decides something.
 void Game::setRunning(int side)
 {
     if (side == m_running)
         return;
     m_running = side;
+    scheduleDecision();
     Q_EMIT runningChanged(side);
 }
 

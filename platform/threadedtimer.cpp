@@ -38,9 +38,14 @@ bool TThreadedTimer::isEnabled() const
 
 void TThreadedTimer::setEnabled(bool enabled)
 {
+    setEnabled(enabled, Clock::now());
+}
+
+void TThreadedTimer::setEnabled(bool enabled, Clock::time_point at)
+{
     {
         std::lock_guard lock(m_mutex);
-        if (!setEnabledLocked(enabled, Clock::now()))
+        if (!setEnabledLocked(enabled, momentLocked(at)))
             return;
     }
     m_wake.notify_all();
@@ -65,13 +70,26 @@ bool TThreadedTimer::setEnabledLocked(bool enabled, Clock::time_point now)
     return true;
 }
 
+TThreadedTimer::Clock::time_point TThreadedTimer::momentLocked(Clock::time_point at) const
+{
+    at = std::min(at, Clock::now());
+    if (m_enabled)
+        at = std::max(at, m_start + m_delivered * m_interval);
+    return at;
+}
+
 void TThreadedTimer::handOver(TThreadedTimer *from, TThreadedTimer *to)
+{
+    handOver(from, to, Clock::now());
+}
+
+void TThreadedTimer::handOver(TThreadedTimer *from, TThreadedTimer *to, Clock::time_point at)
 {
     {
         std::scoped_lock lock(from->m_mutex, to->m_mutex);
-        const Clock::time_point now = Clock::now();
-        from->setEnabledLocked(false, now);
-        to->setEnabledLocked(true, now);
+        const Clock::time_point moment = from->momentLocked(at);
+        from->setEnabledLocked(false, moment);
+        to->setEnabledLocked(true, moment);
     }
     // The threads are woken only once both clocks have changed hands.
     from->m_wake.notify_all();
@@ -259,7 +277,7 @@ void TThreadedTimer::runFrame()
         if (current && m_delivered < target)
             m_counters.wakeTarget = m_counters.ticks + std::uint64_t(target - m_delivered);
     }
-    if (current && runDue(true, false) > 0) {
+    if (current && runDue(true, false, Clock::now()) > 0) {
         // The next frame is one frame after this one's tick.
         std::lock_guard lock(m_mutex);
         if (m_generation == generation)
@@ -315,7 +333,12 @@ void TThreadedTimer::run()
 
 int TThreadedTimer::runDueTicks()
 {
-    const int ran = runDue(false, false);
+    return runDueTicks(Clock::now());
+}
+
+int TThreadedTimer::runDueTicks(Clock::time_point upTo)
+{
+    const int ran = runDue(false, false, upTo);
     if (ran > 0)
         armFrame();
     return ran;
@@ -325,7 +348,7 @@ int TThreadedTimer::runDueTicks()
 // after each handler: a handler may stop the source or restart its schedule.
 // Ticks that fall due meanwhile are the next wake's, so that a slow handler
 // lets the receiving thread's other events in between.
-int TThreadedTimer::runDue(bool wake, bool posted)
+int TThreadedTimer::runDue(bool wake, bool posted, Clock::time_point upTo)
 {
     if (m_running)
         return 0;
@@ -341,7 +364,7 @@ int TThreadedTimer::runDue(bool wake, bool posted)
     if (posted && m_generation != m_handedOver)
         return 0; // handed over for a schedule since stopped or restarted
     const std::uint64_t generation = m_generation;
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = std::min(upTo, Clock::now());
     while (m_enabled && m_generation == generation && m_start + (m_delivered + 1) * m_interval <= now) {
         ++m_delivered;
         ++m_counters.ticks;
@@ -374,6 +397,6 @@ void TThreadedTimer::deliver()
                 timer->m_wake.notify_all();
         }
     } done{this};
-    runDue(true, true);
+    runDue(true, true, Clock::now());
     armFrame();
 }

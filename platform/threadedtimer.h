@@ -70,18 +70,24 @@ class TThreadedTimer : public QObject
     Q_PROPERTY(QThread::Priority ThreadPriority READ threadPriority WRITE setThreadPriority)
 
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit TThreadedTimer(QObject *parent = nullptr);
     ~TThreadedTimer() override;
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
+    // The same, as of the moment `at` (see handOver).
+    void setEnabled(bool enabled, Clock::time_point at);
 
     // Disables `from` and enables `to` at one and the same moment (a press
     // hands the clock over): no time between the two is lost or counted
     // twice, however long the threads take to be told. Both must be other
     // sources, `from` enabled and `to` disabled (otherwise that one is left
-    // as it is).
+    // as it is). The moment is `at` (when the press arrived), or now: never
+    // later than now, nor earlier than the last tick `from` delivered.
     static void handOver(TThreadedTimer *from, TThreadedTimer *to);
+    static void handOver(TThreadedTimer *from, TThreadedTimer *to, Clock::time_point at);
 
     // Forgets the phase kept by disabling: the next enabling waits one full
     // interval. While enabled it restarts the schedule.
@@ -112,6 +118,8 @@ public:
     // On the receiving thread: runs the ticks due by now (none while a tick
     // is being run, so that ticks never overlap). Returns how many ran.
     int runDueTicks();
+    // The ticks due by `upTo` (at most now) only.
+    int runDueTicks(Clock::time_point upTo);
 
     // What the source has done since it was made, for tests and the bench.
     struct Counters
@@ -132,15 +140,15 @@ private Q_SLOTS:
     void deliver();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void run();
     void restartScheduleLocked(Clock::duration carried, Clock::time_point now);
     bool setEnabledLocked(bool enabled, Clock::time_point now);
     std::int64_t nextWakeLocked() const;
     std::int64_t frameTickLocked() const;
     // `wake`: counted as a wake; `posted`: the thread's, for the schedule it was handed over in.
-    int runDue(bool wake, bool posted);
+    int runDue(bool wake, bool posted, Clock::time_point upTo);
+    // `at` no later than now and no earlier than the last tick delivered.
+    Clock::time_point momentLocked(Clock::time_point at) const;
     // Receiving thread: the frame timer set for the next frame's tick, or
     // stopped; armFrameSoon() from any thread.
     void armFrame();

@@ -14,6 +14,7 @@
 #include "tick.h"
 
 #include <QStandardPaths>
+#include <QThread>
 #include <QTest>
 
 #include <chrono>
@@ -116,6 +117,29 @@ private Q_SLOTS:
         QVERIFY2(used >= duration_cast<milliseconds>(pressing - started).count() / 10 - 1
                      && used <= duration_cast<milliseconds>(pressed - started).count() / 10 + 1,
                  qPrintable(QStringLiteral("%1 hundredths charged").arg(used)));
+    }
+
+    // The window's work on a press (here 40 ms of it, before the game says
+    // which clock runs) is charged to neither player: the run changed hands
+    // when the press arrived. Player 1 keeps less than an interval of phase
+    // for his next turn, and player 2's ticks from the arrival on are due at
+    // once, not only from the end of that work.
+    void pressHandsOverAtItsArrival()
+    {
+        using namespace std::chrono;
+        setUpGame(30, Shown::Hidden);
+        index().ui.start2->click(); // player 1's clock runs
+        QTest::qWait(100);
+        const QMetaObject::Connection slowShow = connect(index().game(), &Game::turnChanged, this, [] {
+            QThread::msleep(40);
+        });
+        index().ui.start1->click();
+        disconnect(slowShow);
+        QCOMPARE(index().game()->runningSide(), 2);
+        QVERIFY2(index().timer1->keptPhase() < milliseconds(10),
+                 qPrintable(QStringLiteral("%1 ms kept").arg(duration_cast<milliseconds>(index().timer1->keptPhase()).count())));
+        const int due = index().timer2->runDueTicks();
+        QVERIFY2(due >= 3, qPrintable(QStringLiteral("%1 ticks of player 2 due").arg(due)));
     }
 };
 

@@ -25,6 +25,9 @@ TickDriver::TickDriver(Game &game, QObject *parent)
     connect(m_timer2, &TThreadedTimer::OnTimer, this, [this] { m_game.tick(2); });
     connect(&game, &Game::runningChanged, this, &TickDriver::followRunning);
     connect(&game, &Game::gameSetUp, this, &TickDriver::newSchedule);
+    m_actionEnd.setSingleShot(true);
+    m_actionEnd.setInterval(0);
+    connect(&m_actionEnd, &QTimer::timeout, this, [this] { m_arrival.reset(); });
     game.setPacing(this);
 }
 
@@ -42,11 +45,15 @@ void TickDriver::setFrames(bool showing, std::chrono::nanoseconds frame)
 }
 
 // Before a press (or pause, undo, adjustment) acts, the ticks due by its
-// arrival run: it is charged to the hundredth.
+// arrival run: it is charged to the hundredth. The run changes hands at the
+// same moment (followRunning), after the window has shown the action.
 void TickDriver::runDueTicks()
 {
-    m_timer1->runDueTicks();
-    m_timer2->runDueTicks();
+    const TThreadedTimer::Clock::time_point arrival = TThreadedTimer::Clock::now();
+    m_timer1->runDueTicks(arrival);
+    m_timer2->runDueTicks(arrival);
+    m_arrival = arrival;
+    m_actionEnd.start();
 }
 
 void TickDriver::aimAt(int side, int ticks)
@@ -59,16 +66,18 @@ void TickDriver::aimAt(int side, int ticks)
 // the running clock over at one moment.
 void TickDriver::followRunning(int side)
 {
+    const TThreadedTimer::Clock::time_point at = m_arrival.value_or(TThreadedTimer::Clock::now());
+    m_arrival.reset();
     if (side != 0 && source(3 - side)->isEnabled() && !source(side)->isEnabled()) {
-        TThreadedTimer::handOver(source(3 - side), source(side));
+        TThreadedTimer::handOver(source(3 - side), source(side), at);
         return;
     }
     if (side != 1)
-        m_timer1->setEnabled(false);
+        m_timer1->setEnabled(false, at);
     if (side != 2)
-        m_timer2->setEnabled(false);
+        m_timer2->setEnabled(false, at);
     if (side != 0)
-        source(side)->setEnabled(true);
+        source(side)->setEnabled(true, at);
 }
 
 // A new game: both sources forget the phase kept across stops, so that the

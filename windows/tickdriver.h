@@ -5,8 +5,11 @@
 // - Exactly the source of the game's running clock is enabled; a press hands
 //   the run over from one source to the other at one moment
 //   (TThreadedTimer::handOver), keeping the phase of the interval.
-// - runDueTicks() runs both sources' due ticks; aimAt() names the deciding
-//   tick to the running clock's source, which wakes for it.
+// - runDueTicks() runs both sources' ticks due by the action's arrival, and
+//   the run changes hands at that moment too: however long the window then
+//   takes to show the action, the mover's clock stopped and the other's
+//   started when the press arrived. aimAt() names the deciding tick to the
+//   running clock's source, which wakes for it.
 // - While the window shows the clocks, the sources wake once a display frame
 //   (setFrames); hidden, only for the deciding ticks.
 // - A new game forgets the phase kept across stops: its first tick comes a
@@ -15,12 +18,15 @@
 
 #include "pacing.h"
 
+#include "threadedtimer.h"
+
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 class Game;
-class TThreadedTimer;
 
 class TickDriver : public QObject, public Pacing
 {
@@ -46,4 +52,8 @@ private:
     Game &m_game;
     TThreadedTimer *m_timer1;
     TThreadedTimer *m_timer2;
+    // When the action being run arrived; forgotten when its turn of the
+    // event loop ends.
+    std::optional<TThreadedTimer::Clock::time_point> m_arrival;
+    QTimer m_actionEnd;
 };
