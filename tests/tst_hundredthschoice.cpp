@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -176,24 +177,36 @@ private Q_SLOTS:
         QCOMPARE(hundredths, hundredthsChanges);
     }
 
-    // The full-screen view follows the choice; its time keeps its place.
+    // The full-screen view follows the choice; its time keeps its place,
+    // whatever size its type is fitted to.
+    void fullScreenFollows_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("time");
+        for (int minutes : {5, 101, 255})
+            QTest::addRow("%d minutes", minutes) << minutes << u"%1:59"_s.arg(minutes - 1, 2, 10, QLatin1Char('0'));
+    }
     void fullScreenFollows()
     {
-        QVERIFY(play(300, 1));
+        QFETCH(int, minutes);
+        QFETCH(QString, time);
+        QVERIFY(applyTimes(QString::number(minutes), u"0"_s, u"5"_s, u"0"_s));
+        press(2);
+        tickN(1, 1);
         index()->toggleFullScreen();
         QTRY_VERIFY(index()->isFullScreen());
         FullScreenView *view = index()->fullScreenView();
         QTRY_VERIFY(view->isVisible());
-        QTRY_COMPARE(view->size(), index()->size());
+        QTRY_COMPARE(view->size(), index()->screen()->size());
         view->half(1)->layout()->activate();
         QCOMPARE(view->hundredthsLabel(1)->text(), u"99"_s);
-        const QRect time = view->timeLabel(1)->geometry(), figures = view->hundredthsLabel(1)->geometry();
+        const QRect place = view->timeLabel(1)->geometry(), figures = view->hundredthsLabel(1)->geometry();
         mainUi().centesimasNunca->trigger();
         view->half(1)->layout()->activate();
         QCOMPARE(view->hundredthsLabel(1)->text(), QString());
         QCOMPARE(view->hundredthsLabel(2)->text(), QString());
-        QCOMPARE(view->timeLabel(1)->text(), u"04:59"_s);
-        QCOMPARE(view->timeLabel(1)->geometry(), time);
+        QCOMPARE(view->timeLabel(1)->text(), time);
+        QCOMPARE(view->timeLabel(1)->geometry(), place);
         QCOMPARE(view->hundredthsLabel(1)->geometry(), figures);
     }
 
