@@ -34,7 +34,7 @@ void writeOption(const QString &key, bool on)
 QString readChoice(const QString &key, const QStringList &names, const QString &byDefault)
 {
     const QSettings settings(SavedPresets::file(), QSettings::IniFormat);
-    const QString stored = settings.value(kGroup + key).toString();
+    QString stored = settings.value(kGroup + key).toString();
     if (settings.status() != QSettings::NoError || !names.contains(stored))
         return byDefault;
     return stored;
