@@ -12,6 +12,8 @@
 #include "common.h"
 
 #include "Index.h"
+#include "forms.h"
+#include "gameface.h"
 #include "startup.h"
 #include "threadedtimer.h"
 
@@ -109,6 +111,8 @@ int runReference(ShownWatcher &watcher, std::int64_t launchedNs, int seconds, bo
 
 // Modes of the child process:
 //   program         run a clock for `seconds`, report its cost, leave by "Salir"
+//                   (the hundredths shown, "Opciones → Centésimas → Siempre")
+//   program-no-hundredths  the same with "Centésimas → Nunca"
 //   program-hidden  the same with the main window hidden (nothing is painted)
 //   program-idle    the same with no clock running
 //   ticks-only      no windows: one tick source with an empty handler, woken
@@ -164,6 +168,11 @@ int runChild(const QString &mode, std::int64_t launchedNs, int seconds)
     Program program;
     program.start();
     TIndex &index = program.index();
+    // The choice of "Centésimas" as the mode says, whatever the player's
+    // settings hold (and without writing them).
+    if (mode.startsWith(u"program"_s))
+        program.forms->face->setHundredthsShown(mode == u"program-no-hundredths"_s ? GameFace::HundredthsShown::Never
+                                                                                 : GameFace::HundredthsShown::Always);
 
     const auto whenShown = [&](std::function<void()> then) {
         auto *poll = new QTimer(&index);

@@ -24,7 +24,8 @@ int runCost(int seconds, const QString &out);
 
 // display.cpp: on an X server of the bench's own (Xvfb), a running clock
 // against a bare two-digit QLabel set 60 times a second, alternated over
-// `rounds` rounds of `seconds` each, program and X server CPU together.
+// `rounds` rounds of `seconds` each, program and X server CPU together; the
+// clock with its hundredths shown and with "Centésimas → Nunca".
 int runDisplay(int seconds, int rounds, const QString &out);
 
 // leaving.cpp: `runs` times each, leave a running clock through "Salir" and

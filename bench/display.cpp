@@ -11,6 +11,8 @@
 // texts), and its painting. Beside the CPU, the wake-ups per second of each
 // thread (the window's, the tick source's, the X server's), read from their
 // context switches in /proc: what a wake for a frame or a decision saves.
+// The clock is measured twice, with its hundredths shown ("Centésimas →
+// Siempre") and hidden ("Nunca"), each against the same round's label.
 #include "commands.h"
 #include "common.h"
 #include "process.h"
@@ -130,6 +132,8 @@ int runDisplay(int seconds, int rounds, const QString &out)
     // Wake-ups per second: the clock's window, tick source and X server, the
     // label's window and X server, the hidden clock's window and tick source.
     std::vector<double> clockWindow, clockTicks, clockServer, labelWindow, labelServer, hiddenWindow, hiddenTicks;
+    // The clock with "Centésimas → Nunca": its cost, ratio and wake-ups.
+    std::vector<double> never, neverRatios, neverWindow, neverTicks, neverServer;
     QJsonArray roundFigures;
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so that a drift in the machine's load
@@ -144,8 +148,14 @@ int runDisplay(int seconds, int rounds, const QString &out)
         const std::optional<CostRun> h = costRun(u"program-hidden"_s, seconds, server.pid());
         const std::optional<CostRun> t = costRun(u"ticks-only"_s, seconds, server.pid());
         const std::optional<CostRun> rh = costRun(u"reference-hidden"_s, seconds, server.pid());
-        if (!c || !r || !h || !t || !rh)
+        const std::optional<CostRun> nv = costRun(u"program-no-hundredths"_s, seconds, server.pid());
+        if (!c || !r || !h || !t || !rh || !nv)
             return 1;
+        never.push_back(nv->totalPercent());
+        neverRatios.push_back(nv->totalPercent() / r->totalPercent());
+        neverWindow.push_back(nv->wakes("window"));
+        neverTicks.push_back(nv->wakes("tick source"));
+        neverServer.push_back(nv->serverWakesPerSecond);
         const double ratio = c->totalPercent() / r->totalPercent();
         clock.push_back(c->totalPercent());
         reference.push_back(r->totalPercent());
@@ -168,6 +178,10 @@ int runDisplay(int seconds, int rounds, const QString &out)
                     "X server %.1f; clock hidden: window %.1f, tick source %.1f\n",
                     clockWindow.back(), clockTicks.back(), clockServer.back(), labelWindow.back(), labelServer.back(),
                     hiddenWindow.back(), hiddenTicks.back());
+        std::printf("    hundredths never shown: clock %.3f %% (X part %.3f), ratio %.3f; wake-ups/s: window %.1f, "
+                    "tick source %.1f, X server %.1f\n",
+                    never.back(), nv->serverPercent(), neverRatios.back(), neverWindow.back(), neverTicks.back(),
+                    neverServer.back());
         std::fflush(stdout);
         roundFigures.append(QJsonObject{
             {u"clock"_s, figures(*c)},
@@ -176,6 +190,8 @@ int runDisplay(int seconds, int rounds, const QString &out)
             {u"clock_hidden"_s, figures(*h)},
             {u"ticks_only"_s, figures(*t)},
             {u"reference_hidden"_s, figures(*rh)},
+            {u"clock_no_hundredths"_s, figures(*nv)},
+            {u"ratio_no_hundredths"_s, round3(neverRatios.back())},
         });
     }
     const double clockMedian = median(clock), referenceMedian = median(reference);
@@ -189,6 +205,11 @@ int runDisplay(int seconds, int rounds, const QString &out)
                 "label: window %.1f, X server %.1f; clock hidden: window %.1f, tick source %.1f\n",
                 median(clockWindow), median(clockTicks), median(clockServer), median(labelWindow), median(labelServer),
                 median(hiddenWindow), median(hiddenTicks));
+    const double neverRatioMedian = median(neverRatios);
+    std::printf("  hundredths never shown (medians): clock %.3f %%, ratio %.3f (target <= 0.1: %s); wake-ups per "
+                "second: window %.1f, tick source %.1f, X server %.1f\n",
+                median(never), neverRatioMedian, neverRatioMedian <= 0.1 ? "met" : "NOT MET", median(neverWindow),
+                median(neverTicks), median(neverServer));
     std::printf("  the clock's parts (medians): tick source alone %.3f %%, counting without painting %.3f %%, "
                 "painting %.3f %%\n",
                 ticksMedian, hiddenMedian, clockMedian - hiddenMedian);
@@ -205,6 +226,8 @@ int runDisplay(int seconds, int rounds, const QString &out)
         {u"ratio_min"_s, round3(*std::min_element(ratios.begin(), ratios.end()))},
         {u"ratio_max"_s, round3(*std::max_element(ratios.begin(), ratios.end()))},
         {u"x_server_share_of_clock"_s, round3(median(xShare))},
+        {u"no_hundredths_percent_median"_s, round3(median(never))},
+        {u"no_hundredths_ratio_median"_s, round3(neverRatioMedian)},
         {u"wakes_per_second_median"_s, QJsonObject{
              {u"clock_window"_s, round3(median(clockWindow))},
              {u"clock_tick_source"_s, round3(median(clockTicks))},
@@ -213,6 +236,9 @@ int runDisplay(int seconds, int rounds, const QString &out)
              {u"label_x_server"_s, round3(median(labelServer))},
              {u"clock_hidden_window"_s, round3(median(hiddenWindow))},
              {u"clock_hidden_tick_source"_s, round3(median(hiddenTicks))},
+             {u"no_hundredths_window"_s, round3(median(neverWindow))},
+             {u"no_hundredths_tick_source"_s, round3(median(neverTicks))},
+             {u"no_hundredths_x_server"_s, round3(median(neverServer))},
          }},
         {u"parts_percent_median"_s, QJsonObject{
              {u"tick_source_alone"_s, round3(ticksMedian)},

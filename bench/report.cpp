@@ -70,6 +70,10 @@ int runReport(const QStringList &files, const QString &out)
     add(u"running clock on Xvfb, with the X server"_s, u"display.clock_percent_median"_s, u"% of a core"_s, 1e300, false, u"(reference)"_s);
     add(u"bare 60 Hz label on Xvfb, with the X server"_s, u"display.reference_percent_median"_s, u"% of a core"_s, 1e300, false, u"(reference)"_s);
     add(u"clock / bare label on Xvfb, median ratio"_s, u"display.ratio_median"_s, QString(), 0.8000001, false, u"<= 0.8"_s);
+    // "Centésimas → Nunca": woken when a shown digit changes, not each frame.
+    add(u"clock, hundredths never shown / bare label"_s, u"display.no_hundredths_ratio_median"_s, QString(), 0.1000001, false, u"<= 0.1"_s);
+    add(u"the same: window wake-ups per second"_s, u"display.wakes_per_second_median.no_hundredths_window"_s, u"/ s"_s, 1e300, false, u"(reference)"_s);
+    add(u"hundredths shown: window wake-ups per second"_s, u"display.wakes_per_second_median.clock_window"_s, u"/ s"_s, 1e300, false, u"(reference)"_s);
     add(u"soak: resident memory growth"_s, u"soak.rss_growth_mib"_s, u"MiB"_s, 1.0000001, false, u"<= 1"_s);
     add(u"soak: ticks lost"_s, u"soak.ticks_lost"_s, QString(), 0.5, false, u"0"_s);
     // An external button's byte on a virtual serial port to the clocks switched.

@@ -12,6 +12,40 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace {
+
+// Seconds under which "Con menos de 20 s" shows a clock's hundredths.
+constexpr int kHundredthsShownUnder = 20;
+
+bool showsHundredthsOf(const ClockState &state, int n, GameFace::HundredthsShown shown)
+{
+    switch (shown) {
+    case GameFace::HundredthsShown::Always: return true;
+    case GameFace::HundredthsShown::Never: return false;
+    case GameFace::HundredthsShown::UnderTwentySeconds: break;
+    }
+    if (state.method.overtime == Overtime::CountUp)
+        return false;
+    const PlayerClockValues counters = state.player(n);
+    return counters.minuto * 60 + static_cast<std::uint8_t>(counters.segundo) < kHundredthsShownUnder;
+}
+
+// What the faces show of a game that its ticks can change: each clock's
+// figures, hundredths (as the choice shows them), red and line, and the
+// line under the clocks.
+QStringList tickedLook(const ClockState &state, GameFace::HundredthsShown shown)
+{
+    QStringList look;
+    for (int n = 1; n <= 2; ++n) {
+        look << clockText(state, n) << (showsHundredthsOf(state, n, shown) ? hundredthsText(state, n) : QString())
+             << (isLow(state, n) ? QStringLiteral("red") : QString()) << overtimeLine(state, n);
+    }
+    look << statusText(state);
+    return look;
+}
+
+} // namespace
+
 GameFace::GameFace(const Game &game, QObject *parent)
     : QObject(parent)
     , m_game(game)
@@ -40,6 +74,8 @@ QString GameFace::timeText(int n) const
 
 QString GameFace::hundredthsText(int n) const
 {
+    if (!showsHundredths(n))
+        return {};
     if (!m_setUpText[n - 1].isEmpty())
         return QStringLiteral("00");
     return ::hundredthsText(m_game.state(), n);
@@ -48,6 +84,45 @@ QString GameFace::hundredthsText(int n) const
 QString GameFace::spokenClock(int n) const
 {
     return spokenTime(m_game.hundredthsLeft(n));
+}
+
+bool GameFace::showsHundredths(int n) const
+{
+    return showsHundredthsOf(m_game.state(), n, m_hundredthsShown);
+}
+
+void GameFace::setHundredthsShown(HundredthsShown shown)
+{
+    if (shown == m_hundredthsShown)
+        return;
+    m_hundredthsShown = shown;
+    Q_EMIT hundredthsShownChanged();
+}
+
+// The ticks are played on a copy through the same tick() the game runs, and
+// the faces' texts compared, so that every rule keeps its one home.
+int GameFace::ticksToNextChange(int n, int horizon) const
+{
+    const ClockState &state = m_game.state();
+    // The hourglass shows the waiting clock anew at every tick too.
+    const bool both = state.method.overtime == Overtime::Hourglass;
+    if (showsHundredths(n) || (both && showsHundredths(3 - n)))
+        return 0;
+    // A set-up's text gives way to the clock's own at its first tick.
+    if (!m_setUpText[n - 1].isEmpty() || (both && !m_setUpText[2 - n].isEmpty()))
+        return 1;
+    ClockState copy = state;
+    copy.presses.clear();
+    copy.record.clear();
+    const QStringList before = tickedLook(copy, m_hundredthsShown);
+    for (int ticks = 1; ticks < horizon; ++ticks) {
+        const TickResult result = ::tick(copy, n);
+        if (result == TickResult::FlagFell || result == TickResult::CountUpStopped)
+            return ticks;
+        if (tickedLook(copy, m_hundredthsShown) != before)
+            return ticks;
+    }
+    return horizon;
 }
 
 int GameFace::shownSeconds(int n) const

@@ -11,6 +11,14 @@
 //   the external buttons' port (setButtons), which the line under each
 //   clock names while the buttons are the input; sideLinesChanged() says
 //   when those lines may have changed, for that reason or the game's.
+// - The other is the players' choice of when the clocks show their
+//   hundredths (setHundredthsShown): always (as designed, the default),
+//   only while a clock counting down has less than 20 seconds left, or
+//   never. showsHundredths() is that rule, and hundredthsText() is empty
+//   while it says no; hundredthsShownChanged() follows a new choice.
+// - ticksToNextChange() tells a tick driver how often the faces change
+//   while a clock runs: with its hundredths shown, at every tick; hidden,
+//   at the first tick that changes a text or a colour the faces show.
 #pragma once
 
 #include <QObject>
@@ -23,15 +31,29 @@ class GameFace : public QObject
     Q_OBJECT
 
 public:
+    // When the clocks show their hundredths ("Opciones → Centésimas").
+    enum class HundredthsShown { Always, UnderTwentySeconds, Never };
+
     explicit GameFace(const Game &game, QObject *parent = nullptr);
 
     // Player n's clock: "MM:SS" and the hundredths "cc" as the clock shows
-    // them.
+    // them; the hundredths empty while they are not shown.
     QString clockText(int n) const;
     QString hundredthsText(int n) const;
     // Player n's clock in words, the hundredths dropped ("cinco minutos
     // treinta segundos"), for a screen reader.
     QString spokenClock(int n) const;
+    // Whether player n's clock shows its hundredths now: always; while it
+    // shows less than 20 seconds and counts down (count-up, which has no
+    // time to run out, never); or never.
+    bool showsHundredths(int n) const;
+    HundredthsShown hundredthsShown() const { return m_hundredthsShown; }
+    void setHundredthsShown(HundredthsShown shown);
+    // For player n's running clock: 0 while a clock its ticks change shows
+    // the hundredths (every tick changes the faces: a frame at a time will
+    // do); else the ticks from now to the first that changes a text or a
+    // colour of the faces (1: the next one), at most `horizon`.
+    int ticksToNextChange(int n, int horizon = 200) const;
     // Player n's time as the clock counts it, "MM:SS", whatever a set-up's
     // texts say (a feed's viewers, the text files).
     QString timeText(int n) const;
@@ -63,6 +85,7 @@ public:
 
 Q_SIGNALS:
     void sideLinesChanged();
+    void hundredthsShownChanged();
 
 private:
     const Game &m_game;
@@ -70,4 +93,5 @@ private:
     QString m_setUpText[2];
     QString m_buttonsPort;
     bool m_buttonsConnected = false;
+    HundredthsShown m_hundredthsShown = HundredthsShown::Always;
 };

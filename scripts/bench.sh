@@ -5,7 +5,8 @@
 # counted time of a game of 400 random-length presses against true time
 # (also with the game's journal on) and the journal's write per press; the
 # CPU time, memory and start-up time of the program while a clock runs; what
-# a running clock costs on an X server against a bare 60 Hz label; and the
+# a running clock costs on an X server against a bare 60 Hz label (with the
+# hundredths shown and with "Centésimas → Nunca"); and the
 # time the program takes to leave; the time from an external button's byte on
 # a virtual serial port to the clocks switching; the time from a move
 # button's press or a player's key to the other clock running; a press with
@@ -49,7 +50,7 @@ while [ $# -gt 0 ]; do
             soak=10
             if [ $# -gt 1 ] && [[ $2 =~ ^[0-9.]+$ ]]; then soak=$2; shift; fi
             shift ;;
-        -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done

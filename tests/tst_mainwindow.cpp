@@ -139,6 +139,10 @@ private Q_SLOTS:
             u"&Opciones > Sonidos > Clic en cada pulsación"_s,
             u"&Opciones > Emisión en directo…"_s,
             u"&Opciones > Teclas…"_s,
+            u"&Opciones > Centésimas"_s,
+            u"&Opciones > Centésimas > Siempre"_s,
+            u"&Opciones > Centésimas > Con menos de 20 s"_s,
+            u"&Opciones > Centésimas > Nunca"_s,
             u"Acerca de.."_s,
         };
         QCOMPARE(menuTree(mainUi().MainMenu1->actions()), menu);

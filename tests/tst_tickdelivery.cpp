@@ -2,7 +2,9 @@
 // The main window's clocks on their real tick sources, which wake the window
 // for a frame or a decision and run every due tick through the tick
 // handlers. Counted by the sources' own counters and the clocks' counters,
-// against the test's own model; no time is asserted.
+// against the test's own model; no time is asserted. With the hundredths
+// hidden ("Opciones → Centésimas"), the window is woken for the ticks that
+// change the shown seconds rather than once a frame.
 #include "Conf.h"
 #include "Index.h"
 #include "fonts.h"
@@ -10,15 +12,20 @@
 #include "forms.h"
 #include "messagebox.h"
 #include "progress.h"
+#include "savedpresets.h"
 #include "threadedtimer.h"
 #include "tick.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class TestTickDelivery : public QObject
 {
@@ -62,6 +69,7 @@ private Q_SLOTS:
     {
         m_forms.reset();
         m_messages.clear();
+        QFile::remove(SavedPresets::file()); // a choice made in "Opciones"
     }
 
     void flagFallsOnItsTick_data()
@@ -140,6 +148,58 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 ms kept").arg(duration_cast<milliseconds>(index().timer1->keptPhase()).count())));
         const int due = index().timer2->runDueTicks();
         QVERIFY2(due >= 3, qPrintable(QStringLiteral("%1 ticks of player 2 due").arg(due)));
+    }
+
+    void wakesFollowTheShownDigits_data()
+    {
+        QTest::addColumn<int>("item"); // of "Centésimas": 0 Siempre, 1 Con menos de 20 s, 2 Nunca
+        QTest::addColumn<bool>("everyFrame");
+        QTest::newRow("Siempre") << 0 << true;
+        QTest::newRow("Con menos de 20 s, above 20 s") << 1 << false;
+        QTest::newRow("Nunca") << 2 << false;
+    }
+
+    // Player 1's clock runs from 00:30 for a few seconds. With the
+    // hundredths hidden, every wake of the window is due for a tick that
+    // changes the shown seconds: by the test's model, the seconds change
+    // at the first tick (30 to 29) and at every 100th after it (29.00 to
+    // 28.99), so each wake is due for a tick 1, 101, 201…; shown, the
+    // window is woken once a frame, many times more.
+    void wakesFollowTheShownDigits()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, everyFrame);
+        setUpGame(30, Shown::Shown);
+        QAction *const items[] = {index().ui.centesimasSiempre, index().ui.centesimasMenosDe20,
+                                  index().ui.centesimasNunca};
+        items[item]->trigger();
+        TThreadedTimer *source = index().timer1;
+        const TThreadedTimer::Counters before = source->counters();
+        std::uint64_t wakes = before.wakes;
+        std::vector<std::uint64_t> dueFor; // the tick each wake was due for
+        connect(index().game(), &Game::clockChanged, this, [&](int n) {
+            const TThreadedTimer::Counters now = source->counters();
+            if (n == 1 && now.wakes != wakes) {
+                wakes = now.wakes;
+                dueFor.push_back(now.wakeTarget - before.ticks);
+            }
+        });
+        index().ui.start2->click(); // player 1's clock runs
+        QTRY_VERIFY_WITH_TIMEOUT(source->counters().ticks - before.ticks >= 250, 10000);
+        index().ui.Pausa2->trigger();
+        const std::uint64_t ticks = source->counters().ticks - before.ticks;
+        const std::uint64_t secondsShown = ticks / 100 + 1;
+        QCOMPARE(hundredthsLeft(index().game()->state(), 1), int(3000 - ticks));
+        if (everyFrame) {
+            QVERIFY2(dueFor.size() > secondsShown + 1, qPrintable(QString::number(dueFor.size())));
+            return;
+        }
+        QVERIFY(!dueFor.empty());
+        QVERIFY2(dueFor.size() <= secondsShown, qPrintable(QString::number(dueFor.size())));
+        for (const std::uint64_t tick : dueFor)
+            QVERIFY2(tick % 100 == 1, qPrintable(u"a wake due for tick %1"_s.arg(tick)));
+        // What the window shows is the time counted.
+        QCOMPARE(index().ui.tiempo1->text(), u"00:%1"_s.arg((3000 - ticks) / 100, 2, 10, QLatin1Char('0')));
     }
 };
 

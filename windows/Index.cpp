@@ -164,6 +164,10 @@ void TIndex::connectGame()
     connect(&m_game, &Game::runStateChanged, this, &TIndex::showBanner);
     connect(&m_game, &Game::resultChanged, this, &TIndex::showBanner);
     connect(&m_face, &GameFace::sideLinesChanged, this, &TIndex::showSideLines);
+    connect(&m_face, &GameFace::hundredthsShownChanged, this, [this] {
+        showClock(1);
+        showClock(2);
+    });
     connect(&m_game, &Game::namesChanged, this, &TIndex::showNames);
 }
 

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "gameface.h"
 #include "gamesounds.h"
+#include "hundredthschoice.h"
 #include "keepawake.h"
 #include "keyrouter.h"
 #include "lastsetup.h"
@@ -63,6 +64,9 @@ Forms::Forms()
     new KeepAwake(*game, Index->ui.pantallaEncendida, new ScreenSaverGuard, Index);
     // Each sound on its own, and the click on each press.
     new GameSounds(*game, Index->ui.sonidos, Index);
+    // When the clocks show their hundredths, for the face.
+    new HundredthsChoice(*face, {Index->ui.centesimasSiempre, Index->ui.centesimasMenosDe20, Index->ui.centesimasNunca},
+                         Index);
     connectWindows();
 }
 
@@ -95,6 +99,9 @@ void Forms::connectWindows()
     };
     QObject::connect(pacer, &FramePacer::showingChanged, ticks.get(), showFrames);
     showFrames(pacer->showing());
+    // With the hundredths hidden, a wake when a text of the face changes
+    // instead of once a frame.
+    ticks->followFace(face.get());
     // The line under each clock names the external buttons' port.
     QObject::connect(buttons.get(), &ButtonsDriver::statusChanged, face.get(), &GameFace::setButtons);
     // The voice follows the game; "Opciones → Voz" asks it.

@@ -193,6 +193,12 @@ void FullScreenView::fitTime(int n)
     }
     half.time->setFont(figuresFont(low));
     half.hundredths->setFont(figuresFont(low * 2 / 5));
+    // Hidden hundredths ("Opciones → Centésimas") keep the room of two
+    // digits, so that the time stays where it is.
+    const QMargins margins = half.hundredths->contentsMargins();
+    half.hundredths->setMinimumHeight(
+        QFontMetrics(half.hundredths->font()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, QStringLiteral("00")).height()
+        + margins.top() + margins.bottom());
     half.fittedLength = static_cast<int>(text.size());
 }
 

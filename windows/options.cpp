@@ -31,6 +31,22 @@ void writeOption(const QString &key, bool on)
     settings.sync();
 }
 
+QString readChoice(const QString &key, const QStringList &names, const QString &byDefault)
+{
+    const QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+    QString stored = settings.value(kGroup + key).toString();
+    if (settings.status() != QSettings::NoError || !names.contains(stored))
+        return byDefault;
+    return stored;
+}
+
+void writeChoice(const QString &key, const QString &name)
+{
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+    settings.setValue(kGroup + key, name);
+    settings.sync();
+}
+
 void rememberOption(QAction *item, const QString &key, bool byDefault)
 {
     item->setCheckable(true);

@@ -2,6 +2,7 @@
 #include "tickdriver.h"
 
 #include "game.h"
+#include "gameface.h"
 #include "threadedtimer.h"
 
 namespace {
@@ -21,8 +22,8 @@ TickDriver::TickDriver(Game &game, QObject *parent)
     , m_timer1(makeSource("timer1", this))
     , m_timer2(makeSource("timer2", this))
 {
-    connect(m_timer1, &TThreadedTimer::OnTimer, this, [this] { m_game.tick(1); });
-    connect(m_timer2, &TThreadedTimer::OnTimer, this, [this] { m_game.tick(2); });
+    connect(m_timer1, &TThreadedTimer::OnTimer, this, [this] { ticked(1); });
+    connect(m_timer2, &TThreadedTimer::OnTimer, this, [this] { ticked(2); });
     connect(&game, &Game::runningChanged, this, &TickDriver::followRunning);
     connect(&game, &Game::gameSetUp, this, &TickDriver::newSchedule);
     m_actionEnd.setSingleShot(true);
@@ -38,10 +39,32 @@ TickDriver::~TickDriver()
 
 void TickDriver::setFrames(bool showing, std::chrono::nanoseconds frame)
 {
+    m_showing = showing;
     for (TThreadedTimer *source : {m_timer1, m_timer2}) {
         source->setFrameInterval(frame);
         source->setShowing(showing);
     }
+    aim();
+}
+
+void TickDriver::followFace(const GameFace *face)
+{
+    if (m_face)
+        disconnect(m_face, nullptr, this, nullptr);
+    m_face = face;
+    if (m_face)
+        connect(m_face, &GameFace::hundredthsShownChanged, this, &TickDriver::aim);
+    aim();
+}
+
+// The tick counts as run before the game hears of it: a decision the game
+// names from its handler counts from this tick.
+void TickDriver::ticked(int n)
+{
+    ++m_ran[n - 1];
+    m_game.tick(n);
+    if (n == m_runningSide && m_changeAt > 0 && m_ran[n - 1] >= m_changeAt)
+        aim();
 }
 
 // Before a press (or pause, undo, adjustment) acts, the ticks due by its
@@ -58,8 +81,30 @@ void TickDriver::runDueTicks()
 
 void TickDriver::aimAt(int side, int ticks)
 {
-    if (side != 0)
-        source(side)->setTicksToDecision(ticks);
+    m_runningSide = side;
+    m_decisionAt = side != 0 && ticks > 0 ? m_ran[side - 1] + ticks : 0;
+    aim();
+}
+
+// With the hundredths shown (or no face, or nothing shown) the source wakes
+// once a frame and for the game's decisions, as it always has; with them
+// hidden, for the decision or the face's next change, whichever is first.
+void TickDriver::aim()
+{
+    const int side = m_runningSide;
+    m_changeAt = 0;
+    if (side == 0)
+        return;
+    const std::int64_t ran = m_ran[side - 1];
+    const int change = m_face && m_showing ? m_face->ticksToNextChange(side) : 0;
+    std::int64_t ticks = m_decisionAt > ran ? m_decisionAt - ran : 0;
+    if (change > 0) {
+        m_changeAt = ran + change;
+        if (ticks == 0 || change < ticks)
+            ticks = change;
+    }
+    source(side)->setShowing(m_showing && change == 0);
+    source(side)->setTicksToDecision(ticks);
 }
 
 // Exactly the tick source of the running clock is enabled. A press hands

@@ -12,6 +12,11 @@
 //   running clock's source, which wakes for it.
 // - While the window shows the clocks, the sources wake once a display frame
 //   (setFrames); hidden, only for the deciding ticks.
+// - With a face to follow (followFace) whose running clock hides its
+//   hundredths, the running source wakes instead for the first tick that
+//   changes what the faces show (about once a second) or decides something,
+//   whichever comes first, and never for a frame; the ticks themselves, and
+//   so the time counted, are the same.
 // - A new game forgets the phase kept across stops: its first tick comes a
 //   full interval after its clock starts.
 #pragma once
@@ -24,9 +29,11 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 class Game;
+class GameFace;
 
 class TickDriver : public QObject, public Pacing
 {
@@ -41,6 +48,8 @@ public:
 
     // The window shows the clocks (a frame every `frame`) or not.
     void setFrames(bool showing, std::chrono::nanoseconds frame);
+    // The face the window shows (gameface.h); without one, a frame at a time.
+    void followFace(const GameFace *face);
 
     void runDueTicks() override;
     void aimAt(int side, int ticks) override;
@@ -48,6 +57,11 @@ public:
 private:
     void followRunning(int side);
     void newSchedule();
+    // Source n ran a tick through the game.
+    void ticked(int n);
+    // Tells the running clock's source when to wake: the game's decision,
+    // and the face's next change while its hundredths are hidden.
+    void aim();
 
     Game &m_game;
     TThreadedTimer *m_timer1;
@@ -56,4 +70,12 @@ private:
     // event loop ends.
     std::optional<TThreadedTimer::Clock::time_point> m_arrival;
     QTimer m_actionEnd;
+    const GameFace *m_face = nullptr;
+    bool m_showing = true;
+    // Ticks each source has run; the game's deciding tick and the face's
+    // next change in the numbering of the running side's source (0: none).
+    std::int64_t m_ran[2] = {0, 0};
+    int m_runningSide = 0;
+    std::int64_t m_decisionAt = 0;
+    std::int64_t m_changeAt = 0;
 };

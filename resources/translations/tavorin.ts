@@ -1864,6 +1864,22 @@
         <source>Teclas…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Centésimas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con menos de 20 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTeclas</name>
