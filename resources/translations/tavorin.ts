@@ -673,6 +673,10 @@
         <source>Todavía no se ha aplicado ninguna configuración.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Empezar con la última configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
