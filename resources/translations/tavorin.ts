@@ -635,6 +635,10 @@
         <source>Resultado</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Corrección</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameSounds</name>
