@@ -126,20 +126,27 @@ enum class RecordEvent : std::uint8_t {
 };
 
 // One row of the game's record, in hundredths. Every row adds up:
-// before - used + credit + added = left (count-up: before + used + added =
-// left, its times being times used).
+// before - used + credit + added + correction = left (count-up: before +
+// used + added + correction = left, its times being times used). Each
+// amount is told once, so that a column summed over a player's rows gives
+// what the clock did: the used column their time used, the credit column
+// their credits, the added column what the method gave (an event's own row
+// holds it, the move's row the rest), the correction column the arbiter's
+// adjustments. An undo's row takes its move back cell by cell (the move
+// played again has its own row, with its whole time).
 struct RecordRow
 {
     int number = 0;  // the player's own move number, from 1
     int player = 0;  // 1 or 2
-    int used = 0;    // ticks the player's clock counted during the move (the delay included)
+    int used = 0;    // ticks the player's clock counted during the move (the delay included); an undo: minus its move's
     int left = 0;    // the player's time after the row's event
     int credit = 0;  // increment added, Bronstein time given back, or simple delay waited
     int before = 0;  // the player's time before: at their last move's end (or the set-up)
-    // The rest of the change: stage minutes, a byo-yomi or Canadian period's
-    // time, time gained from the opponent (hourglass), a correction.
+    // What the method gave: stage minutes, a byo-yomi or Canadian period's
+    // time, time gained from the opponent (hourglass).
     int added = 0;
     RecordEvent event = RecordEvent::Move;
+    int correction = 0; // "Ajustar tiempos…": the change it made
 };
 
 // Whose clock runs and both clocks' counters: the part of the clock state

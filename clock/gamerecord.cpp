@@ -55,6 +55,7 @@ QString recordColumnTitle(RecordColumn column, const RecordLayout &layout)
         }
         return translated(QT_TRANSLATE_NOOP("GameRecord", "Otros cambios"));
     case RecordColumn::Left: return layout.countsUp ? translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo usado")) : translated(QT_TRANSLATE_NOOP("GameRecord", "Tiempo restante"));
+    case RecordColumn::Correction: return translated(QT_TRANSLATE_NOOP("GameRecord", "Corrección"));
     case RecordColumn::Count: break;
     }
     return {};
@@ -74,11 +75,23 @@ QString recordEventText(RecordEvent event)
     return {};
 }
 
+namespace {
+
+// A move, the unfinished one of a flag fall, and an undone move taken back
+// show their time and credit.
+bool showsMoveTime(const RecordRow &row)
+{
+    return row.event == RecordEvent::Move || row.event == RecordEvent::FlagFall
+           || (row.event == RecordEvent::Undo && row.number > 0);
+}
+
+} // namespace
+
 QStringList recordCells(const RecordRow &row, const PlayerNames &names)
 {
     const QString name = row.player == 1 || row.player == 2 ? names[std::size_t(row.player - 1)]
                                                             : QString::number(row.player);
-    const bool timed = row.event == RecordEvent::Move || row.event == RecordEvent::FlagFall;
+    const bool timed = showsMoveTime(row);
     const auto time = [](int hundredths) { return clockTimeText(hundredths); };
     const auto signedTime = [](int hundredths) {
         return hundredths > 0 ? u'+' + clockTimeText(hundredths) : clockTimeText(hundredths);
@@ -90,7 +103,8 @@ QStringList recordCells(const RecordRow &row, const PlayerNames &names)
             timed ? time(row.used) : QString(),
             timed ? time(row.credit) : QString(),
             row.added != 0 ? signedTime(row.added) : QString(),
-            time(row.left)};
+            time(row.left),
+            row.correction != 0 ? signedTime(row.correction) : QString()};
 }
 
 QString recordResult(const std::vector<RecordRow> &record, const PlayerNames &names)
@@ -140,18 +154,22 @@ QString sheet(const std::vector<RecordRow> &record, const RecordSheet &info, con
     for (const QStringList &header : recordSheetHeader(record, info))
         text += line(header);
     text += lineEnd;
+    // The columns up to the time left, the two in seconds, then those that
+    // came after them.
+    constexpr int kBeforeSeconds = int(RecordColumn::Left) + 1;
     QStringList titles;
     for (int c = 0; c < int(RecordColumn::Count); ++c)
         titles << recordColumnTitle(RecordColumn(c), info.layout);
     const QString inSeconds = QCoreApplication::translate("GameRecord", "%1 (s)");
-    titles << inSeconds.arg(recordColumnTitle(RecordColumn::Used, info.layout))
-           << inSeconds.arg(recordColumnTitle(RecordColumn::Left, info.layout));
+    titles.insert(kBeforeSeconds, inSeconds.arg(recordColumnTitle(RecordColumn::Left, info.layout)));
+    titles.insert(kBeforeSeconds, inSeconds.arg(recordColumnTitle(RecordColumn::Used, info.layout)));
     text += line(titles);
     const QString mark = locale.decimalPoint();
     for (const RecordRow &row : record) {
-        const bool timed = row.event == RecordEvent::Move || row.event == RecordEvent::FlagFall;
-        text += line(recordCells(row, info.names)
-                     << (timed ? secondsText(row.used, mark) : QString()) << secondsText(row.left, mark));
+        QStringList cells = recordCells(row, info.names);
+        cells.insert(kBeforeSeconds, secondsText(row.left, mark));
+        cells.insert(kBeforeSeconds, showsMoveTime(row) ? secondsText(row.used, mark) : QString());
+        text += line(cells);
     }
     return text;
 }

@@ -11,14 +11,19 @@
 //   seconds added; Bronstein: the time given back; simple delay: the part
 //   of the delay the move waited, never taken off the clock), the added
 //   column (what else changed the time: its header says what under the
-//   method in force, RecordLayout) and "Tiempo restante". Under count-up
-//   the times are times used: "Tiempo usado antes" and "Tiempo usado".
-//   Every row adds up (gamedata.h).
+//   method in force, RecordLayout) and "Tiempo restante", then "Corrección"
+//   (what "Ajustar tiempos…" changed). Under count-up the times are times
+//   used: "Tiempo usado antes" and "Tiempo usado". Every row adds up and
+//   each amount is told once (gamedata.h): a column summed over a player's
+//   rows gives their time used, their credits, what the method gave them
+//   and the corrections. An undo's row shows its move's time and credit
+//   taken back, with a minus sign.
 // - recordCsv: UTF-8 text that starts with a byte-order mark, so that every
 //   spreadsheet reads the accents; first the sheet's header (start, control,
 //   players, result: two fields a line), an empty line, then the table: the
-//   columns above with times as the clock shows them ("3:01,05"), then the
-//   move's time and the time left again in seconds ("181,05"). Every line
+//   columns above up to "Tiempo restante" with times as the clock shows
+//   them ("3:01,05"), then the move's time and the time left again in
+//   seconds ("181,05"), then "Corrección". Every line
 //   ends in CRLF. The fields are separated by commas, or by semicolons where
 //   the locale's decimal mark is a comma; a field that holds the separator,
 //   a quote or a line break (a player's name) is quoted as RFC 4180 asks.
@@ -54,7 +59,7 @@ struct RecordLayout
 RecordLayout recordLayout(const ClockState &state);
 
 // The record's columns.
-enum class RecordColumn { Number, Player, Event, Before, Used, Credit, Added, Left, Count };
+enum class RecordColumn { Number, Player, Event, Before, Used, Credit, Added, Left, Correction, Count };
 QString recordColumnTitle(RecordColumn column, const RecordLayout &layout);
 QString recordEventText(RecordEvent event);
 

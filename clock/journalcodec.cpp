@@ -32,7 +32,7 @@ namespace {
                             capMinutes] = m;
     [[maybe_unused]] auto &[mode, seconds] = st;
     [[maybe_unused]] auto &[seconds1, seconds2, countMainTime] = w;
-    [[maybe_unused]] auto &[number, player, used, left, credit, before, added, event] = r;
+    [[maybe_unused]] auto &[number, player, used, left, credit, before, added, event, correction] = r;
     [[maybe_unused]] auto &[clocks, game] = p;
     [[maybe_unused]] auto &[minutos, segundos] = s;
 }
@@ -143,7 +143,8 @@ QJsonObject stateToJson(const ClockState &s)
                                    {QStringLiteral("game"), progressToJson(p.game)}});
     QJsonArray record;
     for (const RecordRow &r : s.record)
-        record.append(QJsonArray{r.number, r.player, r.used, r.left, r.credit, r.before, r.added, int(r.event)});
+        record.append(
+            QJsonArray{r.number, r.player, r.used, r.left, r.credit, r.before, r.added, int(r.event), r.correction});
     QJsonObject o = countersToJson(s);
     o.insert(QStringLiteral("caida1"), s.caida1);
     o.insert(QStringLiteral("caida2"), s.caida2);
@@ -386,18 +387,22 @@ void readState(Reader &r, const QJsonObject &o, ClockState &s)
     s.record.clear();
     s.record.reserve(std::size_t(record.size()));
     for (const QJsonValue row : record) {
-        const QJsonArray cells = r.array(row, "record row", 8, 8);
-        if (cells.size() != 8)
+        // A journal of the last release has no correction: its rows are
+        // eight cells long.
+        const QJsonArray cells = r.array(row, "record row", 8, 9);
+        if (cells.size() < 8 || cells.size() > 9)
             break;
         RecordRow m;
         m.number = r.integer(cells[0], "record number", 0, kMaxCount);
         m.player = r.integer(cells[1], "record player", 1, 2);
-        m.used = r.integer(cells[2], "record used", 0, kMaxCount);
+        m.used = r.integer(cells[2], "record used", -kMaxCount, kMaxCount); // an undo's is negative
         m.left = r.integer(cells[3], "record left", -kMaxCount, kMaxCount);
         m.credit = r.integer(cells[4], "record credit", -kMaxCount, kMaxCount);
         m.before = r.integer(cells[5], "record before", -kMaxCount, kMaxCount);
         m.added = r.integer(cells[6], "record added", -kMaxCount, kMaxCount);
         m.event = RecordEvent(r.integer(cells[7], "record event", 0, int(RecordEvent::End)));
+        if (cells.size() == 9)
+            m.correction = r.integer(cells[8], "record correction", -kMaxCount, kMaxCount);
         s.record.push_back(m);
     }
 

@@ -8,7 +8,8 @@ namespace {
 bool sameRow(const RecordRow &a, const RecordRow &b)
 {
     return a.event == b.event && a.number == b.number && a.player == b.player && a.used == b.used
-           && a.left == b.left && a.credit == b.credit && a.before == b.before && a.added == b.added;
+           && a.left == b.left && a.credit == b.credit && a.before == b.before && a.added == b.added
+           && a.correction == b.correction;
 }
 
 constexpr int kColumns = int(RecordColumn::Count);
@@ -85,8 +86,8 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return recordCells(row, m_names).at(index.column());
     case Qt::UserRole: {
-        const int values[kColumns] = {row.number, row.player, int(row.event), row.before,
-                                      row.used,   row.credit, row.added,      row.left};
+        const int values[kColumns] = {row.number, row.player, int(row.event), row.before,    row.used,
+                                      row.credit, row.added,  row.left,       row.correction};
         return values[index.column()];
     }
     case Qt::TextAlignmentRole: {

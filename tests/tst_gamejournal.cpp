@@ -334,7 +334,8 @@ private Q_SLOTS:
             if (action->text() == u"Última configuración"_s)
                 item = action;
         QVERIFY(item);
-        QCOMPARE(mainUi().controles->actions().last(), item); // after the existing items
+        const QList<QAction *> items = mainUi().controles->actions();
+        QCOMPARE(items.at(items.size() - 2), item); // after the existing items, then its start option
 
         // Nothing applied yet: it says so.
         item->trigger();

@@ -129,7 +129,7 @@ private Q_SLOTS:
             << byo << 1 << u"p2 t1:100"_s << 1000 << 100 << 0 << 0 << 0 << -1
             << u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s;
         QTest::newRow("byo-yomi: a move a hundredth before the end keeps the period")
-            << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 1000 + 999
+            << byo << 1 << u"p2 t1:100 t1:999 p1"_s << 1000 << 100 << 0 << 0 << 0 << 999 // the first period in its own row
             << u"Jugadas: 1 · 0 · Byo-yomi: 2 × 0:10"_s;
         QTest::newRow("byo-yomi: a period used up is told, the next starts full")
             << byo << 1 << u"p2 t1:100 t1:1000"_s << 1000 << 100 << 0 << 0 << 1 << -1
@@ -148,7 +148,7 @@ private Q_SLOTS:
             << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50"_s << 5900 << 100 << 0 << 0 << 0 << 0
             << u"Jugadas: 1 · 1 · Canadiense: 1 jugada en 0:59"_s;
         QTest::newRow("canadian: the second move starts a fresh period")
-            << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50 p1"_s << 6000 << 100 << 0 << 0 << 0 << 100
+            << can << 1 << u"p2 t1:100 t1:50 p1 p2 t1:50 p1"_s << 6000 << 100 << 0 << 0 << 0 << 0 // the fresh one in its own row
             << u"Jugadas: 2 · 1 · Canadiense: 2 jugadas en 1:00"_s;
         QTest::newRow("canadian: the last 10 s")
             << can << 1 << u"p2 t1:100 t1:5000"_s << 1000 << 100 << 0 << 0 << 0 << -1
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QTest::newRow("adjust: one period left, its end is the flag")
             << byo << 1 << u"p2 t1:100 a:0:05:1:0:01:2 t1:500"_s << 0 << 0 << 1 << 500 << 0 << -1 << QString();
         QTest::newRow("adjust: Canadian moves left")
-            << can << 1 << u"p2 t1:100 a:0:30:1:0:01:0 p1"_s << 6000 << 100 << 0 << 0 << 0 << 3000
+            << can << 1 << u"p2 t1:100 a:0:30:1:0:01:0 p1"_s << 6000 << 100 << 0 << 0 << 0 << 0 // the fresh period in its own row
             << u"Jugadas: 1 · 0 · Canadiense: 2 jugadas en 1:00"_s;
         QTest::newRow("adjust: main time 0:00 begins the overtime")
             << can << 10 << u"p2 t1:100 a:0:00:0:0:10:0"_s << 6000 << 1000 << 0 << 0 << 0 << -1
@@ -326,8 +326,9 @@ private Q_SLOTS:
 
     // Under every method the record of a game with an undo, an adjustment
     // and a flag fall tells each of them, and every row adds up: before -
-    // used + credit + added = left (count-up: before + used + added = left).
-    // The added column holds only what the method adds besides the credit.
+    // used + credit + added + correction = left (count-up: before + used +
+    // added + correction = left). The added column holds only what the
+    // method adds besides the credit, the correction what the adjustment did.
     void recordAddsUp_data()
     {
         QTest::addColumn<TimingMethod>("method");
@@ -371,8 +372,8 @@ private Q_SLOTS:
         bool added = false;
         for (const RecordRow &row : record) {
             events << QString(QChar(u"MUAPSFE"[int(row.event)]));
-            const int expected = countsUp ? row.before + row.used + row.added
-                                          : row.before - row.used + row.credit + row.added;
+            const int expected = countsUp ? row.before + row.used + row.added + row.correction
+                                          : row.before - row.used + row.credit + row.added + row.correction;
             QVERIFY2(expected == row.left, qPrintable(u"row %1 does not add up"_s.arg(events.size())));
             added = added || (row.event == RecordEvent::Move && row.added != 0);
         }

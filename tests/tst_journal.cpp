@@ -79,7 +79,8 @@ bool sameState(const ClockState &a, const ClockState &b)
     for (std::size_t i = 0; i < a.record.size(); ++i) {
         const RecordRow &r = a.record[i], &s = b.record[i];
         if (r.number != s.number || r.player != s.player || r.used != s.used || r.left != s.left
-            || r.credit != s.credit || r.before != s.before || r.added != s.added || r.event != s.event)
+            || r.credit != s.credit || r.before != s.before || r.added != s.added || r.event != s.event
+            || r.correction != s.correction)
             return false;
     }
     for (std::size_t i = 0; i < a.presses.size(); ++i)

@@ -121,6 +121,7 @@ private Q_SLOTS:
             u"&Opciones > Controles habituales > Guardar como control habitual…"_s,
             u"&Opciones > Controles habituales > Borrar un control propio…"_s,
             u"&Opciones > Controles habituales > Última configuración"_s,
+            u"&Opciones > Controles habituales > Empezar con la última configuración"_s,
             u"&Opciones > Sonido"_s,
             u"&Opciones > Pantalla completa (F11)"_s,
             u"&Opciones > Salir"_s,

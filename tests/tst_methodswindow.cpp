@@ -423,11 +423,13 @@ private Q_SLOTS:
         press(2);
         press(1); // the second move: a fresh period
         QCOMPARE(left(1), 30000);
-        // The move row holds the fresh period's time, then the period's row.
+        // The move's row ends on the time the move left, the period's row
+        // gives the fresh period's time: told once.
         const std::vector<RecordRow> &record = estado().record;
         QCOMPARE(record.back().event, RecordEvent::PeriodStarted);
+        QCOMPARE(record.back().added, 29500);
         QCOMPARE(record[record.size() - 2].event, RecordEvent::Move);
-        QCOMPARE(record[record.size() - 2].added, 29500);
+        QCOMPARE(record[record.size() - 2].added, 0);
     }
 
     // Count-up at 255:59: the message, the game paused, no flag.

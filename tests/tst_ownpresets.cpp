@@ -46,7 +46,8 @@ class TestOwnPresets : public QObject, protected WindowTestFixture
     }
     static QStringList commands()
     {
-        return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s, u"Última configuración"_s};
+        return {u"Guardar como control habitual…"_s, u"Borrar un control propio…"_s, u"Última configuración"_s,
+                u"Empezar con la última configuración"_s};
     }
     QAction *item(const QString &text) const
     {

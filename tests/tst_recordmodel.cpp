@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// number, player, used, left, credit, before, added, event
+// number, player, used, left, credit, before, added, event, correction
 const std::vector<RecordRow> kRows{{1, 2, 150, 29850, 150, 29850, 0, RecordEvent::Move},
                                    {1, 1, 23500, 720000, 300, 720000, 23200, RecordEvent::Move},
-                                   {1, 1, 0, 696800, 0, 720000, -23200, RecordEvent::Undo}};
+                                   {1, 1, -23500, 720000, -300, 720000, -23200, RecordEvent::Undo},
+                                   {2, 2, 0, 27850, 0, 29850, 0, RecordEvent::Adjustment, -2000}};
 constexpr int kPlayerColumn = int(RecordColumn::Player);
 constexpr int kEventColumn = int(RecordColumn::Event);
 
@@ -40,7 +41,7 @@ private Q_SLOTS:
     void headers()
     {
         RecordModel model;
-        QCOMPARE(model.columnCount(), 8);
+        QCOMPARE(model.columnCount(), 9);
         const auto header = [&model] {
             QStringList titles;
             for (int c = 0; c < model.columnCount(); ++c)
@@ -49,13 +50,14 @@ private Q_SLOTS:
         };
         QCOMPARE(header(), (QStringList{u"Jugada"_s, u"Jugador"_s, u"Suceso"_s, u"Tiempo anterior"_s,
                                         u"Tiempo de la jugada"_s, u"Incremento o retardo"_s, u"Otros cambios"_s,
-                                        u"Tiempo restante"_s}));
+                                        u"Tiempo restante"_s, u"Corrección"_s}));
         QCOMPARE(model.rowCount(), 0);
         QSignalSpy changed(&model, &QAbstractItemModel::headerDataChanged);
         model.setLayout({true, RecordLayout::Added::Gained});
         QCOMPARE(changed.count(), 1);
         QCOMPARE(header().mid(3), (QStringList{u"Tiempo usado antes"_s, u"Tiempo de la jugada"_s,
-                                               u"Incremento o retardo"_s, u"Ganado del rival"_s, u"Tiempo usado"_s}));
+                                               u"Incremento o retardo"_s, u"Ganado del rival"_s, u"Tiempo usado"_s,
+                                               u"Corrección"_s}));
     }
 
     void cells_data()
@@ -63,16 +65,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("values");
-        // number, player, event, before, used, credit, added, left
+        // number, player, event, before, used, credit, added, left, correction
         QTest::newRow("first move of player 2")
-            << 0 << QStringList{u"1"_s, u"Luis"_s, u"Jugada"_s, u"4:58,50"_s, u"0:01,50"_s, u"0:01,50"_s, QString(), u"4:58,50"_s}
-            << QList<int>{1, 2, 0, 29850, 150, 150, 0, 29850};
+            << 0 << QStringList{u"1"_s, u"Luis"_s, u"Jugada"_s, u"4:58,50"_s, u"0:01,50"_s, u"0:01,50"_s, QString(), u"4:58,50"_s, QString()}
+            << QList<int>{1, 2, 0, 29850, 150, 150, 0, 29850, 0};
         QTest::newRow("a long move, two hours left, stage minutes")
-            << 1 << QStringList{u"1"_s, u"Ana"_s, u"Jugada"_s, u"120:00,00"_s, u"3:55,00"_s, u"0:03,00"_s, u"+3:52,00"_s, u"120:00,00"_s}
-            << QList<int>{1, 1, 0, 720000, 23500, 300, 23200, 720000};
-        QTest::newRow("the move taken back")
-            << 2 << QStringList{u"1"_s, u"Ana"_s, u"Jugada deshecha"_s, u"120:00,00"_s, QString(), QString(), u"-3:52,00"_s, u"116:08,00"_s}
-            << QList<int>{1, 1, 1, 720000, 0, 0, -23200, 696800};
+            << 1 << QStringList{u"1"_s, u"Ana"_s, u"Jugada"_s, u"120:00,00"_s, u"3:55,00"_s, u"0:03,00"_s, u"+3:52,00"_s, u"120:00,00"_s, QString()}
+            << QList<int>{1, 1, 0, 720000, 23500, 300, 23200, 720000, 0};
+        QTest::newRow("the move taken back, cell by cell")
+            << 2 << QStringList{u"1"_s, u"Ana"_s, u"Jugada deshecha"_s, u"120:00,00"_s, u"-3:55,00"_s, u"-0:03,00"_s, u"-3:52,00"_s, u"120:00,00"_s, QString()}
+            << QList<int>{1, 1, 1, 720000, -23500, -300, -23200, 720000, 0};
+        QTest::newRow("an adjustment, in its own column")
+            << 3 << QStringList{u"2"_s, u"Luis"_s, u"Ajuste de tiempo"_s, u"4:58,50"_s, QString(), QString(), QString(), u"4:38,50"_s, u"-0:20,00"_s}
+            << QList<int>{2, 2, 2, 29850, 0, 0, 0, 27850, -2000};
     }
     void cells()
     {
@@ -83,7 +88,7 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setNames({u"Ana"_s, u"Luis"_s});
         model.setRecord(kRows);
-        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rowCount(), 4);
         QCOMPARE(shownRow(model, row), shown);
         for (int c = 0; c < model.columnCount(); ++c) {
             QCOMPARE(model.index(row, c).data(Qt::UserRole).toInt(), values[c]);
@@ -115,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.last().at(1).toInt(), 1);
-        QCOMPARE(removed.last().at(2).toInt(), 2);
+        QCOMPARE(removed.last().at(2).toInt(), 3);
         model.setRecord({kRows[2]});
         QCOMPARE(reset.count(), 1);
         model.setRecord({});

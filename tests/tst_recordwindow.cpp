@@ -8,6 +8,8 @@
 // "Copiar" puts the sheet on the clipboard.
 #include "windowtestfixture.h"
 
+#include "adjust.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -33,7 +35,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kHeader = u"Jugada,Jugador,Suceso,Tiempo anterior,Tiempo de la jugada,Incremento o retardo,"
-                         u"Otros cambios,Tiempo restante,Tiempo de la jugada (s),Tiempo restante (s)"_s;
+                         u"Otros cambios,Tiempo restante,Tiempo de la jugada (s),Tiempo restante (s),Corrección"_s;
 const QString kHeaderEs = QString(kHeader).replace(u',', u';');
 
 // The table of an exported sheet: what follows the header's empty line.
@@ -91,12 +93,12 @@ class TestRecordWindow : public QObject, protected WindowTestFixture
     }
     // As the window shows them (the configuration's names), and as the CSV and the clipboard have them
     // with a decimal point.
-    const QStringList threeMoves{u"1|Jugador 1|Jugada|1:00,00|0:00,60|0:02,00||1:01,40"_s,
-                                 u"1|Jugador 2|Jugada|1:02,00|0:01,20|0:02,00||1:02,80"_s,
-                                 u"2|Jugador 1|Jugada|1:01,40|0:00,30|0:02,00||1:03,10"_s};
-    const QStringList threeMovesCsv{u"1,Jugador 1,Jugada,\"1:00,00\",\"0:00,60\",\"0:02,00\",,\"1:01,40\",0.60,61.40"_s,
-                                    u"1,Jugador 2,Jugada,\"1:02,00\",\"0:01,20\",\"0:02,00\",,\"1:02,80\",1.20,62.80"_s,
-                                    u"2,Jugador 1,Jugada,\"1:01,40\",\"0:00,30\",\"0:02,00\",,\"1:03,10\",0.30,63.10"_s};
+    const QStringList threeMoves{u"1|Jugador 1|Jugada|1:00,00|0:00,60|0:02,00||1:01,40|"_s,
+                                 u"1|Jugador 2|Jugada|1:02,00|0:01,20|0:02,00||1:02,80|"_s,
+                                 u"2|Jugador 1|Jugada|1:01,40|0:00,30|0:02,00||1:03,10|"_s};
+    const QStringList threeMovesCsv{u"1,Jugador 1,Jugada,\"1:00,00\",\"0:00,60\",\"0:02,00\",,\"1:01,40\",0.60,61.40,"_s,
+                                    u"1,Jugador 2,Jugada,\"1:02,00\",\"0:01,20\",\"0:02,00\",,\"1:02,80\",1.20,62.80,"_s,
+                                    u"2,Jugador 1,Jugada,\"1:01,40\",\"0:00,30\",\"0:02,00\",,\"1:03,10\",0.30,63.10,"_s};
 
     [[nodiscard]] bool openRecord()
     {
@@ -234,7 +236,7 @@ private Q_SLOTS:
         for (int c = 0; c < table()->model()->columnCount(); ++c)
             header << table()->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(header.join(u','), u"Jugada,Jugador,Suceso,Tiempo anterior,Tiempo de la jugada,"
-                                    u"Incremento o retardo,Otros cambios,Tiempo restante"_s);
+                                    u"Incremento o retardo,Otros cambios,Tiempo restante,Corrección"_s);
         QCOMPARE(table()->model()->rowCount(), 0);
         QCOMPARE(recordWindow()->ui.cabecera->text(),
                  u"Inicio: — · Control de tiempo: 60+0 · Jugador 1: JUGADOR 1 · Jugador 2: JUGADOR 2 · "
@@ -261,14 +263,65 @@ private Q_SLOTS:
         playThreeMoves();
         QCOMPARE(rows(), threeMoves);
         undoInPause();
-        const QString undone = u"2|Jugador 1|Jugada deshecha|1:03,10|||-0:02,00|1:01,10"_s;
+        const QString undone = u"2|Jugador 1|Jugada deshecha|1:03,10|-0:00,30|-0:02,00||1:01,40|"_s;
         QCOMPARE(rows(), threeMoves + QStringList{undone});
         tickN(1, 45);
         click(mainUi().start1); // 0.30 s before the undo, 0.45 s since: 0.75 s
-        QCOMPARE(rows(), (threeMoves + QStringList{undone, u"2|Jugador 1|Jugada|1:01,40|0:00,75|0:02,00||1:02,65"_s}));
+        QCOMPARE(rows(), (threeMoves + QStringList{undone, u"2|Jugador 1|Jugada|1:01,40|0:00,75|0:02,00||1:02,65|"_s}));
         QVERIFY(applyTimes(u"1"_s, u"0"_s, u"1"_s, u"0"_s));
         QCOMPARE(rows(), QStringList{});
         QVERIFY(recordWindow()->isVisible());
+    }
+
+    // Summed over a player's rows, the table's columns give what the clock
+    // did: the time used by the test's own count, and from the time after
+    // the starting press, less that, plus the credits, what the method gave
+    // and the corrections, the time left. The undo's row takes its move back;
+    // the correction column shows once something was corrected.
+    void columnsSumToTheGame()
+    {
+        QVERIFY(openRecord());
+        playThreeMoves(); // player 1: 0.60 s and 0.30 s, player 2: 1.20 s; 2 s a move
+        undoInPause();    // player 1's second move taken back
+        tickN(1, 45);
+        click(mainUi().start1); // played again: 0.75 s in all
+        QVERIFY(table()->isColumnHidden(int(RecordColumn::Correction)));
+        // "Ajustar tiempos…" in player 2's move: 0:50 for them, player 1's
+        // clock as it stands in whole seconds.
+        tickN(2, 20);
+        game()->stopClocks();
+        Adjustment adjustment;
+        adjustment.time1 = {std::uint8_t(left(1) / 6000), std::int8_t(left(1) / 100 % 60)};
+        adjustment.time2 = {0, 50};
+        adjustment.moves1 = 2;
+        adjustment.moves2 = 1;
+        game()->adjust(adjustment);
+        game()->resume();
+        tickN(2, 80);
+        click(mainUi().start2);
+        QVERIFY(!table()->isColumnHidden(int(RecordColumn::Correction)));
+
+        const int used[] = {60 + 75, 120 + 100};
+        const int started[] = {6000, 6200}; // the starting press gives player 2 their 2 s
+        const QAbstractItemModel *model = table()->model();
+        const auto value = [model](int row, RecordColumn column) {
+            return model->index(row, int(column)).data(Qt::UserRole).toInt();
+        };
+        for (const int n : {1, 2}) {
+            int sums[int(RecordColumn::Count)] = {};
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (value(row, RecordColumn::Player) != n)
+                    continue;
+                for (const RecordColumn c : {RecordColumn::Used, RecordColumn::Credit, RecordColumn::Added,
+                                             RecordColumn::Correction})
+                    sums[int(c)] += value(row, c);
+            }
+            QCOMPARE(sums[int(RecordColumn::Used)], used[n - 1]);
+            QCOMPARE(started[n - 1] - sums[int(RecordColumn::Used)] + sums[int(RecordColumn::Credit)]
+                         + sums[int(RecordColumn::Added)] + sums[int(RecordColumn::Correction)],
+                     left(n));
+        }
+        QCOMPARE(value(model->rowCount() - 2, RecordColumn::Correction), 5000 - (6280 - 20));
     }
 
     // Opened after the game, it shows what was played.
@@ -358,9 +411,9 @@ private Q_SLOTS:
         click(recordWindow()->ui.copiar);
         // The sheet's table with tabs: the times need no quotes there.
         const QString expected = QString(kHeader).replace(u',', u'\t') + u'\n'
-            + u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0.60\t61.40\n"
-              u"1\tJugador 2\tJugada\t1:02,00\t0:01,20\t0:02,00\t\t1:02,80\t1.20\t62.80\n"
-              u"2\tJugador 1\tJugada\t1:01,40\t0:00,30\t0:02,00\t\t1:03,10\t0.30\t63.10\n"_s;
+            + u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0.60\t61.40\t\n"
+              u"1\tJugador 2\tJugada\t1:02,00\t0:01,20\t0:02,00\t\t1:02,80\t1.20\t62.80\t\n"
+              u"2\tJugador 1\tJugada\t1:01,40\t0:00,30\t0:02,00\t\t1:03,10\t0.30\t63.10\t\n"_s;
         QCOMPARE(QGuiApplication::clipboard()->text().section(u"\n\n"_s, 1), expected);
         QVERIFY(messages.isEmpty());
     }
@@ -382,13 +435,13 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(tableOf(QString::fromUtf8(file.readAll())),
                  kHeaderEs + u"\r\n"
-                             u"1;Jugador 1;Jugada;1:00,00;0:00,60;0:02,00;;1:01,40;0,60;61,40\r\n"
-                             u"1;Jugador 2;Jugada;1:02,00;0:01,20;0:02,00;;1:02,80;1,20;62,80\r\n"
-                             u"2;Jugador 1;Jugada;1:01,40;0:00,30;0:02,00;;1:03,10;0,30;63,10\r\n"_s);
+                             u"1;Jugador 1;Jugada;1:00,00;0:00,60;0:02,00;;1:01,40;0,60;61,40;\r\n"
+                             u"1;Jugador 2;Jugada;1:02,00;0:01,20;0:02,00;;1:02,80;1,20;62,80;\r\n"
+                             u"2;Jugador 1;Jugada;1:01,40;0:00,30;0:02,00;;1:03,10;0,30;63,10;\r\n"_s);
         QGuiApplication::clipboard()->clear();
         click(recordWindow()->ui.copiar);
         QCOMPARE(QGuiApplication::clipboard()->text().section(u"\n\n"_s, 1).section(u'\n', 1, 1),
-                 u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0,60\t61,40"_s);
+                 u"1\tJugador 1\tJugada\t1:00,00\t0:00,60\t0:02,00\t\t1:01,40\t0,60\t61,40\t"_s);
     }
 
     // The names of the configuration, without their blanks, in the window,
@@ -401,7 +454,7 @@ private Q_SLOTS:
         click(mainUi().start2);
         tickN(1, 505);
         click(mainUi().start1);
-        QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|Jugada|60:00,00|0:05,05|0:00,00||59:54,95"_s}); // 60:00 each
+        QCOMPARE(rows(), QStringList{u"1|Pérez, Ana|Jugada|60:00,00|0:05,05|0:00,00||59:54,95|"_s}); // 60:00 each
         QCOMPARE(game()->playerNames()[1], u"Luis \"el Rápido\""_s);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -412,7 +465,7 @@ private Q_SLOTS:
         const QString written = QString::fromUtf8(file.readAll());
         QVERIFY(written.contains(u"\r\nJugador 1,\"Pérez, Ana\"\r\nJugador 2,\"Luis \"\"el Rápido\"\"\"\r\n"_s));
         QCOMPARE(tableOf(written).section(u"\r\n"_s, 1),
-                 u"1,\"Pérez, Ana\",Jugada,\"60:00,00\",\"0:05,05\",\"0:00,00\",,\"59:54,95\",5.05,3594.95\r\n"_s);
+                 u"1,\"Pérez, Ana\",Jugada,\"60:00,00\",\"0:05,05\",\"0:00,00\",,\"59:54,95\",5.05,3594.95,\r\n"_s);
         // Blank names are the players' numbers.
         QVERIFY(applyNames(u"   "_s, u"Luis"_s));
         QCOMPARE(game()->playerNames()[0], u"Jugador 1"_s);

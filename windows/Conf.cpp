@@ -221,7 +221,13 @@ void Tconfigurar::showKeptSetUp(const KeptSetUp &kept, bool asPreset)
     ui.nombre2->setText(kept.names[1]);
     QRadioButton *const choices[] = {ui.mouse, ui.tecladoss, ui.puerto};
     QRadioButton *const choice = choices[std::size_t(kept.input)];
-    if (asPreset && !choice->isChecked()) {
+    if (asPreset && kept.input == InputMode::Keys) {
+        // The keys came with the set-up: the key window's OK is done here,
+        // without opening it over the clock.
+        const QSignalBlocker quietGroup(choice->group());
+        choice->setChecked(true);
+        m_game.setInputMode(InputMode::Keys);
+    } else if (asPreset && !choice->isChecked()) {
         choice->setChecked(true); // acts as a click
     } else {
         const QSignalBlocker quiet(choice);

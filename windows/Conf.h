@@ -63,9 +63,10 @@ public:
     ShownSetUp shownSetUp() const;
     // Shows a kept set-up with its names and input choice; its keys and port
     // are the key and port windows'. With asPreset, Cancel puts the fields
-    // back as with a preset, and the input choice acts as a click on it does;
-    // otherwise the fields and the choice are only shown (the game already
-    // holds them).
+    // back as with a preset, and the input choice acts as a click on it does,
+    // except that the keys, which come with the set-up, are put in force
+    // without opening the key window; otherwise the fields and the choice
+    // are only shown (the game already holds them).
     void showKeptSetUp(const KeptSetUp &kept, bool asPreset);
 
 Q_SIGNALS:

@@ -56,7 +56,7 @@ Forms::Forms()
     record = new RecordWindow(*game, *records);
     externalButtons = new ExternalButtonsWindow(*game, *buttons);
     setUpFields = std::make_unique<SetUpFields>(*game, *configurar, *Teclas, *externalButtons);
-    auto *lastSetUp = new LastSetUp(*game, *setUpFields, Index->ui.controles); // owned by the menu
+    lastSetUp = new LastSetUp(*game, *setUpFields, Index->ui.controles); // owned by the menu
     QObject::connect(lastSetUp, &LastSetUp::configurationWanted, Index, [this] { openConfiguration(); });
     new KeyRouter(*game, Index, Index);         // the players' keys from every window
     new ScreenKeeper(Index);                    // every window whole on its screen

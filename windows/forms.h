@@ -26,6 +26,7 @@ class RecordWindow;
 class ExternalButtonsWindow;
 class Voice;
 class SetUpFields;
+class LastSetUp;
 class LiveFeed;
 class FeedServer;
 class BroadcastWindow;
@@ -61,6 +62,7 @@ public:
     RecordWindow *record = nullptr;    // the game's record
     ExternalButtonsWindow *externalButtons = nullptr; // chooses the external buttons' port
     std::unique_ptr<SetUpFields> setUpFields; // the set-up as those windows show it
+    LastSetUp *lastSetUp = nullptr;    // "Última configuración" (owned by its menu)
     Voice *voice = nullptr;            // the clock's voice (owned by the main window)
     LiveFeed *feed = nullptr;               // the game as the live feed tells it
     FeedServer *feedServer = nullptr;       // the live feed's server

@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "messagebox.h"
+#include "options.h"
 #include "savedpresets.h"
 #include "setupfields.h"
 
@@ -19,6 +20,9 @@ LastSetUp::LastSetUp(Game &game, SetUpFields &fields, QMenu *menu)
     m_item->setObjectName(QStringLiteral("ultimaConfiguracion"));
     connect(m_item, &QAction::triggered, this, &LastSetUp::lastSetUpChosen);
     connect(&fields, &SetUpFields::applied, this, &LastSetUp::remember);
+    m_atStart = menu->addAction(tr("Empezar con la última configuración"));
+    m_atStart->setObjectName(QStringLiteral("empezarConUltimaConfiguracion"));
+    rememberOption(m_atStart, QStringLiteral("empezarConUltimaConfiguracion"), false);
 }
 
 void LastSetUp::remember()
@@ -42,4 +46,16 @@ void LastSetUp::lastSetUpChosen()
     m_game.stopClocks();
     m_fields.show(*kept, true);
     Q_EMIT configurationWanted();
+}
+
+void LastSetUp::applyAtStart()
+{
+    if (!m_atStart->isChecked() || m_game.runState() != Game::RunState::NotStarted)
+        return;
+    QSettings settings(SavedPresets::file(), QSettings::IniFormat);
+    const std::optional<KeptSetUp> kept = readLastSetUp(settings);
+    if (!kept)
+        return;
+    m_fields.show(*kept, true);
+    m_fields.apply();
 }

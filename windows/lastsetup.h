@@ -5,7 +5,13 @@
 // runs beside the own controls (savedpresets.h) and written each time the
 // configuration's OK sets a game up. The item fills the configuration as a
 // preset does and asks for it to be opened (configurationWanted); OK
-// applies it. The start-up is unchanged.
+// applies it. Its keys come with it: in the keys' input mode they are in
+// force at once, and the key window is not opened.
+//
+// "Empezar con la última configuración", a checkable item after it (off
+// until the player turns it on, kept between runs): at start-up, when no
+// game left in progress was taken up, the last set-up is applied as the
+// configuration's OK would apply it. Off, the start-up is unchanged.
 #pragma once
 
 #include <QObject>
@@ -24,6 +30,9 @@ public:
     LastSetUp(Game &game, SetUpFields &fields, QMenu *menu);
 
     void lastSetUpChosen();
+    // The start-up's part: the last set-up applied when the option is on and
+    // the game has not started (no game left in progress was taken up).
+    void applyAtStart();
 
 Q_SIGNALS:
     // The configuration, filled with the last set-up, is to be opened.
@@ -35,4 +44,5 @@ private:
     Game &m_game;
     SetUpFields &m_fields;
     QAction *m_item = nullptr;
+    QAction *m_atStart = nullptr;
 };

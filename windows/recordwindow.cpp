@@ -127,9 +127,12 @@ void RecordWindow::refresh()
         return;
     const std::vector<RecordRow> &record = m_game.record();
     const RecordSheet info = m_keeper.sheet();
-    // The added column only where something was added.
+    // The added and correction columns only where something was added or corrected.
     const bool added = std::any_of(record.begin(), record.end(), [](const RecordRow &row) { return row.added != 0; });
     ui.tabla->setColumnHidden(int(RecordColumn::Added), !added);
+    const bool corrected
+        = std::any_of(record.begin(), record.end(), [](const RecordRow &row) { return row.correction != 0; });
+    ui.tabla->setColumnHidden(int(RecordColumn::Correction), !corrected);
     QStringList header;
     for (const QStringList &line : m_keeper.header())
         header << tr("%1: %2", "a line of the record's header: what, then its value")

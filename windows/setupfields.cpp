@@ -41,3 +41,8 @@ void SetUpFields::show(const KeptSetUp &kept, bool asPreset)
     m_port.ui.puerto->setText(kept.port);
     m_configuration.showKeptSetUp(kept, asPreset);
 }
+
+void SetUpFields::apply()
+{
+    m_configuration.aplicarClick();
+}

@@ -28,6 +28,8 @@ public:
     // it waits for OK as a preset does (the keys and the input choice act at
     // once, as a click on them does); otherwise the fields are only shown.
     void show(const KeptSetUp &kept, bool asPreset);
+    // Sets a game up with the fields as shown, as the configuration's OK.
+    void apply();
 
 Q_SIGNALS:
     // The configuration's OK set a game up.

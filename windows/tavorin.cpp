@@ -4,6 +4,7 @@
 #include "Index.h"
 #include "gamejournal.h"
 #include "journal.h"
+#include "lastsetup.h"
 #include "startup.h"
 #include "terminationsignals.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
                                     Journal::defaultFile());
     if (!journal->start())
         return 0;
+    // Then, when the player asked for it, the last set-up.
+    forms.lastSetUp->applyAtStart();
     forms.Index->show();
     return QApplication::exec();
 }

@@ -83,9 +83,13 @@ void passTurn(ClockState &state, int n, bool starting, MoveResult &result)
         g.moves[mover] = moveNumber;
         // A period given back is the period's own column, not a credit.
         const bool periods = method.overtime == Overtime::ByoYomi || method.overtime == Overtime::Canadian;
-        recordMove(state, RecordEvent::Move, n, moveNumber, used, periods ? 0 : outcome.credit);
-        if (method.overtime == Overtime::Canadian && timingBefore.inOvertime && timingBefore.movesLeft <= 1)
+        if (method.overtime == Overtime::Canadian && timingBefore.inOvertime && timingBefore.movesLeft <= 1) {
+            // The move ends on the time it left; the new period's row gives the rest.
+            recordMove(state, RecordEvent::Move, n, moveNumber, used, 0, before);
             recordEvent(state, RecordEvent::PeriodStarted, n, moveNumber, before);
+        } else {
+            recordMove(state, RecordEvent::Move, n, moveNumber, used, periods ? 0 : outcome.credit);
+        }
     } else {
         g.recordedLeft[mover] = hundredthsLeft(state, n);
     }

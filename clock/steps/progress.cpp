@@ -132,7 +132,23 @@ int countdownSecond(const ClockState &state, int n, int before)
     return left / 100;
 }
 
+namespace {
+
+// What makes the row add up besides its used time and credit.
+int restOf(const ClockState &state, const RecordRow &row)
+{
+    const bool countsUp = state.method.overtime == Overtime::CountUp;
+    return row.left - (countsUp ? row.before + row.used : row.before - row.used + row.credit);
+}
+
+} // namespace
+
 void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit)
+{
+    recordMove(state, event, n, number, used, credit, hundredthsLeft(state, n));
+}
+
+void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit, int left)
 {
     RecordRow row;
     row.event = event;
@@ -141,9 +157,8 @@ void recordMove(ClockState &state, RecordEvent event, int n, int number, int use
     row.before = state.game.recordedLeft[std::size_t(n - 1)];
     row.used = used;
     row.credit = credit;
-    row.left = hundredthsLeft(state, n);
-    const bool countsUp = state.method.overtime == Overtime::CountUp;
-    row.added = row.left - (countsUp ? row.before + used : row.before - used + credit);
+    row.left = left;
+    row.added = restOf(state, row);
     state.record.push_back(row);
     state.game.recordedLeft[std::size_t(n - 1)] = row.left;
 }
@@ -156,7 +171,34 @@ void recordEvent(ClockState &state, RecordEvent event, int n, int number, int be
     row.player = n;
     row.before = before;
     row.left = hundredthsLeft(state, n);
-    row.added = row.left - before;
+    const int change = row.left - before;
+    if (event == RecordEvent::Adjustment) {
+        row.correction = change;
+    } else {
+        row.added = change;
+        if (event == RecordEvent::PeriodUsedUp || event == RecordEvent::PeriodStarted)
+            state.game.recordedLeft[std::size_t(n - 1)] += change;
+    }
+    state.record.push_back(row);
+}
+
+void recordUndo(ClockState &state, int n, int number, int before)
+{
+    RecordRow row;
+    row.event = RecordEvent::Undo;
+    row.number = number;
+    row.player = n;
+    row.before = before;
+    row.left = state.game.recordedLeft[std::size_t(n - 1)];
+    // The undone move's row: the player's latest with that number.
+    for (auto undone = state.record.rbegin(); number > 0 && undone != state.record.rend(); ++undone) {
+        if (undone->event == RecordEvent::Move && undone->player == n && undone->number == number) {
+            row.used = -undone->used;
+            row.credit = -undone->credit;
+            break;
+        }
+    }
+    row.added = restOf(state, row);
     state.record.push_back(row);
 }
 

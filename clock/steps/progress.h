@@ -94,13 +94,20 @@ int countdownSecond(const ClockState &state, int n, int before);
 // --- the game's record (RecordRow, gamedata.h) ---------------------------------
 // A row for player n's move `number` (or the flag fall that ended it) with
 // its ticks and credit: before is the time the record last left the player
-// at, left the time now, added the rest that makes the row add up. The
-// player's next row starts from here.
+// at, left the time now (or `left`), added the rest that makes the row add
+// up. The player's next row starts from here.
 void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit);
+void recordMove(ClockState &state, RecordEvent event, int n, int number, int used, int credit, int left);
 // A row of an event that changed player n's time from `before` to what it
-// is now (an undo, an adjustment, a period); the next move's row still
-// starts from the time of the player's last move.
+// is now: an adjustment (its correction), a period (what it gave), the end.
+// The next move's row starts from the time of the player's last move with
+// a period's time given in the meantime, so that it is told once.
 void recordEvent(ClockState &state, RecordEvent event, int n, int number, int before);
+// Player n's press that ended move `number` (0: the starting press) was
+// taken back, their time being `before`: the move's row taken back cell by
+// cell, down to the time the move played again counts from (the record's
+// time for the player, as the undo left it).
+void recordUndo(ClockState &state, int n, int number, int before);
 // Player n's flag fell: the unfinished move, then the end (the winner).
 void recordFlagFall(ClockState &state, int n);
 

@@ -24,6 +24,10 @@ UndoResult undoLastPress(ClockState &state)
     state.game = s.game;
 
     result.undone = true;
+    // The record keeps the move and takes it back; what the charge below
+    // does comes after.
+    const int undone = state.game.started ? state.game.moves[std::size_t(presser - 1)] + 1 : 0;
+    recordUndo(state, presser, undone, presserBefore);
     result.running = state.game.started ? state.turno : 0;
     if (result.running == 1 || result.running == 2) {
         for (long t = 0; t < charge; ++t) {
@@ -37,8 +41,5 @@ UndoResult undoLastPress(ClockState &state)
         result.running = 0;
     }
     state.game.wentLowSide = result.wentLow ? result.running : 0;
-    // The record keeps the move and tells that it was taken back.
-    const int undone = state.game.started ? state.game.moves[std::size_t(presser - 1)] + 1 : 0;
-    recordEvent(state, RecordEvent::Undo, presser, undone, presserBefore);
     return result;
 }

@@ -635,6 +635,10 @@
         <source>Resultado</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Corrección</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameSounds</name>
@@ -671,6 +675,10 @@
     </message>
     <message>
         <source>Todavía no se ha aplicado ninguna configuración.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empezar con la última configuración</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
