@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 #include <utility>
 
@@ -34,7 +35,7 @@ void centre(QMessageBox &box)
         box.move(screen->availableGeometry().center() - box.rect().center());
 }
 
-void showBox(MessageKind kind, const QString &text)
+void showBox(MessageKind kind, const QString &text, const MessagePlacement &place = {})
 {
     if (presenter()) {
         presenter()(kind, text);
@@ -44,6 +45,14 @@ void showBox(MessageKind kind, const QString &text)
                     applicationTitle(), text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // the clock's own caption, in any language
     centre(box);
+    if (place) {
+        // Before it is shown a box has no frame yet: its title bar is
+        // counted in.
+        QSize frame = box.frameGeometry().size();
+        if (frame == box.size())
+            frame.rheight() += box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        box.move(place(frame));
+    }
     box.exec();
 }
 
@@ -71,6 +80,11 @@ QuestionPresenter setQuestionPresenter(QuestionPresenter newPresenter)
 void ShowMessage(const QString &text)
 {
     showBox(MessageKind::Information, text);
+}
+
+void ShowMessage(const QString &text, const MessagePlacement &place)
+{
+    showBox(MessageKind::Information, text, place);
 }
 
 void ShowErrorMessage(const QString &text)

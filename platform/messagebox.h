@@ -4,6 +4,8 @@
 // text, exactly as given.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -12,6 +14,14 @@ enum class MessageKind { Information, Error };
 
 // An information message, centred on the screen.
 void ShowMessage(const QString &text);
+
+// Where a box opens: given the size of its frame, the top-left corner of the
+// frame on the screen.
+using MessagePlacement = std::function<QPoint(const QSize &)>;
+
+// An information message where place puts it (the full-screen view keeps
+// the result and the times in sight); centred on the screen without one.
+void ShowMessage(const QString &text, const MessagePlacement &place);
 
 // An error message with the error icon.
 void ShowErrorMessage(const QString &text);

@@ -47,6 +47,9 @@ TAVORIN_DEV_PACKAGES=(
     chromium pgn-extract
     # A window manager for the screenshots: full screen is its to grant.
     openbox
+    # A dark desktop for the screenshots (screenshot.sh --dark): qt6ct's
+    # platform theme and its "darker" colour scheme.
+    qt6ct
 )
 
 as_root() {

@@ -4,35 +4,49 @@
 # of its windows and asks it to leave (SIGTERM, which the program answers
 # like "Salir"); it must exit by itself with status 0.
 #
-#   scripts/screenshot.sh [--play | --paused | --flag | --byoyomi |
-#                          --configuration | --voice] [--full] OUTPUT.png [BUILD_DIR]
+#   scripts/screenshot.sh [--play | --paused | --low | --flag | --flagbox |
+#                          --byoyomi | --configuration | --voice] [--full]
+#                         [--dark] OUTPUT.png [BUILD_DIR]
 #
 # Without an option: the main window as it starts. --play: the main window
 # in play (player 2 starts, player 1 moves, a clock runs). --paused: in play,
 # then Ctrl+P. --flag: a game of two seconds between Luis and Ana, Luis's
-# flag fallen (the message answered with Enter). --byoyomi: the Go preset
+# flag fallen (the message answered with Enter). --low: a game of eight
+# seconds, Luis's clock running under its low-time threshold. --flagbox: the
+# two-second game in full screen, Luis's flag fallen and the winner's box
+# still open (the whole screen is taken). --byoyomi: the Go preset
 # with byo-yomi, two seconds of main time each, Luis in his periods.
 # --configuration: the configuration window, opened by "Opciones >
 # Configuración" (its message answered with Enter). --voice: "Voz…", reached
 # by keyboard alone ("Opciones", up to "Voz", into it, up to "Voz…").
-# --full: the same state in the full-screen view (F11).
+# --full: the same state in the full-screen view (F11). --dark: on a dark
+# desktop, as qt6ct gives it: its platform theme with the Fusion style and
+# its "darker" colour scheme, set in a qt6ct.conf of the program's own
+# configuration folder.
 #
 # Fails when the window never appears or the picture is blank.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 mode=start
-case ${1:-} in
-    --play) mode=play; shift ;;
-    --paused) mode=paused; shift ;;
-    --flag) mode=flag; shift ;;
-    --byoyomi) mode=byoyomi; shift ;;
-    --configuration) mode=configuration; shift ;;
-    --voice) mode=voice; shift ;;
-esac
 full=no
-if [ "${1:-}" = --full ]; then full=yes; shift; fi
-out=${1:?usage: screenshot.sh [--play | --paused | --flag | --byoyomi | --configuration | --voice] [--full] OUTPUT.png [BUILD_DIR]}
+dark=no
+while :; do
+    case ${1:-} in
+        --play) mode=play; shift ;;
+        --paused) mode=paused; shift ;;
+        --low) mode=low; shift ;;
+        --flag) mode=flag; shift ;;
+        --flagbox) mode=flagbox; shift ;;
+        --byoyomi) mode=byoyomi; shift ;;
+        --configuration) mode=configuration; shift ;;
+        --voice) mode=voice; shift ;;
+        --full) full=yes; shift ;;
+        --dark) dark=yes; shift ;;
+        *) break ;;
+    esac
+done
+out=${1:?usage: screenshot.sh [--play | --paused | --low | --flag | --flagbox | --byoyomi | --configuration | --voice] [--full] [--dark] OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
@@ -42,6 +56,16 @@ export TAVORIN_BIN=$dir/windows/tavorin TAVORIN_SHOT=$out TAVORIN_MODE=$mode TAV
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
+if [ "$dark" = yes ]; then
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONF
+    export QT_QPA_PLATFORMTHEME=qt6ct
+fi
 on_display 1280x720 bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
@@ -67,12 +91,12 @@ on_display 1280x720 bash -c '
     press() { xdotool mousemove --window "$id" "$1" 213 click 1; }
     # A field of the configuration window: all of it replaced by $1, then Tab.
     field() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Tab; }
-    # In the configuration window, open with its first field focused: two
-    # seconds each for Luis and Ana, then OK.
+    # In the configuration window, open with its first field focused: $1
+    # seconds (two without it) each for Luis and Ana, then OK.
     twoSecondGame() {
         if ! window Configuraci >/dev/null; then echo "the configuration window never appeared" >&2; kill $pid; exit 1; fi
         sleep 0.5
-        field 0; field 2; field Luis; field 0; field 2; field Ana
+        field 0; field "${1:-2}"; field Luis; field 0; field "${1:-2}"; field Ana
         xdotool key space       # "OK", after the last name
         sleep 0.5
     }
@@ -98,6 +122,25 @@ on_display 1280x720 bash -c '
             sleep 3
             xdotool key Return  # answers "El jugador 2 ha vencido"
             sleep 0.5
+            ;;
+        low)
+            openConfiguration
+            twoSecondGame 8
+            press 412       # Ana starts: Luis'"'"'s clock runs, under ten seconds
+            sleep 1.5
+            ;;
+        flagbox)
+            openConfiguration
+            twoSecondGame
+            xdotool windowfocus --sync "$id" key F11
+            sleep 1
+            # A click on Ana'"'"'s half: Luis'"'"'s clock runs out.
+            xdotool mousemove 960 360 click 1
+            sleep 3
+            # The winner'"'"'s box, open over the view and painted.
+            if ! window Tavorin >/dev/null; then echo "the box never appeared" >&2; kill $pid; exit 1; fi
+            xdotool mousemove 640 700
+            sleep 1.5
             ;;
         byoyomi)
             # "Opciones > Controles habituales > Go: 30 min + byo-yomi 5×30 s",
@@ -142,7 +185,20 @@ on_display 1280x720 bash -c '
         xdotool windowfocus --sync "$id" key F11
         sleep 1
     fi
-    xwd -id "$id" -silent | convert xwd:- "$TAVORIN_SHOT"
+    if [ "$TAVORIN_MODE" = flagbox ]; then
+        # Over a full-screen window the virtual display'"'"'s own picture
+        # shows the box'"'"'s inside black: the box is read from its window
+        # and laid where it stands.
+        box=$(xdotool search --onlyvisible --name "^Tavorin" | tail -n1)
+        read -r X Y < <(xwininfo -id "$box" | awk '"'"'/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'"'"')
+        xwd -id "$box" -silent | convert xwd:- "$TAVORIN_SHOT.box.png"
+        xwd -root -silent | convert xwd:- "$TAVORIN_SHOT.box.png" -geometry "+$X+$Y" -composite "$TAVORIN_SHOT"
+        rm -f "$TAVORIN_SHOT.box.png"
+        xdotool key Return  # answers "El jugador 2 ha vencido"
+        sleep 0.3
+    else
+        xwd -id "$id" -silent | convert xwd:- "$TAVORIN_SHOT"
+    fi
     colours=$(convert "$TAVORIN_SHOT" -format "%k" info:)
     if [ "$colours" -lt 8 ]; then echo "the screenshot is blank ($colours colours)" >&2; kill $pid; exit 1; fi
     kill -TERM $pid

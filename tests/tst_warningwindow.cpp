@@ -20,13 +20,20 @@ class TestWarningWindow : public QObject, protected WindowTestFixture
     QLabel *tiempo(int n) const { return n == 1 ? mainUi().tiempo1 : mainUi().tiempo2; }
     QLabel *centesimas(int n) const { return n == 1 ? mainUi().centesimas1 : mainUi().centesimas2; }
 
+    // Red of any lightness, as a light or a dark desktop has it readable.
+    static bool isRed(const QColor &c)
+    {
+        const int hue = c.hslHue();
+        return hue >= 0 && (hue <= 10 || hue >= 350) && c.hslSaturation() > 200;
+    }
+
     // "red", "normal" (the colour of the clock's group box) or "mixed".
     QString colour(int n) const
     {
         const QColor normal = (n == 1 ? mainUi().GroupBox1 : mainUi().GroupBox2)->palette().color(QPalette::WindowText);
         const auto of = [&](const QLabel *label) {
             const QColor c = label->palette().color(QPalette::WindowText);
-            return c == kRed ? u"red"_s : c == normal ? u"normal"_s : c.name();
+            return isRed(c) ? u"red"_s : c == normal ? u"normal"_s : c.name();
         };
         const QString a = of(tiempo(n)), b = of(centesimas(n));
         return a == b ? a : u"mixed (%1, %2)"_s.arg(a, b);
@@ -42,7 +49,7 @@ class TestWarningWindow : public QObject, protected WindowTestFixture
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                red = red || (c.red() > 200 && c.green() < 60 && c.blue() < 60);
+                red = red || isRed(c);
                 opaque = opaque && c.alpha() == 255;
             }
         }

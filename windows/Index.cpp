@@ -2,6 +2,7 @@
 #include "Index.h"
 
 #include "beep.h"
+#include "facecolours.h"
 #include "formscaler.h"
 #include "framepacer.h"
 #include "fullscreen.h"
@@ -27,8 +28,6 @@
 namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
-// The ground of the running clock's face (runningFaceStyle()).
-const QColor kRunningGround(0xff, 0xf3, 0xb0);
 } // namespace
 
 TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
@@ -95,7 +94,7 @@ TIndex::TIndex(Game &game, const GameFace &face, const TickDriver &ticks)
     // property and a polish of that face alone, not a new style sheet for it
     // and its figures at every press.
     for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2})
-        box->setStyleSheet(runningFaceStyle());
+        box->setStyleSheet(runningFaceStyle(palette()));
     paintClocksOpaque();
     // A running clock counts 100 hundredths a second; the screen shows at
     // most one frame in each 1/60 s, so the window paints once a frame.
@@ -192,7 +191,7 @@ void TIndex::paintClocksOpaque()
 void TIndex::showGround(int n)
 {
     QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
-    const QColor ground = box->property("running").toBool() ? kRunningGround : m_stoppedGround[n - 1];
+    const QColor ground = groundOf(n);
     for (QLabel *label : box->findChildren<QLabel *>()) {
         if (label->autoFillBackground() && label->palette().color(QPalette::Window) == ground)
             continue;
@@ -203,14 +202,38 @@ void TIndex::showGround(int n)
     }
 }
 
+QColor TIndex::groundOf(int n) const
+{
+    const QGroupBox *box = n == 1 ? ui.GroupBox1 : ui.GroupBox2;
+    return box->property("running").toBool() ? FaceColours::runningGround(palette()) : m_stoppedGround[n - 1];
+}
+
+// A new palette or style reaches this window before its children: the faces
+// are painted again once all of them have it.
 void TIndex::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
-        paintClocksOpaque();
-        showClockColour(1);
-        showClockColour(2);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::StyleChange || type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange)
+        && !m_palettePending) {
+        m_palettePending = true;
+        QMetaObject::invokeMethod(this, &TIndex::followPalette, Qt::QueuedConnection);
     }
+}
+
+// The faces in the desktop's scheme: the running face's look, the grounds
+// and the figures' colours.
+void TIndex::followPalette()
+{
+    m_palettePending = false;
+    const QString style = runningFaceStyle(palette());
+    for (QGroupBox *box : {ui.GroupBox1, ui.GroupBox2}) {
+        if (box->styleSheet() != style)
+            box->setStyleSheet(style);
+    }
+    paintClocksOpaque();
+    showClockColour(1);
+    showClockColour(2);
 }
 
 void TIndex::showMoveButtons()
@@ -258,10 +281,13 @@ void TIndex::writeClock(int n, const QString &text)
 
 // The colour goes into the labels' palettes, keeping the background that
 // paintClocksOpaque() gave them; the hundredths' pictures follow the palette.
+// It is chosen with the ground as a pair (facecolours.h).
 void TIndex::showClockColour(int n)
 {
     QLabel *const labels[] = {n == 1 ? ui.tiempo1 : ui.tiempo2, n == 1 ? ui.centesimas1 : ui.centesimas2};
-    const QColor colour = m_game.isLow(n) ? kRed : (n == 1 ? ui.GroupBox1 : ui.GroupBox2)->palette().color(QPalette::WindowText);
+    const QColor ground = groundOf(n);
+    const QColor colour = m_game.isLow(n) ? FaceColours::lowOn(ground)
+                                          : FaceColours::readableOn(ground, palette().color(QPalette::WindowText));
     for (QLabel *label : labels) {
         if (label->palette().color(QPalette::WindowText) == colour)
             continue;
@@ -288,7 +314,11 @@ void TIndex::flagFall(int n)
 {
     Beep();
     m_pacer->frame();
-    ShowMessage(GameFace::winnerMessage(n));
+    // In full screen, beside the result and the times.
+    if (m_view->isVisible())
+        ShowMessage(GameFace::winnerMessage(n), [this](const QSize &box) { return m_view->messagePlace(box); });
+    else
+        ShowMessage(GameFace::winnerMessage(n));
 }
 
 // A new game: both clocks at their starting times as typed, hundredths "00".
@@ -315,10 +345,10 @@ void TIndex::showNames()
 
 // --- the face ------------------------------------------------------------------
 
-QString TIndex::runningFaceStyle()
+QString TIndex::runningFaceStyle(const QPalette &palette)
 {
-    return QStringLiteral(
-        "QGroupBox[running=\"true\"] { background-color: #fff3b0; border: 5px solid #141414; border-radius: 6px; }");
+    return QStringLiteral("QGroupBox[running=\"true\"] { background-color: %1; border: 5px solid %2; border-radius: 6px; }")
+        .arg(FaceColours::runningGround(palette).name(), FaceColours::runningFrame(palette).name());
 }
 
 // The running clock's face is raised and marked "▶"; the fallen side of the

@@ -111,15 +111,21 @@ private:
     // The line under each clock: its overtime and its input ("Tecla: A",
     // "Botones: /dev/ttyUSB0, conectados").
     void showSideLines();
-    // Player n's clock figures red while it is low (game.h), else in the
-    // colour of their group box.
+    // Player n's clock text, and the same time in words for a screen reader.
     void writeClock(int n, const QString &text);
+    // Player n's clock figures red while it is low (game.h), else in the
+    // window's text colour, each made readable on its ground (facecolours.h).
     void showClockColour(int n);
+    // The ground of player n's figures: the running face's or the window's.
+    QColor groundOf(int n) const;
+    // The faces painted again in the desktop's scheme.
+    void followPalette();
     void showFace();
     void showBanner();
 
-    // Raises the running clock's face: a thick dark frame on a pale ground.
-    static QString runningFaceStyle();
+    // Raises the running clock's face: a thick frame on a ground of its own,
+    // dark on pale on a light desktop (facecolours.h).
+    static QString runningFaceStyle(const QPalette &palette);
 
     Game &m_game;
     const GameFace &m_face;
@@ -128,6 +134,8 @@ private:
     FullScreenView *m_view = nullptr;
     // The ground of each clock's face while it does not run.
     QColor m_stoppedGround[2];
+    // A repaint in the desktop's scheme is on its way.
+    bool m_palettePending = false;
     FramePacer *m_pacer = nullptr;
     // What each clock label was last set to by a tick.
     struct ShownClock

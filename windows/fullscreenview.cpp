@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fullscreenview.h"
 
+#include "facecolours.h"
 #include "game.h"
 #include "gameface.h"
 
@@ -131,14 +132,47 @@ void FullScreenView::showClock(int n)
             fitTime(n);
     }
     half.hundredths->setText(m_face.hundredthsText(n));
-    // Red while low, as in the window.
-    const QColor colour = m_game.isLow(n) ? QColor(Qt::red) : half.frame->palette().color(QPalette::WindowText);
-    for (QLabel *label : {half.time, half.hundredths}) {
-        if (label->palette().color(QPalette::WindowText) != colour) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            label->setPalette(palette);
-        }
+    showColours(n);
+}
+
+// Each text of the half readable on the half's ground; the figures red while
+// low, as in the window (facecolours.h).
+void FullScreenView::showColours(int n)
+{
+    const Half &half = m_halves[n - 1];
+    const QColor ground = m_game.runningSide() == n ? FaceColours::runningGround(palette()) : palette().color(QPalette::Window);
+    const QColor text = FaceColours::readableOn(ground, palette().color(QPalette::WindowText));
+    const QColor figures = m_game.isLow(n) ? FaceColours::lowOn(ground) : text;
+    const auto paint = [](QLabel *label, const QColor &colour) {
+        if (label->palette().color(QPalette::WindowText) == colour)
+            return;
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
+    for (QLabel *label : {half.name, half.mark, half.line})
+        paint(label, text);
+    for (QLabel *label : {half.time, half.hundredths})
+        paint(label, figures);
+}
+
+// A new palette reaches the view before its children: the halves are
+// painted again once all of them have it.
+void FullScreenView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) && !m_palettePending) {
+        m_palettePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_palettePending = false;
+                showSides();
+                showClock(1);
+                showClock(2);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -158,9 +192,14 @@ void FullScreenView::showSides()
         half.mark->setAccessibleName(m_face.markDescription(n));
         half.line->setText(m_face.sideLine(n));
         const bool running = m_game.runningSide() == n;
-        half.frame->setStyleSheet(
-            running ? QStringLiteral("QFrame#mitad%1 { background-color: #fff3b0; border: %2px solid #141414; }").arg(n).arg(border)
-                    : QStringLiteral("QFrame#mitad%1 { border: %2px solid palette(window); }").arg(n).arg(border));
+        const QString style = running ? QStringLiteral("QFrame#mitad%1 { background-color: %3; border: %2px solid %4; }")
+                                            .arg(n)
+                                            .arg(border)
+                                            .arg(FaceColours::runningGround(palette()).name(), FaceColours::runningFrame(palette()).name())
+                                      : QStringLiteral("QFrame#mitad%1 { border: %2px solid palette(window); }").arg(n).arg(border);
+        if (half.frame->styleSheet() != style)
+            half.frame->setStyleSheet(style);
+        showColours(n);
     }
     const QString banner = m_face.banner();
     m_banner->setText(banner);
@@ -246,6 +285,27 @@ void FullScreenView::fitBanner()
     const int y = below - above >= h ? (above + below - h) / 2 : (height() - h) / 2;
     m_banner->setGeometry((width() - w) / 2, y, w, h);
     m_banner->raise();
+}
+
+QPoint FullScreenView::messagePlace(const QSize &box) const
+{
+    // What the box must leave in sight: the result and both times.
+    QRect kept;
+    for (const QWidget *shown : {static_cast<const QWidget *>(m_banner), static_cast<const QWidget *>(m_halves[0].time),
+                                 static_cast<const QWidget *>(m_halves[0].hundredths), static_cast<const QWidget *>(m_halves[1].time),
+                                 static_cast<const QWidget *>(m_halves[1].hundredths)}) {
+        if (shown->isVisible())
+            kept |= QRect(shown->mapTo(this, QPoint(0, 0)), shown->size());
+    }
+    const int x = (width() - box.width()) / 2;
+    int y = height() - box.height();
+    if (kept.isNull())
+        y = (height() - box.height()) / 2;
+    else if (height() - kept.bottom() - 1 >= box.height())
+        y = kept.bottom() + 1 + (height() - kept.bottom() - 1 - box.height()) / 2;
+    else if (kept.top() >= box.height())
+        y = (kept.top() - box.height()) / 2;
+    return mapToGlobal(QPoint(x, std::max(0, y)));
 }
 
 void FullScreenView::resizeEvent(QResizeEvent *event)

@@ -43,7 +43,13 @@ public:
     QFrame *half(int n) const { return m_halves[n - 1].frame; }
     QLabel *banner() const { return m_banner; }
 
+    // Where a box of the given size (its frame) opens over the view, on the
+    // screen: centred across, under the times and the result where there is
+    // room for it, else over them, else at the bottom of the screen.
+    QPoint messagePlace(const QSize &box) const;
+
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -61,6 +67,7 @@ private:
     };
 
     void followWindow();
+    void showColours(int n);
     void fitTime(int n);
     void fitName(int n);
     void fitBanner();
@@ -70,4 +77,6 @@ private:
     const GameFace &m_face;
     Half m_halves[2];
     QLabel *m_banner = nullptr;
+    // A repaint in the desktop's scheme is on its way.
+    bool m_palettePending = false;
 };
