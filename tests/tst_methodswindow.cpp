@@ -231,7 +231,7 @@ private Q_SLOTS:
         click(e.usaretapas);
         QVERIFY(e.topeMinutos->isEnabled());
         QCOMPARE(e.etiquetaTope->buddy(), e.topeMinutos);
-        QCOMPARE(e.incPrimera->nextInFocusChain(), e.topeMinutos);
+        QCOMPARE(e.incInicio->nextInFocusChain(), e.topeMinutos);
     }
 
     // Bad fields are refused like the others: the message, the tab, the field

@@ -366,7 +366,7 @@ private:
     // gives none for it.
     int incrementAdded(bool starting) const
     {
-        return st().conIncremento && (!starting || st().control.firstPressIncrement) ? st().incremento : 0;
+        return st().conIncremento && (!starting || st().control.incrementStart == IncrementStart::AlsoFirstPress) ? st().incremento : 0;
     }
 
     void checkIncrement(int n, int before, int hundredths, bool starting, int stageMinutes = 0)
