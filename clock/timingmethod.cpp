@@ -106,8 +106,7 @@ TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, i
 
 bool startsWithIncrement(const TimingMethod &method)
 {
-    return method.overtime == Overtime::None && method.stages.incrementStart == IncrementStart::BeforeEachMove
-        && isFischer(stageTiming(method, 0));
+    return method.stages.incrementStart == IncrementStart::BeforeEachMove && namesIncrementStart(method);
 }
 
 bool namesIncrementStart(const TimingMethod &method)

@@ -95,14 +95,14 @@ int cappedIncrement(int hundredths, int seconds, int capMinutes);
 // ("Modo") and the seconds of "Usar incremento" (none when unchecked).
 TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, int seconds);
 
-// The clocks of a game by `method` start with stage 1's Fischer increment
-// added (IncrementStart::BeforeEachMove, no overtime).
-bool startsWithIncrement(const TimingMethod &method);
-
 // Stage 1 gives a Fischer increment (capped or not, of other than 0 s, no
 // overtime): the time control's IncrementStart changes the game, and its
 // summary names it.
 bool namesIncrementStart(const TimingMethod &method);
+
+// The clocks of a game by `method` start with stage 1's Fischer increment
+// added: it gives one (namesIncrementStart) before each move.
+bool startsWithIncrement(const TimingMethod &method);
 
 // A stage mode or an overtime method of its own: then "Usar incremento" and
 // "Modo" do nothing.
