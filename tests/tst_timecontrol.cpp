@@ -208,6 +208,24 @@ private Q_SLOTS:
         QCOMPARE(s.caida2, 1);
     }
 
+    // A Bronstein credit stops at 255:59.99 too: player 2's move runs 3 s,
+    // then the clock is set to 255:59.50 (as "Ajustar tiempos…" may, the
+    // move's ticks kept); giving the 3 s back would pass the most a clock
+    // holds.
+    void bronsteinCreditStopsAt255_59_99()
+    {
+        constexpr int most = (255 * 60 + 59) * 100 + 99;
+        ClockState s = kit::game(300, 300, 5, DelayMode::Bronstein);
+        kit::press(s, 1);
+        QCOMPARE(kit::run(s, 2, 300), 0L);
+        setHundredthsLeft(s, 2, most - 49);
+        kit::press(s, 2);
+        QCOMPARE(left(s, 2), most);
+        QCOMPARE(s.game.timing[1].main, most); // the timing holds what the clock shows
+        QCOMPARE(s.record.back().left, most);
+        QCOMPARE(s.record.back().credit, 49);
+    }
+
     void simpleDelayKeptThroughPauseAndLostAtTheMove()
     {
         ClockState s = kit::game(60, 60, 3, DelayMode::SimpleDelay);
