@@ -275,7 +275,8 @@ void Game::handleFlagFall(int n)
     // Either player starts the next game, as after a set-up.
     const bool mouse = inputMode() == InputMode::Mouse;
     setMoveButtons(mouse, mouse);
-    Q_EMIT gameSetUp(shownAtSetUp(m_state, m_method, 1, reset.tiempo1), shownAtSetUp(m_state, m_method, 2, reset.tiempo2));
+    Q_EMIT gameSetUp(shownAtSetUp(m_state, m_method, 1, reset.tiempo1),
+                     shownAtSetUp(m_state, m_method, 2, reset.tiempo2));
     showMethodStart();
     showWholeGame(false);
     if (reset.fellBack)

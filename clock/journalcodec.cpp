@@ -328,7 +328,8 @@ void readControl(Reader &r, const QJsonObject &o, TimeControl &c)
     if (o.contains(QLatin1String("incrementStart")))
         c.incrementStart = IncrementStart(r.integer(o, "incrementStart", 0, int(IncrementStart::AlsoFirstPress)));
     else
-        c.incrementStart = r.flag(o, "firstPressIncrement") ? IncrementStart::AlsoFirstPress : IncrementStart::AfterEachMove;
+        c.incrementStart = r.flag(o, "firstPressIncrement") ? IncrementStart::AlsoFirstPress
+                                                             : IncrementStart::AfterEachMove;
     c.flagFall = FlagFallAction(r.integer(o, "flagFall", 0, int(FlagFallAction::StopClocks)));
 }
 
