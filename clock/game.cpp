@@ -9,10 +9,23 @@
 #include "savedpresets.h"
 #include "sidestatus.h"
 #include "tick.h"
+#include "timetext.h"
 #include "timingmethod.h"
 #include "undo.h"
 
 #include <QDateTime>
+
+namespace {
+
+// What clock n shows after a set-up until its first tick: the time as
+// typed, unless the clocks start with the increment added (timingmethod.h's
+// startsWithIncrement): then the time it holds.
+QString shownAtSetUp(const ClockState &state, const TimingMethod &method, int n, const QString &typed)
+{
+    return startsWithIncrement(method) ? clockText(state, n) : typed;
+}
+
+} // namespace
 
 Game::Game(QObject *parent)
     : QObject(parent)
@@ -266,7 +279,8 @@ void Game::handleFlagFall(int n)
     // Either player starts the next game, as after a set-up.
     const bool mouse = inputMode() == InputMode::Mouse;
     setMoveButtons(mouse, mouse);
-    Q_EMIT gameSetUp(reset.tiempo1, reset.tiempo2);
+    Q_EMIT gameSetUp(shownAtSetUp(m_state, m_method, 1, reset.tiempo1),
+                     shownAtSetUp(m_state, m_method, 2, reset.tiempo2));
     showMethodStart();
     showWholeGame(false);
     if (reset.fellBack)
@@ -365,7 +379,8 @@ void Game::applyConfiguration(const GameSetup &applied)
     startNewGame(m_state);
     m_delayWasShown = false;
     setResult(0);
-    Q_EMIT gameSetUp(applied.shown1, applied.shown2);
+    Q_EMIT gameSetUp(shownAtSetUp(m_state, m_method, 1, applied.shown1),
+                     shownAtSetUp(m_state, m_method, 2, applied.shown2));
     showMethodStart();
     showWholeGame(false);
     const bool mouse = m_state.modoTeclado == static_cast<std::uint8_t>(InputMode::Mouse);

@@ -23,7 +23,8 @@
 // - A flag fall: both clocks stop, clockChanged() shows the fallen clock at
 //   00:00, flagFell() is emitted (the window sounds it and announces the
 //   winner, waiting in its message box), then both clocks are loaded from
-//   the configured times (setConfiguredTimes) and gameSetUp() shows them;
+//   the configured times (setConfiguredTimes) and gameSetUp() shows them
+//   (the time the clocks hold where they start with the increment added);
 //   with the mouse as the input both move buttons are on, as after a set-up,
 //   so that either player starts the next game.
 //   After an undo that runs a clock out the same happens. With "Detener los
@@ -79,7 +80,8 @@ struct Preset;
 enum class TickResult;
 
 // What the configuration's apply sets up: the set-up and what the clocks
-// show until their first tick, the texts as typed.
+// show until their first tick, the texts as typed (gameSetUp() gives the
+// time the clocks hold instead where they start with the increment added).
 struct GameSetup
 {
     Setup setup;

@@ -37,6 +37,14 @@ enum class FlagFallAction : std::uint8_t {
     StopClocks,  // both clocks stay as they are until a new game is set up
 };
 
+// When a Fischer increment (capped or not) is given: every completed move
+// adds it in each choice; they differ only at the start of a game.
+enum class IncrementStart : std::uint8_t {
+    BeforeEachMove, // both clocks start with it added; the starting press adds nothing (as FIDE counts it)
+    AfterEachMove,  // both clocks start without it; the starting press adds nothing
+    AlsoFirstPress, // the starting press adds it to its presser (the clock as it always was)
+};
+
 struct TimeControl
 {
     DelayMode delayMode = DelayMode::Fischer;
@@ -45,9 +53,8 @@ struct TimeControl
     int stage2Moves = 0;   // moves of stage 2 (stageCount 3; with 2 it is the rest of the game)
     int stage2Minutes = 0; // added when stage 2 begins
     int stage3Minutes = 0; // added when stage 3 begins (stageCount 3)
-    // The Fischer increment of the press that starts the game (no move) is
-    // given to its presser; off, each player gets it after their own moves only.
-    bool firstPressIncrement = true;
+    // When the Fischer increment of stage 1 is first given (IncrementStart).
+    IncrementStart incrementStart = IncrementStart::AlsoFirstPress;
     FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 

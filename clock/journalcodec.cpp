@@ -27,7 +27,7 @@ namespace {
     [[maybe_unused]] auto &[started, moves, moveTicks, ticksSincePress, lowThreshold, lowWarned,
                             wentLowSide, periodUsedUpSide, recordedLeft, fallenSide, timing] = g;
     [[maybe_unused]] auto &[delayMode, stageCount, stage1Moves, stage2Moves, stage2Minutes, stage3Minutes,
-                            firstPressIncrement, flagFall] = tc;
+                            incrementStart, flagFall] = tc;
     [[maybe_unused]] auto &[stages, stageTiming, overtime, periods, periodSeconds, canadianMoves, canadianMinutes,
                             capMinutes] = m;
     [[maybe_unused]] auto &[mode, seconds] = st;
@@ -108,7 +108,7 @@ QJsonObject controlToJson(const TimeControl &c)
         {QStringLiteral("stage2Moves"), c.stage2Moves},
         {QStringLiteral("stage2Minutes"), c.stage2Minutes},
         {QStringLiteral("stage3Minutes"), c.stage3Minutes},
-        {QStringLiteral("firstPressIncrement"), c.firstPressIncrement},
+        {QStringLiteral("incrementStart"), int(c.incrementStart)},
         {QStringLiteral("flagFall"), int(c.flagFall)},
     };
 }
@@ -324,7 +324,13 @@ void readControl(Reader &r, const QJsonObject &o, TimeControl &c)
     c.stage2Moves = r.integer(o, "stage2Moves", 0, kMaxStageMoves);
     c.stage2Minutes = r.integer(o, "stage2Minutes", 0, kMaxStageMinutes);
     c.stage3Minutes = r.integer(o, "stage3Minutes", 0, kMaxStageMinutes);
-    c.firstPressIncrement = r.flag(o, "firstPressIncrement");
+    // A journal written before the increment's start was a choice kept
+    // whether the starting press gave it.
+    if (o.contains(QLatin1String("incrementStart")))
+        c.incrementStart = IncrementStart(r.integer(o, "incrementStart", 0, int(IncrementStart::AlsoFirstPress)));
+    else
+        c.incrementStart = r.flag(o, "firstPressIncrement") ? IncrementStart::AlsoFirstPress
+                                                             : IncrementStart::AfterEachMove;
     c.flagFall = FlagFallAction(r.integer(o, "flagFall", 0, int(FlagFallAction::StopClocks)));
 }
 

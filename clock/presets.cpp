@@ -20,9 +20,9 @@ Preset sameTime(const char *name, int minutes, int increment, DelayMode mode = D
     s.increment = increment;
     s.incrementOn = increment > 0;
     s.control.delayMode = mode;
-    // Each player gets the increment after their own moves: the press that
-    // starts the game gives none.
-    s.control.firstPressIncrement = false;
+    // The increment as FIDE counts it: both clocks start with it, each
+    // completed move adds it, the press that starts the game gives none.
+    s.control.incrementStart = IncrementStart::BeforeEachMove;
     return p;
 }
 
@@ -74,7 +74,7 @@ std::vector<Preset> makePresets()
     Preset capped = withMethod(QT_TRANSLATE_NOOP("Presets", "Go: 10 min + 15 s, tope 10 min"), 10, Overtime::None);
     capped.setup.method.stageTiming[0] = {DelayMode::CappedFischer, 15};
     capped.setup.method.capMinutes = 10;
-    capped.setup.control.firstPressIncrement = false;
+    capped.setup.control.incrementStart = IncrementStart::BeforeEachMove;
     list.push_back(capped);
     return list;
 }

@@ -13,9 +13,9 @@ bool operator==(StartingTime a, StartingTime b)
 bool operator==(const TimeControl &a, const TimeControl &b)
 {
     return std::tie(a.delayMode, a.stageCount, a.stage1Moves, a.stage2Moves, a.stage2Minutes, a.stage3Minutes,
-                    a.firstPressIncrement, a.flagFall)
+                    a.incrementStart, a.flagFall)
         == std::tie(b.delayMode, b.stageCount, b.stage1Moves, b.stage2Moves, b.stage2Minutes, b.stage3Minutes,
-                    b.firstPressIncrement, b.flagFall);
+                    b.incrementStart, b.flagFall);
 }
 
 bool operator==(const StageTiming &a, const StageTiming &b)

@@ -69,8 +69,11 @@ const StoredValue kValues[] = {
     {"modo", 0, int(DelayMode::SimpleDelay) - kFirstMode,
      [](const Setup &s) { return int(s.control.delayMode) - kFirstMode; },
      [](Setup &s, int v) { s.control.delayMode = DelayMode(v + kFirstMode); }, always, nullptr},
-    {"incrementoPrimera", 0, 1, [](const Setup &s) { return int(s.control.firstPressIncrement); },
-     [](Setup &s, int v) { s.control.firstPressIncrement = v != 0; }, always, [](const Setup &) { return 1; }},
+    // Older files kept only whether the starting press gave the increment
+    // (withIncrementStart below).
+    {"incrementoInicio", 0, int(IncrementStart::AlsoFirstPress),
+     [](const Setup &s) { return int(s.control.incrementStart); },
+     [](Setup &s, int v) { s.control.incrementStart = IncrementStart(v); }, always, nullptr},
     {"etapas", 1, 3, [](const Setup &s) { return s.control.stageCount; },
      [](Setup &s, int v) { s.control.stageCount = v; }, always, nullptr},
     {"jugadasEtapa1", 1, kMaxStageMoves, [](const Setup &s) { return s.control.stage1Moves; },
@@ -204,7 +207,7 @@ std::optional<KeptSetUp> read(const QVariantMap &form)
     c.warning1 = text(form, "aviso1");
     c.warning2 = text(form, "aviso2");
     c.countMainTime = flag(form, "contarPrincipal");
-    c.firstPressIncrement = flag(form, "incPrimera");
+    c.incrementStart = flag(form, "incPrimera") ? IncrementStart::AlsoFirstPress : IncrementStart::AfterEachMove;
     c.flagFall = *flagFall;
     TimingMethodTexts &m = texts.method;
     m.stageModes = {*stageModes[0], *stageModes[1], *stageModes[2]};
@@ -249,8 +252,28 @@ QVariantMap setupToMap(const Setup &setup)
     return map;
 }
 
-std::optional<Setup> setupFromMap(const QVariantMap &map)
+namespace {
+
+// A set-up written before "Incremento:" was a choice kept whether the
+// starting press gave the increment, "incrementoPrimera" (missing: it
+// did): 1 reads as AlsoFirstPress, 0 as AfterEachMove. An unreadable one
+// is left for the table to refuse.
+QVariantMap withIncrementStart(QVariantMap map)
 {
+    const QString key = QStringLiteral("incrementoInicio");
+    if (map.contains(key))
+        return map;
+    const std::optional<int> firstPress = wholeNumber(map.value(QStringLiteral("incrementoPrimera"), 1), 0, 1);
+    if (firstPress)
+        map.insert(key, int(*firstPress != 0 ? IncrementStart::AlsoFirstPress : IncrementStart::AfterEachMove));
+    return map;
+}
+
+} // namespace
+
+std::optional<Setup> setupFromMap(const QVariantMap &stored)
+{
+    const QVariantMap map = withIncrementStart(stored);
     Setup setup;
     // In the table's order, so that whether a key is used is known from
     // the keys before it.

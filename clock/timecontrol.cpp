@@ -57,7 +57,7 @@ TimeControlCheck checkTimeControl(const TimeControlTexts &texts)
     TimeControlCheck check;
     TimeControl &c = check.control;
     c.delayMode = texts.delayMode;
-    c.firstPressIncrement = texts.firstPressIncrement;
+    c.incrementStart = texts.incrementStart;
     c.flagFall = texts.flagFall;
     c.stageCount = texts.stageCount;
     if (texts.stageCount < 1 || texts.stageCount > 3) {

@@ -38,7 +38,7 @@ struct TimeControlTexts
     // Empty (or blanks only) = the automatic threshold; 0 = no warning.
     QString warning1, warning2;
     bool countMainTime = false; // LowTimeWarning::countMainTime
-    bool firstPressIncrement = true;
+    IncrementStart incrementStart = IncrementStart::AlsoFirstPress; // "Incremento:"
     FlagFallAction flagFall = FlagFallAction::ResetClocks;
 };
 

@@ -54,6 +54,18 @@ TickOutcome periodTick(const TimingMethod &method, PlayerTiming &p)
     return {TickKind::FlagFell, false};
 }
 
+bool isFischer(const StageTiming &t)
+{
+    return t.mode == DelayMode::Fischer || t.mode == DelayMode::CappedFischer;
+}
+
+// `hundredths` with the stage's Fischer increment added (capped or not).
+int withIncrement(const TimingMethod &method, const StageTiming &t, int hundredths)
+{
+    return t.mode == DelayMode::CappedFischer ? cappedIncrement(hundredths, t.seconds, method.capMinutes)
+                                              : plusSeconds(hundredths, t.seconds);
+}
+
 QString minutesSeconds(int hundredths)
 {
     return minutesSecondsText(hundredths / 100);
@@ -92,6 +104,17 @@ TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, i
     return method;
 }
 
+bool startsWithIncrement(const TimingMethod &method)
+{
+    return method.stages.incrementStart == IncrementStart::BeforeEachMove && namesIncrementStart(method);
+}
+
+bool namesIncrementStart(const TimingMethod &method)
+{
+    const StageTiming &first = stageTiming(method, 0);
+    return method.overtime == Overtime::None && isFischer(first) && first.seconds != 0;
+}
+
 bool setsItsOwnTiming(const TimingMethod &method)
 {
     return method.overtime != Overtime::None
@@ -112,6 +135,8 @@ PlayerTiming startTiming(const TimingMethod &method, int startingHundredths)
 {
     PlayerTiming p;
     p.main = method.overtime == Overtime::CountUp ? 0 : std::clamp(startingHundredths, 0, kMaxHundredths);
+    if (startsWithIncrement(method))
+        p.main = withIncrement(method, stageTiming(method, 0), p.main);
     if (method.overtime == Overtime::ByoYomi)
         p.periodsLeft = method.periods;
     if (method.overtime == Overtime::Canadian)
@@ -198,10 +223,8 @@ MoveOutcome onMoveCompleted(const TimingMethod &method, PlayerTiming &mover, int
 
     const StageTiming &t = stageTiming(method, std::max(0, moveNumber - 1));
     const int before = mover.main;
-    const bool fischer = t.mode == DelayMode::Fischer || t.mode == DelayMode::CappedFischer;
-    if (fischer && (moveNumber > 0 || method.stages.firstPressIncrement)) {
-        mover.main = t.mode == DelayMode::CappedFischer ? cappedIncrement(mover.main, t.seconds, method.capMinutes)
-                                                         : plusSeconds(mover.main, t.seconds);
+    if (isFischer(t) && (moveNumber > 0 || method.stages.incrementStart == IncrementStart::AlsoFirstPress)) {
+        mover.main = withIncrement(method, t, mover.main);
         outcome.credit = mover.main - before;
         outcome.fischer = true;
         outcome.fischerSeconds = t.seconds;

@@ -8,7 +8,8 @@
 //
 // Contract:
 // - PlayerTiming is plain data: a snapshot for undo is one assignment.
-//   startTiming sets a player up; count-up starts at 0:00 whatever the
+//   startTiming sets a player up (stage 1's increment added when it is
+//   given before each move, below); count-up starts at 0:00 whatever the
 //   starting time, byo-yomi with all its periods, Canadian with the moves of
 //   one period; a player set up (or adjusted) to 0:00 of main time with a
 //   byo-yomi or Canadian overtime is in overtime at once.
@@ -50,10 +51,15 @@
 //   255:59.99), the simple delay waits the seconds when the move starts.
 //   Completing a stage's last move adds the next stage's minutes
 //   (onStageReached, up to 255:59, the hundredths left alone).
-// - Move number 0 is the press that starts the game: only stage 1's
-//   Fischer seconds (capped or not) are added (the clock as it always was), and only when
-//   the time control gives the starting press its increment
-//   (TimeControl::firstPressIncrement).
+// - When stage 1's Fischer increment (capped or not) is first given is the
+//   time control's choice (TimeControl::incrementStart), and only
+//   startTiming and onMoveCompleted read it. Before each move: startTiming
+//   adds it to both clocks as a completed move would (up to 255:59, or
+//   up to the cap); after each move: nothing at the start. Every completed
+//   move adds it in each choice.
+// - Move number 0 is the press that starts the game: it adds stage 1's
+//   Fischer seconds only with IncrementStart::AlsoFirstPress (the clock as
+//   it always was), nothing else.
 // - MoveOutcome::credit is the record's credit column: the Fischer seconds
 //   added, the Bronstein ticks given back, the simple delay waited, or the
 //   ticks a byo-yomi or Canadian period got back when it started afresh.
@@ -88,6 +94,15 @@ int cappedIncrement(int hundredths, int seconds, int capMinutes);
 // The classic set-up as a timing method: every stage has the delay mode
 // ("Modo") and the seconds of "Usar incremento" (none when unchecked).
 TimingMethod timingFromControl(const TimeControl &control, bool withIncrement, int seconds);
+
+// Stage 1 gives a Fischer increment (capped or not, of other than 0 s, no
+// overtime): the time control's IncrementStart changes the game, and its
+// summary names it.
+bool namesIncrementStart(const TimingMethod &method);
+
+// The clocks of a game by `method` start with stage 1's Fischer increment
+// added: it gives one (namesIncrementStart) before each move.
+bool startsWithIncrement(const TimingMethod &method);
 
 // A stage mode or an overtime method of its own: then "Usar incremento" and
 // "Modo" do nothing.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 class TestClockState : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,33 @@ private Q_SLOTS:
         QCOMPARE(state.segundo2, 7);
         QCOMPARE(state.centesima2, 0);
         QCOMPARE(state.minuto1, 60);
+    }
+
+    // A clock set from hundredths holds 0:00.00 up to 255:59.99, whatever it
+    // is given: its three counters say so.
+    void setFromHundredthsIsCapped_data()
+    {
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<QList<int>>("counters"); // minutes, seconds, hundredths
+        QTest::newRow("3:02.45") << 18245 << QList<int>{3, 2, 45};
+        QTest::newRow("255:59.99, the most") << (255 * 60 + 59) * 100 + 99 << QList<int>{255, 59, 99};
+        QTest::newRow("one hundredth beyond it") << (255 * 60 + 59) * 100 + 100 << QList<int>{255, 59, 99};
+        QTest::newRow("256:00.00") << 256 * 6000 << QList<int>{255, 59, 99};
+        QTest::newRow("far beyond") << 10'000'000 << QList<int>{255, 59, 99};
+        QTest::newRow("below 0:00") << -5 << QList<int>{0, 0, 0};
+    }
+    void setFromHundredthsIsCapped()
+    {
+        QFETCH(int, hundredths);
+        QFETCH(QList<int>, counters);
+        for (const int n : {1, 2}) {
+            ClockState state;
+            state.initialise();
+            setHundredthsLeft(state, n, hundredths);
+            const PlayerClockValues p = std::as_const(state).player(n);
+            QCOMPARE((QList<int>{p.minuto, p.segundo, p.centesima}), counters);
+            QCOMPARE(int(std::as_const(state).player(3 - n).minuto), 60); // the other clock is left alone
+        }
     }
 };
 

@@ -27,22 +27,22 @@ private Q_SLOTS:
         const auto F = DelayMode::Fischer, B = DelayMode::Bronstein, D = DelayMode::SimpleDelay;
         const QList<int> none{1, 0, 0, 0, 0};
         QTest::newRow("start-up: 60 minutes, no increment") << 60 << 0 << 60 << 0 << 0 << false << F << none << u"60+0"_s;
-        QTest::newRow("blitz 5+3") << 5 << 0 << 5 << 0 << 3 << true << F << none << u"5+3"_s;
+        QTest::newRow("blitz 5+3") << 5 << 0 << 5 << 0 << 3 << true << F << none << u"5+3, incremento también en la pulsación inicial"_s;
         QTest::newRow("increment typed but switched off") << 5 << 0 << 5 << 0 << 3 << false << F << none << u"5+0"_s;
         QTest::newRow("Bronstein") << 3 << 0 << 3 << 0 << 2 << true << B << none << u"3+2 Bronstein"_s;
         QTest::newRow("simple delay") << 25 << 0 << 25 << 0 << 5 << true << D << none << u"25 + retardo 5 s"_s;
         QTest::newRow("delay switched off") << 25 << 0 << 25 << 0 << 5 << false << D << none << u"25+0"_s;
         QTest::newRow("Bronstein of 0 s") << 3 << 0 << 3 << 0 << 0 << true << B << none << u"3+0"_s;
-        QTest::newRow("seconds shown when not 0") << 1 << 30 << 1 << 30 << 1 << true << F << none << u"1:30+1"_s;
+        QTest::newRow("seconds shown when not 0") << 1 << 30 << 1 << 30 << 1 << true << F << none << u"1:30+1, incremento también en la pulsación inicial"_s;
         QTest::newRow("under a minute") << 0 << 5 << 0 << 5 << 0 << false << F << none << u"0:05+0"_s;
-        QTest::newRow("negative increment") << 5 << 0 << 5 << 0 << -2 << true << F << none << u"5-2"_s;
+        QTest::newRow("negative increment") << 5 << 0 << 5 << 0 << -2 << true << F << none << u"5-2, incremento también en la pulsación inicial"_s;
         QTest::newRow("armageddon") << 5 << 0 << 4 << 0 << 0 << false << F << none << u"Armagedón 5 contra 4"_s;
         QTest::newRow("armageddon with increment") << 5 << 0 << 4 << 0 << 2 << true << F << none
-                                                   << u"5:00 contra 4:00, +2 s"_s;
+                                                   << u"5:00 contra 4:00, +2 s, incremento también en la pulsación inicial"_s;
         QTest::newRow("unequal, not the ready-made game") << 5 << 0 << 0 << 2 << 0 << false << F << none
                                                           << u"5:00 contra 0:02"_s;
         QTest::newRow("classical 90/40 + 30, +30 s") << 90 << 0 << 90 << 0 << 30 << true << F << QList<int>{2, 40, 30, 0, 0}
-                                                     << u"90/40 + 30, +30 s"_s;
+                                                     << u"90/40 + 30, +30 s, incremento también en la pulsación inicial"_s;
         QTest::newRow("two stages, no increment") << 90 << 0 << 90 << 0 << 30 << false << F << QList<int>{2, 40, 30, 0, 0}
                                                   << u"90/40 + 30"_s;
         QTest::newRow("three stages, Bronstein") << 120 << 0 << 120 << 0 << 5 << true << B << QList<int>{3, 40, 60, 20, 15}
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("two stages, delay") << 100 << 0 << 100 << 0 << 10 << true << D << QList<int>{2, 40, 50, 0, 0}
                                            << u"100/40 + 50, retardo 10 s"_s;
         QTest::newRow("stage fields ignored without stages") << 10 << 0 << 10 << 0 << 5 << true << F << QList<int>{1, 40, 30, 20, 15}
-                                                             << u"10+5"_s;
+                                                             << u"10+5, incremento también en la pulsación inicial"_s;
     }
     void summary()
     {
@@ -105,20 +105,20 @@ private Q_SLOTS:
         QTest::newRow("count-up") << 0 << 0 << int(Overtime::CountUp) << one << noModes << u"Sin límite"_s;
         const int fischer = int(DelayMode::Fischer), bronstein = int(DelayMode::Bronstein);
         QTest::newRow("Fischer in every stage") << 90 << 90 << 0 << QList<int>{2, 40, 30}
-                                                << QList<int>{fischer, 30, fischer, 30} << u"90/40 + 30, +30 s"_s;
+                                                << QList<int>{fischer, 30, fischer, 30} << u"90/40 + 30, +30 s, incremento también en la pulsación inicial"_s;
         QTest::newRow("a mode per stage") << 90 << 90 << 0 << QList<int>{2, 40, 30}
                                           << QList<int>{fischer, 30, bronstein, 5}
-                                          << u"90/40 + 30, etapa 1: +30 s, etapa 2: Bronstein 5 s"_s;
+                                          << u"90/40 + 30, etapa 1: +30 s, etapa 2: Bronstein 5 s, incremento también en la pulsación inicial"_s;
         QTest::newRow("Bronstein in stage 2 only") << 90 << 90 << 0 << QList<int>{2, 40, 30}
                                                    << QList<int>{0, 0, bronstein, 5}
                                                    << u"90/40 + 30, etapa 2: Bronstein 5 s"_s;
         // The cap is 10 minutes (the method's).
         const int capped = int(DelayMode::CappedFischer);
         QTest::newRow("Fischer with a cap") << 10 << 10 << 0 << one << QList<int>{capped, 15, 0, 0}
-                                            << u"10+15, tope 10 min"_s;
+                                            << u"10+15, tope 10 min, incremento también en la pulsación inicial"_s;
         QTest::newRow("Fischer with a cap in stage 2")
             << 90 << 90 << 0 << QList<int>{2, 40, 30} << QList<int>{fischer, 30, capped, 15}
-            << u"90/40 + 30, etapa 1: +30 s, etapa 2: +15 s, tope 10 min"_s;
+            << u"90/40 + 30, etapa 1: +30 s, etapa 2: +15 s, tope 10 min, incremento también en la pulsación inicial"_s;
     }
     void methods()
     {
@@ -145,6 +145,35 @@ private Q_SLOTS:
         m.stageTiming[1] = {DelayMode(modes[2]), modes[3]};
         m.capMinutes = 10;
         QTEST(controlSummary(state), "expected");
+    }
+
+    // Where stage 1 gives a Fischer increment, the summary says when it is
+    // first given; elsewhere it has nothing to say.
+    void incrementStart_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("increment");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("expected");
+        const int before = int(IncrementStart::BeforeEachMove), after = int(IncrementStart::AfterEachMove),
+                  first = int(IncrementStart::AlsoFirstPress);
+        const int fischer = int(DelayMode::Fischer), bronstein = int(DelayMode::Bronstein);
+        QTest::newRow("before each move") << before << 2 << fischer << u"3+2, incremento antes de cada jugada"_s;
+        QTest::newRow("after each move") << after << 2 << fischer << u"3+2, incremento después de cada jugada"_s;
+        QTest::newRow("also at the first press") << first << 2 << fischer
+                                                 << u"3+2, incremento también en la pulsación inicial"_s;
+        QTest::newRow("no increment: nothing to say") << before << 0 << fischer << u"3+0"_s;
+        QTest::newRow("Bronstein: nothing to say") << before << 2 << bronstein << u"3+2 Bronstein"_s;
+    }
+    void incrementStart()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, increment);
+        QFETCH(int, mode);
+        TimeControl control;
+        control.delayMode = DelayMode(mode);
+        control.incrementStart = IncrementStart(choice);
+        QTEST(controlSummary({3, 0}, {3, 0}, increment, increment > 0, control), "expected");
     }
 
     void statusLine_data()

@@ -295,6 +295,11 @@ private Q_SLOTS:
             << TimingMethod() << 12 << true << u"p2 t1:1199"_s << tenToOne << true;
         QTest::newRow("count-up: never counted")
             << only(Overtime::CountUp) << 0 << true << u"p2 t1:1500"_s << QString() << false;
+        // 5 s counted up from 0:00, under the automatic 10 s of a 0:00 start
+        QTest::newRow("count-up: never red, not even below the warning")
+            << only(Overtime::CountUp) << 0 << false << u"p2 t1:500"_s << QString() << false;
+        QTest::newRow("count-up: never red after a move either")
+            << only(Overtime::CountUp) << 30 << false << u"p2 t1:500 p1 t2:200 p2"_s << QString() << false;
     }
     void countdown()
     {
@@ -410,6 +415,24 @@ private Q_SLOTS:
         QCOMPARE(left(game.state(), 1), 100);
         QCOMPARE(left(game.state(), 2), 1000); // 0:00 begins the overtime
         QCOMPARE(statusText(game.state()), u"Jugadas: 0 · 0 · Byo-yomi: 2 × 0:10"_s);
+    }
+
+    // With the hourglass the waiting player's clock changes on every tick of
+    // the running one, so it is shown anew on each: one clockChanged of each
+    // clock a tick, the waiting one's with its new time.
+    void hourglassShowsTheWaitingClockEveryTick()
+    {
+        Game game;
+        setUp(game, only(Overtime::Hourglass), 60);
+        game.pressButton(2); // player 1's clock runs
+        QList<int> shown1, shown2;
+        connect(&game, &Game::clockChanged, this, [&](int n) {
+            (n == 1 ? shown1 : shown2) << left(game.state(), n);
+        });
+        for (int t = 0; t < 5; ++t)
+            game.tick(1);
+        QCOMPARE(shown1, (QList<int>{5999, 5998, 5997, 5996, 5995}));
+        QCOMPARE(shown2, (QList<int>{6001, 6002, 6003, 6004, 6005}));
     }
 
     // A game taken up again plays by its own method from its first tick:

@@ -86,9 +86,22 @@ struct Model
         c.overtime = true;
         c.periodLeft = periodLength();
     }
+    // The Fischer seconds both clocks start with: stage 1's, before each move.
+    int startingIncrement() const
+    {
+        if (incrementStart != IncrementStart::BeforeEachMove)
+            return 0;
+        switch (method) {
+        case Classic: return incrementOn ? increment : 0;
+        case ClassicModes: return incrementOn && classicMode == Fischer ? increment : 0;
+        case Staged: return mode[1] == Fischer ? seconds[1] : 0;
+        default: return 0;
+        }
+    }
     void setUpClocks()
     {
         for (int n : {1, 2}) {
+            time[n] = plusSeconds(time[n], startingIncrement());
             Clock &c = clock[n];
             c = Clock{};
             c.main = method == CountUp ? 0 : time[n];
@@ -169,7 +182,7 @@ struct Model
             const int stage = stageOf(std::max(0, number - 1));
             // The starting press gets stage 1's Fischer seconds only when
             // the time control gives it its increment.
-            if (mode[stage] == Fischer && (number > 0 || firstPressIncrement))
+            if (mode[stage] == Fischer && (number > 0 || incrementStart == IncrementStart::AlsoFirstPress))
                 c.main = plusSeconds(c.main, seconds[stage]);
             else if (mode[stage] == Bronstein && number > 0)
                 c.main = std::min(c.main + std::min(c.used, seconds[stage] * 100), kMaxTime);
@@ -201,7 +214,7 @@ struct Model
     std::vector<Kept> presses;
     int increment = 0; // seconds
     bool incrementOn = false;
-    bool firstPressIncrement = true;
+    IncrementStart incrementStart = IncrementStart::AlsoFirstPress;
     bool stopOnFlagFall = false;
     bool finishedRecord = false; // the record is that of a game a flag fall ended
     bool keys = false; // key mode or the external buttons: the buttons stay off
@@ -220,7 +233,7 @@ struct Model
     {
         if (method != Classic)
             methodStep(n, starting);
-        else if (incrementOn && (!starting || firstPressIncrement))
+        else if (incrementOn && (!starting || incrementStart == IncrementStart::AlsoFirstPress))
             addIncrement(n);
         if (!starting) {
             ++moves[n];
@@ -625,24 +638,24 @@ private Q_SLOTS:
                 const int s1 = 1 + random.bounded(120), s2 = 1 + random.bounded(120);
                 const int increment = random.bounded(20);
                 const bool on = random.bounded(3) != 0;
-                const bool firstPress = random.bounded(2) == 0;
+                const auto start = IncrementStart(random.bounded(3));
                 const bool stop = random.bounded(2) == 0;
-                action = QStringLiteral("set-up %1 s, %2 s, +%3").arg(s1).arg(s2).arg(increment);
+                action = QStringLiteral("set-up %1 s, %2 s, +%3 start %4").arg(s1).arg(s2).arg(increment).arg(int(start));
                 GameSetup setup;
                 setup.setup.time1 = {static_cast<std::uint8_t>(s1 / 60), static_cast<std::int8_t>(s1 % 60)};
                 setup.setup.time2 = {static_cast<std::uint8_t>(s2 / 60), static_cast<std::int8_t>(s2 % 60)};
                 setup.setup.increment = increment;
                 setup.setup.incrementOn = on;
-                setup.setup.control.firstPressIncrement = firstPress;
+                setup.setup.control.incrementStart = start;
                 setup.setup.control.flagFall = stop ? FlagFallAction::StopClocks : FlagFallAction::ResetClocks;
                 drawMethod(random, setup, model);
                 action += QStringLiteral(", method %1").arg(int(model.method));
                 game.setConfiguredTimes({QString::number(s1 / 60), QString::number(s1 % 60),
                                          QString::number(s2 / 60), QString::number(s2 % 60)});
                 game.applyConfiguration(setup);
-                model.setUp(s1, s2, increment);
                 model.incrementOn = on;
-                model.firstPressIncrement = firstPress;
+                model.incrementStart = start;
+                model.setUp(s1, s2, increment);
                 model.stopOnFlagFall = stop;
             }
 

@@ -249,6 +249,36 @@ private Q_SLOTS:
         }
     }
 
+    // A flag fall ends the record with two rows: the unfinished move of the
+    // player whose flag fell, then the end of the game, which names the
+    // winner (the other player) with the time they have left.
+    void flagFallEndsWithTheWinner_data()
+    {
+        QTest::addColumn<int>("fallen");
+        QTest::newRow("player 1's flag") << 1;
+        QTest::newRow("player 2's flag") << 2;
+    }
+    void flagFallEndsWithTheWinner()
+    {
+        QFETCH(int, fallen);
+        const int winner = 3 - fallen;
+        ClockState s = kit::game(5, 7, 0, DelayMode::Fischer);
+        kit::press(s, winner); // the fallen player's clock runs
+        const int flagTick = fallen == 1 ? 500 : 700;
+        QCOMPARE(kit::run(s, fallen, flagTick + 10), long(flagTick));
+        recordFlagFall(s, fallen); // as the game records a flag fall
+        QCOMPARE(s.record.size(), std::size_t(2));
+        const RecordRow &flag = s.record[0];
+        QCOMPARE(flag.event, RecordEvent::FlagFall);
+        QCOMPARE(flag.player, fallen);
+        QCOMPARE(flag.used, flagTick);
+        QCOMPARE(flag.left, 0);
+        const RecordRow &end = s.record.back();
+        QCOMPARE(end.event, RecordEvent::End);
+        QCOMPARE(end.player, winner);
+        QCOMPARE(end.left, winner == 1 ? 500 : 700);
+    }
+
     void stageMinutesInTheTimeLeftNotInTheCredit()
     {
         TimeControl control;

@@ -21,6 +21,8 @@ Q_DECLARE_METATYPE(FlagFallAction)
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Field by field, as the tests see a clock state.
@@ -50,7 +52,7 @@ bool sameControl(const TimeControl &a, const TimeControl &b)
 {
     return a.delayMode == b.delayMode && a.stageCount == b.stageCount && a.stage1Moves == b.stage1Moves
         && a.stage2Moves == b.stage2Moves && a.stage2Minutes == b.stage2Minutes
-        && a.stage3Minutes == b.stage3Minutes && a.firstPressIncrement == b.firstPressIncrement
+        && a.stage3Minutes == b.stage3Minutes && a.incrementStart == b.incrementStart
         && a.flagFall == b.flagFall;
 }
 
@@ -159,6 +161,8 @@ private Q_SLOTS:
         QTest::newRow("an undo taken") << 4;
         QTest::newRow("a flag fallen, clocks stopped") << 5;
         QTest::newRow("Fischer with a cap") << 6;
+        QTest::newRow("Fischer, the increment before each move") << 7;
+        QTest::newRow("Fischer, the increment after each move") << 8;
     }
     void readsBackWhatItWrote()
     {
@@ -209,6 +213,13 @@ private Q_SLOTS:
             startNewGame(s);
             s = played(s, 5);
             break;
+        case 7:
+        case 8: {
+            TimeControl c;
+            c.incrementStart = which == 7 ? IncrementStart::BeforeEachMove : IncrementStart::AfterEachMove;
+            s = played(kit::game(180, 180, 2, DelayMode::Fischer, c), 4);
+            break;
+        }
         }
         s.teclaJugador1 = u'ñ';
         s.teclaJugador2 = u'-';
@@ -222,6 +233,41 @@ private Q_SLOTS:
         QCOMPARE(read.entry->writtenAt, written.writtenAt);
         QCOMPARE(read.entry->runningSince, written.runningSince);
         QVERIFY(read.entry->setUp == written.setUp);
+    }
+
+    // A journal written before the increment's start was a choice kept
+    // whether the starting press gave it: it reads as the matching choice.
+    void incrementStartOfTheLastRelease_data()
+    {
+        QTest::addColumn<bool>("firstPress");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("true: also at the first press") << true << int(IncrementStart::AlsoFirstPress);
+        QTest::newRow("false: after each move") << false << int(IncrementStart::AfterEachMove);
+    }
+    void incrementStartOfTheLastRelease()
+    {
+        QFETCH(bool, firstPress);
+        QFETCH(int, expected);
+        TimeControl c;
+        c.incrementStart = IncrementStart::BeforeEachMove;
+        const ClockState s = played(kit::game(180, 180, 2, DelayMode::Fischer, c), 2);
+        QJsonObject root = QJsonDocument::fromJson(journalBytes(entryOf(s, s.turno))).object();
+        QJsonObject state = root.value(u"state"_s).toObject();
+        QVERIFY(state.value(u"control"_s).toObject().contains(u"incrementStart"_s));
+        const auto asBefore = [firstPress](QJsonObject control) {
+            control.remove(u"incrementStart"_s);
+            control.insert(u"firstPressIncrement"_s, firstPress);
+            return control;
+        };
+        state.insert(u"control"_s, asBefore(state.value(u"control"_s).toObject()));
+        QJsonObject method = state.value(u"method"_s).toObject();
+        method.insert(u"stages"_s, asBefore(method.value(u"stages"_s).toObject()));
+        state.insert(u"method"_s, method);
+        root.insert(u"state"_s, state);
+        const JournalRead read = readJournal(QJsonDocument(root).toJson());
+        QVERIFY2(read.entry.has_value(), qPrintable(read.reason));
+        QCOMPARE(int(read.entry->state.control.incrementStart), expected);
+        QCOMPARE(int(read.entry->state.method.stages.incrementStart), expected);
     }
 
     // A journal cut short at any byte is refused, never half read.

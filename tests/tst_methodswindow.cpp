@@ -231,7 +231,7 @@ private Q_SLOTS:
         click(e.usaretapas);
         QVERIFY(e.topeMinutos->isEnabled());
         QCOMPARE(e.etiquetaTope->buddy(), e.topeMinutos);
-        QCOMPARE(e.incPrimera->nextInFocusChain(), e.topeMinutos);
+        QCOMPARE(e.incInicio->nextInFocusChain(), e.topeMinutos);
     }
 
     // Bad fields are refused like the others: the message, the tab, the field
@@ -253,6 +253,12 @@ private Q_SLOTS:
                                           << u"Los minutos de cada periodo deben estar entre 1 y 255."_s;
         QTest::newRow("stage seconds") << u"Ninguno"_s << u"segundosEtapa1"_s << u"50"_s << false
                                        << u"Los segundos de la etapa 1 deben estar entre 0 y 49."_s;
+        // Stage 1 has a mode and good seconds too: the refusal is stage 2's
+        // or stage 3's, and so is the field focused.
+        QTest::newRow("stage 2's seconds") << u"Ninguno"_s << u"segundosEtapa2"_s << u"50"_s << true
+                                           << u"Los segundos de la etapa 2 deben estar entre 0 y 49."_s;
+        QTest::newRow("stage 3's seconds") << u"Ninguno"_s << u"segundosEtapa3"_s << u"x"_s << true
+                                           << u"Los segundos de la etapa 3 deben estar entre 0 y 49."_s;
         QTest::newRow("cap 0 min") << u"Ninguno"_s << u"topeMinutos"_s << u"0"_s << false
                                    << u"El tope del Fischer con tope debe estar entre 1 y 255 minutos."_s;
         QTest::newRow("cap empty") << u"Ninguno"_s << u"topeMinutos"_s << QString() << false
@@ -277,6 +283,14 @@ private Q_SLOTS:
             click(e.usaretapas);
         if (fieldName == u"segundosEtapa1"_s)
             e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer"_s));
+        if (fieldName == u"segundosEtapa2"_s || fieldName == u"segundosEtapa3"_s) {
+            if (fieldName == u"segundosEtapa3"_s && e.resto2->isChecked())
+                click(e.resto2); // three stages
+            e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer"_s));
+            QVERIFY(retype(e.segundosEtapa1, u"5"_s));
+            QComboBox *const mode = fieldName == u"segundosEtapa2"_s ? e.modoEtapa2 : e.modoEtapa3;
+            mode->setCurrentIndex(mode->findText(u"Bronstein"_s));
+        }
         if (fieldName == u"topeMinutos"_s)
             e.modoEtapa1->setCurrentIndex(e.modoEtapa1->findText(u"Fischer con tope"_s));
         auto *field = configuration()->findChild<QWidget *>(fieldName);

@@ -362,11 +362,34 @@ private:
         ++counts.moves;
     }
 
+    // The seconds both clocks start with beyond their configured time: the
+    // Fischer increment when the control gives it before each move.
+    int startingSeconds() const
+    {
+        const bool before = st().control.incrementStart == IncrementStart::BeforeEachMove;
+        return control.mode == 0 && st().conIncremento && before ? st().incremento : 0;
+    }
+    // A configured time with those seconds added, up to 255:59.
+    monkey::Time withStartingSeconds(monkey::Time t) const
+    {
+        const int total = std::clamp(t.minutes * 60 + t.seconds + startingSeconds(), 0, kMaxTotalSeconds);
+        return {total / 60, total % 60};
+    }
+    // What a clock shows after a set-up: the text typed, or the time with
+    // the increment it starts with.
+    QString shownAtSetUp(const QString &typed, monkey::Time t) const
+    {
+        if (startingSeconds() == 0)
+            return typed;
+        const monkey::Time shown = withStartingSeconds(t);
+        return u"%1:%2"_s.arg(shown.minutes, 2, 10, QChar(u'0')).arg(shown.seconds, 2, 10, QChar(u'0'));
+    }
+
     // The increment, unless the press starts the game and the time control
     // gives none for it.
     int incrementAdded(bool starting) const
     {
-        return st().conIncremento && (!starting || st().control.firstPressIncrement) ? st().incremento : 0;
+        return st().conIncremento && (!starting || st().control.incrementStart == IncrementStart::AlsoFirstPress) ? st().incremento : 0;
     }
 
     void checkIncrement(int n, int before, int hundredths, bool starting, int stageMinutes = 0)
@@ -700,15 +723,17 @@ private:
         lastApplied1 = want.time1;
         lastApplied2 = want.time2;
         for (int n : {1, 2}) {
-            const monkey::Time t = n == 1 ? lastApplied1 : lastApplied2;
+            const monkey::Time t = withStartingSeconds(n == 1 ? lastApplied1 : lastApplied2);
             const PlayerClockValues p = st().player(n);
             expect(p.minuto == t.minutes && p.segundo == t.seconds && p.centesima == 0,
                    u"side %1 is not loaded with %2:%3.00"_s.arg(n).arg(t.minutes).arg(t.seconds));
             expectEqual(centesimas(n)->text(), u"00"_s, u"hundredths shown after the apply"_s);
             shownByTick[n] = false;
         }
-        expectEqual(tiempo(1)->text(), want.texts[0] + u':' + want.texts[2], u"clock 1 after the apply"_s);
-        expectEqual(tiempo(2)->text(), want.texts[1] + u':' + want.texts[3], u"clock 2 after the apply"_s);
+        expectEqual(tiempo(1)->text(), shownAtSetUp(want.texts[0] + u':' + want.texts[2], lastApplied1),
+                    u"clock 1 after the apply"_s);
+        expectEqual(tiempo(2)->text(), shownAtSetUp(want.texts[1] + u':' + want.texts[3], lastApplied2),
+                    u"clock 2 after the apply"_s);
         expectEqual(ix().ui.nombre1->text(), cf().ui.nombre1->text(), u"name 1"_s);
         expectEqual(int(st().incremento), increment, u"increment after the apply"_s);
         expect(!cf().isVisible(), u"the apply hides the configuration window"_s);
@@ -866,7 +891,7 @@ private:
         const monkey::Time want1 = readable ? *t1 : lastApplied1;
         const monkey::Time want2 = readable ? *t2 : lastApplied2;
         for (int side : {1, 2}) {
-            const monkey::Time want = side == 1 ? want1 : want2;
+            const monkey::Time want = withStartingSeconds(side == 1 ? want1 : want2);
             const PlayerClockValues p = st().player(side);
             expect(p.minuto == want.minutes && p.segundo == want.seconds && p.centesima == 0,
                    u"side %1 after the flag fall is %2:%3.%4, expected %5:%6.00"_s.arg(side).arg(p.minuto).arg(p.segundo).arg(p.centesima).arg(want.minutes).arg(want.seconds));
@@ -874,13 +899,14 @@ private:
             shownByTick[side] = false;
         }
         if (readable) {
-            expectEqual(tiempo(1)->text(), m1 + u':' + s1, u"clock 1 after the flag fall"_s);
-            expectEqual(tiempo(2)->text(), m2 + u':' + s2, u"clock 2 after the flag fall"_s);
+            expectEqual(tiempo(1)->text(), shownAtSetUp(m1 + u':' + s1, want1), u"clock 1 after the flag fall"_s);
+            expectEqual(tiempo(2)->text(), shownAtSetUp(m2 + u':' + s2, want2), u"clock 2 after the flag fall"_s);
             expectMessages({info(monkey::winner(n))});
         } else {
             ++counts.fallBacks;
-            expectEqual(tiempo(1)->text(), textmodel::clockText(want1.minutes, want1.seconds), u"clock 1 after falling back"_s);
-            expectEqual(tiempo(2)->text(), textmodel::clockText(want2.minutes, want2.seconds), u"clock 2 after falling back"_s);
+            const monkey::Time shown1 = withStartingSeconds(want1), shown2 = withStartingSeconds(want2);
+            expectEqual(tiempo(1)->text(), textmodel::clockText(shown1.minutes, shown1.seconds), u"clock 1 after falling back"_s);
+            expectEqual(tiempo(2)->text(), textmodel::clockText(shown2.minutes, shown2.seconds), u"clock 2 after falling back"_s);
             expectMessages({info(monkey::winner(n)), u"info: "_s});
         }
     }

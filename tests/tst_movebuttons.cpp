@@ -40,16 +40,16 @@ private Q_SLOTS:
     {
         QCOMPARE(statusLine(), u"60+0 · Jugadas: 0 · 0"_s); // at start-up
         QVERIFY(applyTimes(u"3"_s, u"0"_s, u"3"_s, u"0"_s, u"2"_s));
-        QCOMPARE(statusLine(), u"3+2 · Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"3+2, incremento también en la pulsación inicial · Jugadas: 0 · 0"_s);
         click(button(1)); // the starting press
-        QCOMPARE(statusLine(), u"3+2 · Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"3+2, incremento también en la pulsación inicial · Jugadas: 0 · 0"_s);
         mainUi().Pausa2->trigger();
-        QCOMPARE(statusLine(), u"En pausa · 3+2 · Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"En pausa · 3+2, incremento también en la pulsación inicial · Jugadas: 0 · 0"_s);
         mainUi().reanudar1->trigger();
-        QCOMPARE(statusLine(), u"3+2 · Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"3+2, incremento también en la pulsación inicial · Jugadas: 0 · 0"_s);
         // "Configuración" pauses; the increment switch is in force at once
         QVERIFY(openConfiguration());
-        QCOMPARE(statusLine(), u"En pausa · 3+2 · Jugadas: 0 · 0"_s);
+        QCOMPARE(statusLine(), u"En pausa · 3+2, incremento también en la pulsación inicial · Jugadas: 0 · 0"_s);
         click(confUi().usarinc);
         QCOMPARE(statusLine(), u"En pausa · 3+0 · Jugadas: 0 · 0"_s);
         click(confUi().cancelar);

@@ -349,7 +349,7 @@ private Q_SLOTS:
         const QByteArray written = file.readAll();
         QVERIFY(written.startsWith("\xEF\xBB\xBFInicio,"));
         QCOMPARE(QString::fromUtf8(written).section(u"\r\n"_s, 1, 4),
-                 u"Control de tiempo,1+2\r\nJugador 1,Jugador 1\r\nJugador 2,Jugador 2\r\nResultado,En juego"_s);
+                 u"Control de tiempo,\"1+2, incremento también en la pulsación inicial\"\r\nJugador 1,Jugador 1\r\nJugador 2,Jugador 2\r\nResultado,En juego"_s);
         QCOMPARE(tableOf(QString::fromUtf8(written)), (QStringList{kHeader} + threeMovesCsv).join(u"\r\n"_s) + u"\r\n"_s);
         file.close();
         // Only that file was written.

@@ -201,12 +201,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("increment");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("time control") << 0 << false << false
-                                      << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"modoEtapa1"_s, u"incPrimera"_s};
+                                      << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"modoEtapa1"_s, u"incInicio"_s};
         QTest::newRow("increment on") << 0 << false << true
-                                      << QStringList{u"valor"_s, u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"modoEtapa1"_s, u"incPrimera"_s};
+                                      << QStringList{u"valor"_s, u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"modoEtapa1"_s, u"incInicio"_s};
         QTest::newRow("two stages") << 0 << true << false
                                     << QStringList{u"opciones"_s, u"modo"_s, u"usaretapas"_s, u"jugadas1"_s,
-                                                   u"modoEtapa1"_s, u"minutosEtapa2"_s, u"modoEtapa2"_s, u"resto2"_s, u"incPrimera"_s};
+                                                   u"modoEtapa1"_s, u"minutosEtapa2"_s, u"modoEtapa2"_s, u"resto2"_s, u"incInicio"_s};
         QTest::newRow("warnings") << 1 << false << false
                                   << QStringList{u"opciones"_s, u"aviso1"_s, u"aviso2"_s, u"alCaer"_s, u"contarPrincipal"_s};
         QTest::newRow("overtime") << 2 << false << false << QStringList{u"opciones"_s, u"metodo"_s};

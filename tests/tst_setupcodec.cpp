@@ -30,7 +30,7 @@ QString describe(const KeptSetUp &k)
                        .arg(s.time1.minutos).arg(s.time1.segundos).arg(s.time2.minutos).arg(s.time2.segundos)
                        .arg(s.increment).arg(s.incrementOn).arg(int(c.delayMode)).arg(c.stageCount)
                        .arg(c.stage1Moves).arg(c.stage2Minutes).arg(c.stage2Moves).arg(c.stage3Minutes)
-                       .arg(c.firstPressIncrement).arg(int(c.flagFall));
+                       .arg(int(c.incrementStart)).arg(int(c.flagFall));
     for (const StageTiming &t : m.stageTiming)
         text += u" %1:%2"_s.arg(int(t.mode)).arg(t.seconds);
     text += u" overtime %1 %2x%3 %4/%5"_s.arg(int(m.overtime)).arg(m.periods).arg(m.periodSeconds)
@@ -56,7 +56,7 @@ KeptSetUp stagesSetUp()
     s.control.stageCount = 2;
     s.control.stage1Moves = 40;
     s.control.stage2Minutes = 30;
-    s.control.firstPressIncrement = false;
+    s.control.incrementStart = IncrementStart::AfterEachMove;
     s.control.flagFall = FlagFallAction::StopClocks;
     s.warning = {20, 0, false};
     k.names = {u"Ana"_s, u"Luis"_s};
@@ -169,7 +169,7 @@ private Q_SLOTS:
     {
         const QVariantMap map = keptSetUpToMap(stagesSetUp());
         const QStringList keys{u"minutos1"_s, u"segundos1"_s, u"minutos2"_s, u"segundos2"_s, u"incremento"_s,
-                               u"usarIncremento"_s, u"modo"_s, u"incrementoPrimera"_s, u"etapas"_s,
+                               u"usarIncremento"_s, u"modo"_s, u"incrementoInicio"_s, u"etapas"_s,
                                u"jugadasEtapa1"_s, u"minutosEtapa2"_s, u"alCaer"_s, u"modoEtapa1"_s,
                                u"modoEtapa2"_s, u"modoEtapa3"_s, u"metodo"_s, u"aviso1"_s, u"aviso2"_s,
                                u"contarPrincipal"_s, u"nombre1"_s, u"nombre2"_s, u"entrada"_s, u"tecla1"_s,
@@ -203,6 +203,59 @@ private Q_SLOTS:
         else
             map.remove(key);
         QVERIFY(!keptSetUpFromMap(map));
+    }
+
+    // A set-up written before "Incremento:" was a choice kept whether the
+    // starting press gave the increment; it reads as the matching choice.
+    void incrementStartOfTheLastRelease_data()
+    {
+        QTest::addColumn<QVariant>("firstPress"); // "incrementoPrimera"; none: missing
+        QTest::addColumn<int>("expected");        // IncrementStart, -1: refused
+        QTest::newRow("1: also at the first press") << QVariant(1) << int(IncrementStart::AlsoFirstPress);
+        QTest::newRow("0: after each move") << QVariant(0) << int(IncrementStart::AfterEachMove);
+        QTest::newRow("\"1\" as a file holds it") << QVariant(u"1"_s) << int(IncrementStart::AlsoFirstPress);
+        QTest::newRow("missing: as the clock always gave it") << QVariant() << int(IncrementStart::AlsoFirstPress);
+        QTest::newRow("2: refused") << QVariant(2) << -1;
+    }
+    void incrementStartOfTheLastRelease()
+    {
+        QFETCH(QVariant, firstPress);
+        QFETCH(int, expected);
+        KeptSetUp kept = stagesSetUp();
+        kept.setup.control.incrementStart = IncrementStart::BeforeEachMove;
+        QVariantMap map = keptSetUpToMap(kept);
+        QCOMPARE(map.value(u"incrementoInicio"_s).toInt(), 0);
+        map.remove(u"incrementoInicio"_s);
+        if (firstPress.isValid())
+            map.insert(u"incrementoPrimera"_s, firstPress);
+        const std::optional<KeptSetUp> read = keptSetUpFromMap(map);
+        QCOMPARE(read.has_value(), expected >= 0);
+        if (read) {
+            QCOMPARE(int(read->setup.control.incrementStart), expected);
+            // Nothing else changes.
+            kept.setup.control.incrementStart = IncrementStart(expected);
+            QCOMPARE(describe(*read), describe(kept));
+        }
+    }
+
+    void choicesReadBack_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("before each move") << int(IncrementStart::BeforeEachMove);
+        QTest::newRow("after each move") << int(IncrementStart::AfterEachMove);
+        QTest::newRow("also at the first press") << int(IncrementStart::AlsoFirstPress);
+    }
+    void choicesReadBack()
+    {
+        QFETCH(int, choice);
+        KeptSetUp kept = byoYomiSetUp();
+        kept.setup.control.incrementStart = IncrementStart(choice);
+        const QVariantMap map = keptSetUpToMap(kept);
+        QCOMPARE(map.value(u"incrementoInicio"_s).toInt(), choice);
+        QVERIFY(!map.contains(u"incrementoPrimera"_s));
+        const std::optional<KeptSetUp> read = keptSetUpFromMap(map);
+        QVERIFY(read);
+        QCOMPARE(describe(*read), describe(kept));
     }
 
     // --- the files of the last release ------------------------------------
@@ -253,6 +306,10 @@ private Q_SLOTS:
             made.setup = readyMade[i].setup;
             if (i + 1 == thenReadyMade)
                 made.setup.warning = {30, kAutomaticWarning, true};
+            // That release's ready-made controls gave no increment at the
+            // starting press: their copies read as "after each move".
+            if (made.setup.control.incrementStart == IncrementStart::BeforeEachMove)
+                made.setup.control.incrementStart = IncrementStart::AfterEachMove;
             QCOMPARE(describe(read), describe(made));
         }
     }

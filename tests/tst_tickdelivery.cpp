@@ -17,6 +17,7 @@
 #include "tick.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTest>
@@ -105,23 +106,34 @@ private Q_SLOTS:
     }
 
     // Hidden, nothing wakes the window before the press; the press runs the
-    // ticks due by its arrival first and is charged with them: player 1's
-    // move used as many hundredths as passed from the start to the press.
+    // ticks due by its arrival first, of both players' sources, and is
+    // charged with them: the mover's move used as many hundredths as passed
+    // from the start to the press, whichever clock runs.
+    void pressIsChargedToTheHundredth_data()
+    {
+        QTest::addColumn<int>("mover");
+        QTest::newRow("player 1's clock runs") << 1;
+        QTest::newRow("player 2's clock runs") << 2;
+    }
     void pressIsChargedToTheHundredth()
     {
         using namespace std::chrono;
+        QFETCH(int, mover);
         setUpGame(30, Shown::Hidden);
-        index().ui.start2->click(); // player 1's clock runs
+        const int startingTime = mover == 1 ? 3000 : 60 * 6000; // player 2 keeps the start-up's 60:00
+        QPushButton *const button[] = {nullptr, index().ui.start1, index().ui.start2};
+        TThreadedTimer *const source = mover == 1 ? index().timer1 : index().timer2;
+        button[3 - mover]->click(); // the mover's clock runs
         const auto started = steady_clock::now();
         QTest::qWait(300);
-        const TThreadedTimer::Counters beforePress = index().timer1->counters();
+        const TThreadedTimer::Counters beforePress = source->counters();
         const auto pressing = steady_clock::now();
-        index().ui.start1->click();
+        button[mover]->click();
         const auto pressed = steady_clock::now();
         QCOMPARE(beforePress.wakes, 0u);
-        QCOMPARE(index().game()->runningSide(), 2);
-        const int used = 3000 - hundredthsLeft(index().game()->state(), 1);
-        QCOMPARE(quint64(used), index().timer1->counters().ticks);
+        QCOMPARE(index().game()->runningSide(), 3 - mover);
+        const int used = startingTime - hundredthsLeft(index().game()->state(), mover);
+        QCOMPARE(quint64(used), source->counters().ticks);
         QVERIFY2(used >= duration_cast<milliseconds>(pressing - started).count() / 10 - 1
                      && used <= duration_cast<milliseconds>(pressed - started).count() / 10 + 1,
                  qPrintable(QStringLiteral("%1 hundredths charged").arg(used)));
@@ -200,6 +212,28 @@ private Q_SLOTS:
             QVERIFY2(tick % 100 == 1, qPrintable(u"a wake due for tick %1"_s.arg(tick)));
         // What the window shows is the time counted.
         QCOMPARE(index().ui.tiempo1->text(), u"00:%1"_s.arg((3000 - ticks) / 100, 2, 10, QLatin1Char('0')));
+    }
+
+    // A press that arrives after the flag's tick is due is no move: the
+    // ticks due run first, the flag falls among them, and the press finds
+    // the game over. The window thread sleeps past the flag, so that only
+    // the press can run that tick; then the new game is not started by it.
+    void pressAfterTheFlagIsNoMove()
+    {
+        setUpGame(1, Shown::Hidden);
+        int flagSide = 0;
+        connect(index().game(), &Game::flagFell, this, [&](int n) { flagSide = n; });
+        index().ui.start2->click(); // player 1's clock runs: its flag on its 100th tick
+        QThread::msleep(1500);
+        QCOMPARE(flagSide, 0);
+        index().ui.start1->click(); // player 1 presses, after the flag was due
+        QCOMPARE(flagSide, 1);
+        QVERIFY(m_messages.contains(winnerMessage(1)));
+        QCOMPARE(index().game()->resultSide(), 1);
+        QCOMPARE(index().game()->runningSide(), 0); // the press started no clock
+        QVERIFY(!gameStarted(index().game()->state()));
+        QCOMPARE(movesDone(index().game()->state(), 1), 0);
+        QCOMPARE(index().game()->state().record.back().event, RecordEvent::End);
     }
 };
 

@@ -21,13 +21,103 @@ int wholeSecondsAdded(int hundredths, int seconds)
     return total * 100 + hundredths % 100;
 }
 
+// The games of the increment's start: a Fischer increment in the classic
+// set-up, a stage grid of two stages, Fischer with a cap.
+enum class IncrementGame { Plain, Stages, Capped };
+
 } // namespace
+
+Q_DECLARE_METATYPE(IncrementStart)
+Q_DECLARE_METATYPE(IncrementGame)
 
 class TestTimeControl : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // When the increment is first given. Player 1 starts the game; player 2
+    // completes move 1 after `used2` ticks, then player 1 after 500 ticks.
+    // Worked out by hand: before each move (FIDE) both clocks start with
+    // the increment and the starting press adds nothing; after each move
+    // neither does; also at the first press the presser gets it then.
+    // Every completed move adds it in each choice.
+    void incrementStart_data()
+    {
+        QTest::addColumn<IncrementStart>("choice");
+        QTest::addColumn<IncrementGame>("kind");
+        QTest::addColumn<int>("startSeconds");
+        QTest::addColumn<int>("used2");
+        // both clocks before the first press, after it, then player 2's and
+        // player 1's time after their first moves
+        QTest::addColumn<QList<int>>("shown");
+        const auto before = IncrementStart::BeforeEachMove, after = IncrementStart::AfterEachMove,
+                   first = IncrementStart::AlsoFirstPress;
+        const auto plain = IncrementGame::Plain, stages = IncrementGame::Stages, capped = IncrementGame::Capped;
+        // 3 min + 2 s
+        QTest::newRow("3+2 before each move: 3:02 on both") << before << plain << 180 << 700
+                                                            << QList<int>{18200, 18200, 18200, 18200, 17700, 17900};
+        QTest::newRow("3+2 after each move") << after << plain << 180 << 700
+                                             << QList<int>{18000, 18000, 18000, 18000, 17500, 17700};
+        QTest::newRow("3+2 also at the first press") << first << plain << 180 << 700
+                                                     << QList<int>{18000, 18000, 18200, 18000, 17500, 17900};
+        // 255:58 + 2 s: the start stops at 255:59, as an increment does.
+        QTest::newRow("before each move, the start at 255:59") << before << plain << 255 * 60 + 58 << 0
+                                                               << QList<int>{1535900, 1535900, 1535900, 1535900,
+                                                                             1535900, 1535600};
+        // 3:00, stage 1 of one move with Fischer 10 s, then 1 minute more
+        // with Fischer 5 s.
+        QTest::newRow("stages before each move") << before << stages << 180 << 700
+                                                 << QList<int>{19000, 19000, 19000, 19000, 25300, 25500};
+        QTest::newRow("stages after each move") << after << stages << 180 << 700
+                                                << QList<int>{18000, 18000, 18000, 18000, 24300, 24500};
+        QTest::newRow("stages also at the first press") << first << stages << 180 << 700
+                                                        << QList<int>{18000, 18000, 19000, 18000, 24300, 25500};
+        // 3:50, +15 s with a cap of 4 minutes: 4:05 is cut to 4:00.
+        QTest::newRow("capped before each move: the start is capped") << before << capped << 230 << 2000
+                                                                      << QList<int>{24000, 24000, 24000, 24000,
+                                                                                    23500, 24000};
+        QTest::newRow("capped after each move") << after << capped << 230 << 2000
+                                                << QList<int>{23000, 23000, 23000, 23000, 22500, 24000};
+        QTest::newRow("capped also at the first press") << first << capped << 230 << 2000
+                                                        << QList<int>{23000, 23000, 24000, 23000, 22500, 24000};
+    }
+    void incrementStart()
+    {
+        QFETCH(IncrementStart, choice);
+        QFETCH(IncrementGame, kind);
+        QFETCH(int, startSeconds);
+        QFETCH(int, used2);
+        QFETCH(QList<int>, shown);
+        TimeControl control;
+        control.incrementStart = choice;
+        ClockState s = kit::game(startSeconds, startSeconds, kind == IncrementGame::Plain ? 2 : 0,
+                                 DelayMode::Fischer, control);
+        if (kind == IncrementGame::Stages) {
+            s.control.stageCount = 2;
+            s.control.stage1Moves = 1;
+            s.control.stage2Minutes = 1;
+            s.method.stageTiming = {StageTiming{DelayMode::Fischer, 10}, StageTiming{DelayMode::Fischer, 5},
+                                    StageTiming{}};
+        } else if (kind == IncrementGame::Capped) {
+            s.method.stageTiming[0] = {DelayMode::CappedFischer, 15};
+            s.method.capMinutes = 4;
+        }
+        s.setTime(1, StartingTime{std::uint8_t(startSeconds / 60), std::int8_t(startSeconds % 60)});
+        s.setTime(2, StartingTime{std::uint8_t(startSeconds / 60), std::int8_t(startSeconds % 60)});
+        startNewGame(s);
+
+        QCOMPARE((QList<int>{left(s, 1), left(s, 2)}), shown.mid(0, 2));
+        kit::press(s, 1);
+        QCOMPARE((QList<int>{left(s, 1), left(s, 2)}), shown.mid(2, 2));
+        QCOMPARE(kit::run(s, 2, used2), 0L);
+        kit::press(s, 2);
+        QCOMPARE(left(s, 2), shown[4]);
+        QCOMPARE(kit::run(s, 1, 500), 0L);
+        kit::press(s, 1);
+        QCOMPARE(left(s, 1), shown[5]);
+        QCOMPARE(left(s, 2), shown[4]);
+    }
+
     // P1 starts the game; then the players move in turn (P2 first), each
     // move lasting the given ticks. Both clocks are checked after every press.
     void delayModes_data()
@@ -116,6 +206,24 @@ private Q_SLOTS:
         QCOMPARE(tick(s, 2), TickResult::FlagFell);
         QCOMPARE(left(s, 2), 0);
         QCOMPARE(s.caida2, 1);
+    }
+
+    // A Bronstein credit stops at 255:59.99 too: player 2's move runs 3 s,
+    // then the clock is set to 255:59.50 (as "Ajustar tiempos…" may, the
+    // move's ticks kept); giving the 3 s back would pass the most a clock
+    // holds.
+    void bronsteinCreditStopsAt255_59_99()
+    {
+        constexpr int most = (255 * 60 + 59) * 100 + 99;
+        ClockState s = kit::game(300, 300, 5, DelayMode::Bronstein);
+        kit::press(s, 1);
+        QCOMPARE(kit::run(s, 2, 300), 0L);
+        setHundredthsLeft(s, 2, most - 49);
+        kit::press(s, 2);
+        QCOMPARE(left(s, 2), most);
+        QCOMPARE(s.game.timing[1].main, most); // the timing holds what the clock shows
+        QCOMPARE(s.record.back().left, most);
+        QCOMPARE(s.record.back().credit, 49);
     }
 
     void simpleDelayKeptThroughPauseAndLostAtTheMove()

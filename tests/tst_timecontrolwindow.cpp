@@ -6,6 +6,7 @@
 #include "windowtestfixture.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -104,7 +105,8 @@ private Q_SLOTS:
 
     // Each preset fills the configuration; OK sets the game up, which is then
     // played: player 1 starts, player 2 moves in 150 ticks, player 1 in 650.
-    // The presets give no increment for the starting press.
+    // The presets give the increment before each move, as FIDE counts it:
+    // both clocks start with it, the starting press gives nothing.
     void presets_data()
     {
         QTest::addColumn<QString>("name");
@@ -113,38 +115,44 @@ private Q_SLOTS:
         QTest::addColumn<int>("left2");
         QTest::addColumn<QString>("statusAfter");
         QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("atStart"); // the seconds both clocks start with beyond the typed time
         const QString noStages = u"sin etapas"_s;
         const QString oneEach = u"Jugadas: 1 · 1"_s;
         QTest::newRow("bullet") << u"Bala 1+0"_s
                                 << QStringList{"1:00", "1:00", "sin incremento 0", "Fischer", noStages}
-                                << 6000 - 650 << 6000 - 150 << oneEach << u"1+0"_s;
+                                << 6000 - 650 << 6000 - 150 << oneEach << u"1+0"_s << 0;
         QTest::newRow("blitz 3+2") << u"Relámpago 3+2"_s
                                    << QStringList{"3:00", "3:00", "incremento 2", "Fischer", noStages}
-                                   << 18000 - 650 + 200 << 18000 - 150 + 200 << oneEach << u"3+2"_s;
+                                   << 18200 - 650 + 200 << 18200 - 150 + 200 << oneEach
+                                   << u"3+2, incremento antes de cada jugada"_s << 2;
         QTest::newRow("blitz 5+3") << u"Relámpago 5+3"_s
                                    << QStringList{"5:00", "5:00", "incremento 3", "Fischer", noStages}
-                                   << 30000 - 650 + 300 << 30000 - 150 + 300 << oneEach << u"5+3"_s;
+                                   << 30300 - 650 + 300 << 30300 - 150 + 300 << oneEach
+                                   << u"5+3, incremento antes de cada jugada"_s << 3;
         QTest::newRow("rapid 10+5") << u"Rápidas 10+5"_s
                                     << QStringList{"10:00", "10:00", "incremento 5", "Fischer", noStages}
-                                    << 60000 - 650 + 500 << 60000 - 150 + 500 << oneEach << u"10+5"_s;
+                                    << 60500 - 650 + 500 << 60500 - 150 + 500 << oneEach
+                                    << u"10+5, incremento antes de cada jugada"_s << 5;
         QTest::newRow("rapid 15+10") << u"Rápidas 15+10"_s
                                      << QStringList{"15:00", "15:00", "incremento 10", "Fischer", noStages}
-                                     << 90000 - 650 + 1000 << 90000 - 150 + 1000 << oneEach << u"15+10"_s;
+                                     << 91000 - 650 + 1000 << 91000 - 150 + 1000 << oneEach
+                                     << u"15+10, incremento antes de cada jugada"_s << 10;
         QTest::newRow("classical") << u"Clásicas 90/40 + 30, +30 s"_s
                                    << QStringList{"90:00", "90:00", "incremento 30", "Fischer", "40 jugadas, resto 30 min"}
-                                   << 540000 - 650 + 3000 << 540000 - 150 + 3000
-                                   << u"Jugadas: 1 · 1 · Etapa: 1 · 1"_s << u"90/40 + 30, +30 s"_s;
+                                   << 543000 - 650 + 3000 << 543000 - 150 + 3000
+                                   << u"Jugadas: 1 · 1 · Etapa: 1 · 1"_s
+                                   << u"90/40 + 30, +30 s, incremento antes de cada jugada"_s << 30;
         QTest::newRow("armageddon") << u"Armagedón 5 contra 4"_s
                                     << QStringList{"5:00", "4:00", "sin incremento 0", "Fischer", noStages}
-                                    << 30000 - 650 << 24000 - 150 << oneEach << u"Armagedón 5 contra 4"_s;
+                                    << 30000 - 650 << 24000 - 150 << oneEach << u"Armagedón 5 contra 4"_s << 0;
         // Bronstein gives back the move's time, at most 3 s; nothing on the starting press.
         QTest::newRow("Bronstein") << u"Relámpago 5, Bronstein 3 s"_s
                                    << QStringList{"5:00", "5:00", "incremento 3", "Bronstein", noStages}
-                                   << 30000 - 650 + 300 << 30000 - 150 + 150 << oneEach << u"5+3 Bronstein"_s;
+                                   << 30000 - 650 + 300 << 30000 - 150 + 150 << oneEach << u"5+3 Bronstein"_s << 0;
         // The clock waits 5 s at the start of each move.
         QTest::newRow("simple delay") << u"Rápidas 25, retardo simple 5 s"_s
                                       << QStringList{"25:00", "25:00", "incremento 5", "Retardo simple", noStages}
-                                      << 150000 - 150 << 150000 << u"Jugadas: 1 · 1 · Retardo: 5,0 s"_s << u"25 + retardo 5 s"_s;
+                                      << 150000 - 150 << 150000 << u"Jugadas: 1 · 1 · Retardo: 5,0 s"_s << u"25 + retardo 5 s"_s << 0;
     }
     void presets()
     {
@@ -154,6 +162,7 @@ private Q_SLOTS:
         QFETCH(int, left2);
         QFETCH(QString, statusAfter);
         QFETCH(QString, summary);
+        QFETCH(int, atStart);
 
         // A game is running when the preset is chosen: it is paused.
         press(2);
@@ -167,9 +176,14 @@ private Q_SLOTS:
         QVERIFY(!configuration()->isVisible());
         QCOMPARE(messages, QStringList());
 
-        const QString time1 = fields[0].rightJustified(5, u'0'), time2 = fields[1].rightJustified(5, u'0');
-        QCOMPARE(mainUi().tiempo1->text(), time1);
-        QCOMPARE(mainUi().tiempo2->text(), time2);
+        const auto typed = [&](int n) {
+            const QStringList mmss = fields[n - 1].split(u':');
+            return (mmss[0].toInt() * 60 + mmss[1].toInt()) * 100;
+        };
+        QCOMPARE(left(1), typed(1) + atStart * 100);
+        QCOMPARE(left(2), typed(2) + atStart * 100);
+        QCOMPARE(mainUi().tiempo1->text(), clockOf(typed(1) + atStart * 100));
+        QCOMPARE(mainUi().tiempo2->text(), clockOf(typed(2) + atStart * 100));
         QCOMPARE(statusLine(), summary + (fields[4] == u"sin etapas"_s ? u" · Jugadas: 0 · 0"_s : u" · Jugadas: 0 · 0 · Etapa: 1 · 1"_s));
         QCOMPARE(moveButtons(), u"start1=on start2=on"_s);
 
@@ -187,16 +201,77 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList());
     }
 
-    // "Clásicas 90/40 + 30, +30 s": 30 s after every move (none for the
-    // starting press), 30 minutes more on each player's own 40th move, not
-    // before, not again.
+    // "Incremento:" stands where "Incremento en la primera pulsación" stood
+    // (the row under the stage grid, after stage 3's seconds in the tab
+    // order), with its three choices; the one applied is the control's and
+    // sets the clocks: 3+2 starts at 3:02 before each move, else at 3:00.
+    void incrementStartChoice_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("expected"); // IncrementStart
+        QTest::addColumn<int>("start");    // both clocks before the first press
+        QTest::addColumn<int>("afterStart1");
+        QTest::newRow("Antes de cada jugada (FIDE)") << 0 << int(IncrementStart::BeforeEachMove) << 18200 << 18200;
+        QTest::newRow("Después de cada jugada") << 1 << int(IncrementStart::AfterEachMove) << 18000 << 18000;
+        QTest::newRow("También en la pulsación inicial") << 2 << int(IncrementStart::AlsoFirstPress) << 18000 << 18200;
+    }
+    void incrementStartChoice()
+    {
+        QFETCH(int, item);
+        QFETCH(int, expected);
+        QFETCH(int, start);
+        QFETCH(int, afterStart1);
+        QVERIFY(openConfiguration());
+        const Ui::SetupEditor &e = editorUi();
+        QCOMPARE(e.etiquetaIncremento->text(), u"Incremento:"_s);
+        QCOMPARE(e.etiquetaIncremento->buddy(), e.incInicio);
+        QCOMPARE(e.incInicio->count(), 3);
+        QCOMPARE(e.incInicio->itemText(0), u"Antes de cada jugada (FIDE)"_s);
+        QCOMPARE(e.incInicio->itemText(1), u"Después de cada jugada"_s);
+        QCOMPARE(e.incInicio->itemText(2), u"También en la pulsación inicial"_s);
+        QCOMPARE(e.incInicio->currentIndex(), 2); // the start-up's: as the clock always was
+        const auto *grid = qobject_cast<QGridLayout *>(e.filaIncremento->parent());
+        QVERIFY(grid);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(e.filaIncremento), &row, &column, &rows, &columns);
+        QCOMPARE((QList<int>{row, column, rows, columns}), (QList<int>{7, 0, 1, 5}));
+        QCOMPARE(e.segundosEtapa3->nextInFocusChain(), e.incInicio);
+        QCOMPARE(e.incInicio->nextInFocusChain(), e.topeMinutos);
+
+        e.incInicio->setCurrentIndex(item);
+        QVERIFY(retype(confUi().minutos1, u"3"_s) && retype(confUi().segundos1, u"00"_s));
+        QVERIFY(retype(confUi().minutos2, u"3"_s) && retype(confUi().segundos2, u"00"_s));
+        if (!confUi().usarinc->isChecked())
+            click(confUi().usarinc);
+        QVERIFY(retype(confUi().valor, u"2"_s));
+        click(confUi().aplicar);
+        QVERIFY(!configuration()->isVisible());
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(int(estado().control.incrementStart), expected);
+        QCOMPARE(left(1), start);
+        QCOMPARE(left(2), start);
+        QCOMPARE(shown(1), shownOf(start));
+        QCOMPARE(shown(2), shownOf(start));
+        press(1);
+        QCOMPARE(left(1), afterStart1);
+        QCOMPARE(left(2), start);
+
+        // Shown again as chosen.
+        QVERIFY(openConfiguration());
+        QCOMPARE(editorUi().incInicio->currentIndex(), item);
+    }
+
+    // "Clásicas 90/40 + 30, +30 s": both clocks start at 90:30, 30 s after
+    // every move (none for the starting press), 30 minutes more on each
+    // player's own 40th move, not before, not again.
     void classicalSecondStage()
     {
         QVERIFY(choosePreset(u"Clásicas 90/40 + 30, +30 s"_s));
         click(confUi().aplicar);
         QVERIFY(!configuration()->isVisible());
 
-        int model[3] = {0, 540000, 540000};
+        int model[3] = {0, 543000, 543000};
+        QCOMPARE(left(1), model[1]);
         press(1);
         for (int move = 1; move <= 41; ++move) {
             for (const int n : {2, 1}) {
@@ -453,13 +528,16 @@ private Q_SLOTS:
             return setup;
         };
         QTest::newRow("Fischer") << classic(5, DelayMode::Fischer, 3);
+        Setup fide = classic(3, DelayMode::Fischer, 2);
+        fide.control.incrementStart = IncrementStart::BeforeEachMove;
+        QTest::newRow("Fischer, the increment before each move") << fide;
         QTest::newRow("Bronstein") << classic(5, DelayMode::Bronstein, 2);
         QTest::newRow("simple delay") << classic(25, DelayMode::SimpleDelay, 5);
 
         Setup stages;
         stages.time1 = {90, 0};
         stages.time2 = {89, 30};
-        stages.control = {DelayMode::Fischer, 3, 40, 20, 60, 15, false, FlagFallAction::StopClocks};
+        stages.control = {DelayMode::Fischer, 3, 40, 20, 60, 15, IncrementStart::AfterEachMove, FlagFallAction::StopClocks};
         stages.method.stageTiming = {{{DelayMode::Fischer, 30}, {DelayMode::Bronstein, 10}, {DelayMode::SimpleDelay, 5}}};
         stages.warning = {30, 0, true};
         QTest::newRow("three stages, mixed modes") << stages;

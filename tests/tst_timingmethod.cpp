@@ -392,7 +392,7 @@ private Q_SLOTS:
         TimingMethod go;
         go.stageTiming[0] = {DelayMode::CappedFischer, 15};
         go.capMinutes = 10;
-        go.stages.firstPressIncrement = false;
+        go.stages.incrementStart = IncrementStart::AfterEachMove;
         QTest::newRow("5:00 below the cap: 15 s added whole") << go << 1 << 30000 << 31500 << 1500;
         QTest::newRow("9:45 reaches the cap exactly") << go << 1 << 58500 << 60000 << 1500;
         QTest::newRow("9:44.37 stays below: 9:59.37") << go << 1 << 58437 << 59937 << 1500;
@@ -406,7 +406,7 @@ private Q_SLOTS:
         QTest::newRow("the starting press below the cap, still nothing") << go << 0 << 30000 << 30000 << 0;
 
         TimingMethod first = go;
-        first.stages.firstPressIncrement = true;
+        first.stages.incrementStart = IncrementStart::AlsoFirstPress;
         QTest::newRow("the starting press with its increment, below the cap") << first << 0 << 30000 << 31500 << 1500;
         QTest::newRow("the starting press with its increment, at the cap") << first << 0 << 60000 << 60000 << 0;
         QTest::newRow("the starting press with its increment, cut") << first << 0 << 59500 << 60000 << 500;

@@ -46,6 +46,8 @@ SetupEditor::SetupEditor(QWidget *parent)
     for (QComboBox *list : {ui.modoEtapa1, ui.modoEtapa2, ui.modoEtapa3})
         holdValues(list, {DelayMode::None, DelayMode::Fischer, DelayMode::Bronstein, DelayMode::SimpleDelay,
                           DelayMode::CappedFischer});
+    holdValues(ui.incInicio,
+               {IncrementStart::BeforeEachMove, IncrementStart::AfterEachMove, IncrementStart::AlsoFirstPress});
     holdValues(ui.alCaer, {FlagFallAction::ResetClocks, FlagFallAction::StopClocks});
     holdValues(ui.metodo, {Overtime::None, Overtime::ByoYomi, Overtime::Canadian, Overtime::Hourglass, Overtime::CountUp});
 
@@ -101,7 +103,7 @@ TimeControlTexts SetupEditor::timeControlTexts() const
 {
     TimeControlTexts texts;
     texts.delayMode = chosen<DelayMode>(ui.modo);
-    texts.firstPressIncrement = ui.incPrimera->isChecked();
+    texts.incrementStart = chosen<IncrementStart>(ui.incInicio);
     texts.flagFall = chosen<FlagFallAction>(ui.alCaer);
     texts.stageCount = !ui.usaretapas->isChecked() ? 1 : ui.resto2->isChecked() ? 2 : 3;
     texts.stage1Moves = ui.jugadas1->text();
@@ -144,7 +146,7 @@ void SetupEditor::showTexts(const Texts &texts)
     ui.jugadas2->setText(c.stage2Moves);
     ui.minutosEtapa2->setText(c.stage2Minutes);
     ui.minutosEtapa3->setText(c.stage3Minutes);
-    ui.incPrimera->setChecked(c.firstPressIncrement);
+    choose(ui.incInicio, c.incrementStart);
     ui.aviso1->setText(c.warning1);
     ui.aviso2->setText(c.warning2);
     ui.contarPrincipal->setChecked(c.countMainTime);
@@ -169,7 +171,7 @@ void SetupEditor::showTexts(const Texts &texts)
 void SetupEditor::showSetup(const Setup &setup, bool whole)
 {
     const TimeControl &c = setup.control;
-    ui.incPrimera->setChecked(c.firstPressIncrement);
+    choose(ui.incInicio, c.incrementStart);
     choose(ui.modo, c.delayMode);
     ui.usaretapas->setChecked(c.stageCount > 1);
     if (c.stageCount > 1) {

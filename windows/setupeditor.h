@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration's tabs beside its times: "Control de tiempo" (the mode
 // of the increment's seconds, the stages with each stage's mode and
-// seconds, the increment of the first press), "Avisos" (the low-time
+// seconds, when the increment is first given), "Avisos" (the low-time
 // warning, the flag fall) and "Tiempo extra" (the overtime method). An
 // editor over a Setup (setup.h): it shows one and gives back its fields as
 // typed, for Setup::check.
 //
 // Contract:
-// - Every list holds its values as item data (DelayMode, FlagFallAction,
-//   Overtime) and is read by it. No file stores a list's index or a
+// - Every list holds its values as item data (DelayMode, IncrementStart,
+//   FlagFallAction, Overtime) and is read by it. No file stores a list's index or a
 //   field's name: a set-up is kept in its own stored form (setupcodec.h).
 // - showSetup fills the fields a set-up uses and leaves the others as they
 //   are (the moves of a third stage with two stages, the byo-yomi fields

@@ -121,9 +121,25 @@ bool playAlike(const TimingMethod &a, const TimingMethod &b)
         && a.canadianMinutes == b.canadianMinutes && a.capMinutes == b.capMinutes;
 }
 
-} // namespace
+// The summary followed by when the increment is first given, where stage 1
+// gives one: "5+3, incremento antes de cada jugada".
+QString withIncrementStart(const QString &summary, const TimingMethod &method)
+{
+    if (!namesIncrementStart(method))
+        return summary;
+    switch (method.stages.incrementStart) {
+    case IncrementStart::BeforeEachMove:
+        return QCoreApplication::translate("ControlSummary", "%1, incremento antes de cada jugada").arg(summary);
+    case IncrementStart::AfterEachMove:
+        return QCoreApplication::translate("ControlSummary", "%1, incremento después de cada jugada").arg(summary);
+    case IncrementStart::AlsoFirstPress:
+        return QCoreApplication::translate("ControlSummary", "%1, incremento también en la pulsación inicial")
+            .arg(summary);
+    }
+    return summary;
+}
 
-QString controlSummary(StartingTime time1, StartingTime time2, const TimingMethod &method)
+QString summaryWithoutStart(StartingTime time1, StartingTime time2, const TimingMethod &method)
 {
     const bool same = time1 == time2;
     const auto times = [&](QString (*text)(StartingTime)) {
@@ -161,6 +177,13 @@ QString controlSummary(StartingTime time1, StartingTime time2, const TimingMetho
     if (method.stages.stageCount > 1)
         text += stagesText(method.stages);
     return text + creditsAfterStages(method);
+}
+
+} // namespace
+
+QString controlSummary(StartingTime time1, StartingTime time2, const TimingMethod &method)
+{
+    return withIncrementStart(summaryWithoutStart(time1, time2, method), method);
 }
 
 QString controlSummary(StartingTime time1, StartingTime time2, int incrementSeconds, bool incrementOn,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time control in force, in short, for the line under the clocks and
-// the record's header: "5+3", "3+2 Bronstein", "25 + retardo 5 s",
-// "90/40 + 30, +30 s", "30 min + byo-yomi 5 × 0:30", "20 min + canadiense
+// the record's header: "5+3, incremento antes de cada jugada", "3+2
+// Bronstein", "25 + retardo 5 s", "90/40 + 30, +30 s", "30 min + byo-yomi 5 × 0:30", "20 min + canadiense
 // 25 en 5:00", "Reloj de arena 1:00", "Sin límite", "5:00 contra 4:00".
 //
 // Contract:
@@ -24,6 +24,11 @@
 //   ", retardo <s> s" when every stage gives the same and not 0, else
 //   ", etapa <n>: <credit>" for each stage that gives something. Unequal
 //   times are followed by the credit likewise.
+// - Where stage 1 gives a Fischer increment (capped or not, of other than
+//   0 s), the summary ends with when it is first given
+//   (TimeControl::incrementStart): ", incremento antes de cada jugada",
+//   ", incremento después de cada jugada" or ", incremento también en la
+//   pulsación inicial".
 // - statusLine puts the summary before the game's progress (progress.h
 //   statusText), after "En pausa" while the game is paused.
 #pragma once

@@ -25,9 +25,9 @@ void addSeconds(ClockState &state, int n, int seconds);
 // the seconds plus the increment).
 void addIncrement(ClockState &state, int n);
 
-// Fischer's increment is added on every press, the starting press included,
-// unless the time control says the starting press gives none
-// (TimeControl::firstPressIncrement).
+// Fischer's increment is added on every press that completes a move; the
+// starting press adds it only when the time control says so
+// (TimeControl::incrementStart, whose rule is timingmethod.h's).
 //
 // Player n pressed the move button under their clock. The buttons' enabled
 // state alone decides who may press, so turno is not consulted.

@@ -16,8 +16,11 @@
 //   key for both players its two steps are both part of it). From then on
 //   every step of a press completes a move of the player who pressed.
 // - The seconds of incremento count only with conIncremento = 1. Fischer
-//   adds them on every press, the starting press included (the clock as it
-//   always was). Bronstein gives back the ticks the player's clock counted
+//   adds them on every press that completes a move; at the start, as the
+//   time control chooses (TimeControl::incrementStart): both clocks set
+//   up with them added, or nothing, or added by the starting press (the
+//   clock as it always was). The set-up's low-time thresholds are worked
+//   out from the clocks as loaded, before it. Bronstein gives back the ticks the player's clock counted
 //   in the move just completed, at most the seconds; the starting press
 //   gives nothing. Simple delay: when a player's move begins (the press of
 //   the opponent, the starting press included) that player's clock first

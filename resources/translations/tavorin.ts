@@ -339,6 +339,18 @@
         <source>%1+%2, tope %3 min</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, incremento antes de cada jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, incremento después de cada jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, incremento también en la pulsación inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExternalButtonsWindow</name>
@@ -1157,14 +1169,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sin marcar, la pulsación que pone en marcha la partida no da incremento: cada jugador lo recibe tras sus propias jugadas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incremento en la primera pulsación</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Avisos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,6 +1302,30 @@
     </message>
     <message>
         <source>Tope del Fischer con tope en minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuándo recibe cada jugador el incremento Fischer: antes de cada jugada (los relojes empiezan con él, como cuentan las reglas de la FIDE), después de cada jugada, o también en la pulsación que pone en marcha la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de cada jugada (FIDE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Después de cada jugada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>También en la pulsación inicial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
