@@ -407,10 +407,15 @@ private Q_SLOTS:
         QTest::mouseClick(view->half(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QCOMPARE(runningClock(), u"running=2"_s);
 
-        // Paused: the banner across both halves.
+        // Paused: the banner across both halves, over neither time.
         mainUi().Pausa2->trigger();
         QVERIFY(view->banner()->isVisible());
         QCOMPARE(spoken(view->banner()), u"EN PAUSA"_s);
+        const auto inView = [view](const QWidget *widget) { return QRect(widget->mapTo(view, QPoint()), widget->size()); };
+        for (int n : {1, 2}) {
+            QVERIFY(!inView(view->banner()).intersects(inView(view->timeLabel(n))));
+            QVERIFY(!inView(view->banner()).intersects(inView(view->hundredthsLabel(n))));
+        }
 
         // Escape returns to the window.
         QTest::keyClick(index(), Qt::Key_Escape);

@@ -60,27 +60,30 @@ private Q_SLOTS:
     void labelsReadTheirText_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        // The clocks read their time, then say it in words; the hundredths
+        // keep one name, so that a screen reader is not told of each.
         for (const QString &n : {u"1"_s, u"2"_s}) {
             QTest::addRow("nombre%s", qPrintable(n)) << u"nombre"_s + n << u" JUGADOR "_s + n + u' '
                                                     << u"Nombre del jugador "_s + n;
-            QTest::addRow("tiempo%s", qPrintable(n)) << u"tiempo"_s + n << u"60:00"_s << u"Reloj del jugador "_s + n;
-            QTest::addRow("centesimas%s", qPrintable(n)) << u"centesimas"_s + n << u"00"_s
-                                                        << u"Centésimas del jugador "_s + n;
+            QTest::addRow("tiempo%s", qPrintable(n)) << u"tiempo"_s + n << u"60:00"_s
+                                                    << u"Reloj del jugador "_s + n + u": una hora"_s;
+            QTest::addRow("centesimas%s", qPrintable(n)) << u"centesimas"_s + n << u"Centésimas del jugador "_s + n
+                                                        << QString();
         }
     }
     void labelsReadTheirText()
     {
         QFETCH(QString, label);
-        QFETCH(QString, text);
-        QFETCH(QString, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
         auto *widget = index()->findChild<QLabel *>(label);
         QVERIFY(widget);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), text);
-        QCOMPARE(accessible->text(QAccessible::Description), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
     void moveButtonsKeepTheirNames()

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The figures' type: narrow digits, so that the time can be tall.
@@ -276,13 +278,35 @@ void FullScreenView::fitBanner()
     m_banner->setFont(textFont(std::max(8, height() / 14), true));
     m_banner->setWordWrap(true);
     const int w = width() * 4 / 5;
-    const int h = std::min(height() / 2, m_banner->heightForWidth(w) + height() / 20);
-    // Between the marks and the times, where it hides neither; in the
-    // middle when there is no room for it there.
+    const int text = m_banner->heightForWidth(w);
+    const int wanted = std::min(height() / 2, text + height() / 20);
+    // Never over the times: between the marks and the times, where it hides
+    // neither; else below the times, over the lines under them; else over
+    // the marks; else over the names and the marks, at the top.
     const Half &left = m_halves[0];
-    const int above = left.mark->mapTo(this, QPoint(0, left.mark->height())).y();
-    const int below = left.time->mapTo(this, QPoint()).y() + left.time->font().pixelSize() / 6;
-    const int y = below - above >= h ? (above + below - h) / 2 : (height() - h) / 2;
+    const int marksTop = left.mark->mapTo(this, QPoint()).y();
+    const int marksEnd = left.mark->mapTo(this, QPoint(0, left.mark->height())).y();
+    int timesTop = height();
+    int timesEnd = 0;
+    for (const Half &half : m_halves) {
+        for (const QLabel *figures : {half.time, half.hundredths}) {
+            timesTop = std::min(timesTop, figures->mapTo(this, QPoint()).y());
+            timesEnd = std::max(timesEnd, figures->mapTo(this, QPoint(0, figures->height())).y());
+        }
+    }
+    // The banner in the band from `top` to `bottom`, as tall as it wants or
+    // as the band allows; false when even its text does not fit there.
+    int y = 0;
+    int h = wanted;
+    const auto within = [&](int top, int bottom) {
+        if (bottom - top < text)
+            return false;
+        h = std::min(wanted, bottom - top);
+        y = (top + bottom - h) / 2;
+        return true;
+    };
+    if (!within(marksEnd, timesTop) && !within(timesEnd, height()) && !within(marksTop, timesTop))
+        within(0, timesTop);
     m_banner->setGeometry((width() - w) / 2, y, w, h);
     m_banner->raise();
 }

@@ -472,6 +472,10 @@
         <source>Aviso de la partida en pantalla completa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tiempo del jugador %1 en pantalla completa: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -1914,6 +1918,10 @@
     </message>
     <message>
         <source>Nunca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloj del jugador %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
