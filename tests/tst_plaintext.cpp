@@ -3,6 +3,7 @@
 // is no rich text on the main window. The oracle is what a screen reader is
 // given for the label, which Qt derives from the text as the label shows it
 // (rich text is read without its tags).
+#include "plurals.h"
 #include "windowtestfixture.h"
 
 #include <QAccessible>
@@ -24,6 +25,9 @@ class TestPlainText : public QObject, protected WindowTestFixture
     Q_OBJECT
 
 private Q_SLOTS:
+    // The singulars ("una hora"), as the program's start-up installs them.
+    void initTestCase() { QVERIFY(ClockPlurals::install()); }
+
     void init()
     {
         setUpWindows();

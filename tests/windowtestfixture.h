@@ -18,7 +18,6 @@
 #include "Index.h"
 #include "messagebox.h"
 #include "plata.h"
-#include "plurals.h"
 #include "recordwindow.h"
 #include "teclado.h"
 #include "threadedtimer.h"
@@ -50,8 +49,6 @@ protected:
     {
         silencePlatformNotices();
         installFontSubstitutes();
-        // The singulars ("una hora"), as the program's start-up installs them.
-        QVERIFY(ClockPlurals::install());
         // Saved controls are read from a test folder, never a player's.
         QStandardPaths::setTestModeEnabled(true);
         messages.clear();
