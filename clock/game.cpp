@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace {
 
 // What clock n shows after a set-up until its first tick: the time as
@@ -74,6 +76,7 @@ void Game::setRunning(int side)
         return;
     m_running = side;
     scheduleDecision();
+    m_decisionScheduled = true;
     Q_EMIT runningChanged(side);
 }
 
@@ -90,7 +93,9 @@ void Game::setMoveButtons(bool button1, bool button2)
 // follows the next decision, which any change may move.
 void Game::announceRunState()
 {
-    scheduleDecision();
+    // Worked out once: setRunning has just done it when it started a clock.
+    if (!std::exchange(m_decisionScheduled, false))
+        scheduleDecision();
     const RunState now = runState();
     if (now != m_lastRunState) {
         m_lastRunState = now;
@@ -153,7 +158,7 @@ void Game::showWholeGame(bool clocksToo)
 // The next decision of the running clock, worked out afresh.
 void Game::scheduleDecision()
 {
-    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running) : 0;
+    const int ticks = m_running != 0 ? ::ticksToDecision(m_state, m_running, m_method) : 0;
     if (m_running == 0 && m_lastDecisionSide == 0)
         return; // said already: nothing runs
     m_ticksToDecision = ticks;

@@ -278,6 +278,8 @@ private:
     bool m_lastCanUndo = false;
     int m_ticksToDecision = 0;
     int m_lastDecisionSide = -1;
+    // setRunning has told the pacing the decision for the state as it is.
+    bool m_decisionScheduled = false;
     int m_result = 0;
     PlayerNames m_names;
     Pacing *m_pacing = nullptr;

@@ -115,8 +115,9 @@ int GameFace::ticksToNextChange(int n, int horizon) const
     copy.presses.clear();
     copy.record.clear();
     const QStringList before = tickedLook(copy, m_hundredthsShown);
+    const TimingMethod method = methodInForce(state);
     for (int ticks = 1; ticks < horizon; ++ticks) {
-        const TickResult result = ::tick(copy, n);
+        const TickResult result = ::tick(copy, n, method);
         if (result == TickResult::FlagFell || result == TickResult::CountUpStopped)
             return ticks;
         if (tickedLook(copy, m_hundredthsShown) != before)

@@ -6,6 +6,11 @@
 
 int ticksToDecision(const ClockState &state, int n, int horizon)
 {
+    return ticksToDecision(state, n, methodInForce(state), horizon);
+}
+
+int ticksToDecision(const ClockState &state, int n, const TimingMethod &method, int horizon)
+{
     ClockState copy = state;
     // The ticks touch neither the presses kept for undo nor the record.
     copy.presses.clear();
@@ -14,7 +19,7 @@ int ticksToDecision(const ClockState &state, int n, int horizon)
     for (int ticks = 1; ticks < horizon; ++ticks) {
         const int periodsBefore = timing.periodsLeft;
         const int before = hundredthsLeft(copy, n);
-        const TickResult result = tick(copy, n);
+        const TickResult result = tick(copy, n, method);
         if (result == TickResult::FlagFell || result == TickResult::CountUpStopped)
             return ticks;
         if (result == TickResult::Counted && (tickWentLow(copy, n) || countdownSecond(copy, n, before) != 0))

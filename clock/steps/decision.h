@@ -18,8 +18,12 @@
 #pragma once
 
 #include "clockstate.h"
+#include "setup.h"
 
 // A minute of ticks.
 inline constexpr int kDecisionHorizon = 6000;
 
 int ticksToDecision(const ClockState &state, int n, int horizon = kDecisionHorizon);
+// The same with the timing method in force (setup.h's methodInForce) as
+// worked out already: it is not worked out again for every tick played.
+int ticksToDecision(const ClockState &state, int n, const TimingMethod &method, int horizon = kDecisionHorizon);
