@@ -123,7 +123,10 @@ private Q_SLOTS:
         const int startingTime = mover == 1 ? 3000 : 60 * 6000; // player 2 keeps the start-up's 60:00
         QPushButton *const button[] = {nullptr, index().ui.start1, index().ui.start2};
         TThreadedTimer *const source = mover == 1 ? index().timer1 : index().timer2;
-        button[3 - mover]->click(); // the mover's clock runs
+        // The mover's clock runs from the moment that press arrived, within
+        // the click: between `starting` and `started`.
+        const auto starting = steady_clock::now();
+        button[3 - mover]->click();
         const auto started = steady_clock::now();
         QTest::qWait(300);
         const TThreadedTimer::Counters beforePress = source->counters();
@@ -135,7 +138,7 @@ private Q_SLOTS:
         const int used = startingTime - hundredthsLeft(index().game()->state(), mover);
         QCOMPARE(quint64(used), source->counters().ticks);
         QVERIFY2(used >= duration_cast<milliseconds>(pressing - started).count() / 10 - 1
-                     && used <= duration_cast<milliseconds>(pressed - started).count() / 10 + 1,
+                     && used <= duration_cast<milliseconds>(pressed - starting).count() / 10 + 1,
                  qPrintable(QStringLiteral("%1 hundredths charged").arg(used)));
     }
 
