@@ -84,12 +84,7 @@ class TestBroadcastWindow : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(SavedPresets::file());
-        setUpWindows();
-    }
+    void init() { setUpWindowsAfresh(); }
     void cleanup() { tearDownWindows(); }
 
     void offByDefault()

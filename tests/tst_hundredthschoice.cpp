@@ -62,12 +62,7 @@ class TestHundredthsChoice : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(SavedPresets::file());
-        setUpWindows();
-    }
+    void init() { setUpWindowsAfresh(); }
     void cleanup() { tearDownWindows(); }
 
     void itemsAfterTheOthers()

@@ -52,12 +52,7 @@ class TestKeepAwake : public QObject, protected WindowTestFixture
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(SavedPresets::file());
-        setUpWindows();
-    }
+    void init() { setUpWindowsAfresh(); }
     void cleanup() { tearDownWindows(); }
 
     void itemCheckedAtFirstAfterTheOthers()

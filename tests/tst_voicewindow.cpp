@@ -63,11 +63,7 @@ private Q_SLOTS:
         // No speech service where the engine looks for one, and none started.
         qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/tavorin-voice-test.sock");
     }
-    void init()
-    {
-        QFile::remove(SavedPresets::file());
-        setUpWindows();
-    }
+    void init() { setUpWindowsAfresh(); }
     void cleanup() { tearDownWindows(); }
 
     // The menu's keys, shown beside their entries, after the items of

@@ -19,6 +19,7 @@
 #include "messagebox.h"
 #include "plata.h"
 #include "recordwindow.h"
+#include "savedpresets.h"
 #include "teclado.h"
 #include "threadedtimer.h"
 
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -69,6 +71,15 @@ protected:
         QObject::disconnect(index()->timer1, &TThreadedTimer::OnTimer, nullptr, nullptr);
         QObject::disconnect(index()->timer2, &TThreadedTimer::OnTimer, nullptr, nullptr);
         index()->show();
+    }
+
+    // The same on settings that no earlier test left: the saved controls
+    // and options of the test folder removed first.
+    void setUpWindowsAfresh()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(SavedPresets::file());
+        setUpWindows();
     }
 
     void tearDownWindows()
