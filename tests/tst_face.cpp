@@ -302,8 +302,11 @@ private Q_SLOTS:
     // --- what a screen reader hears ------------------------------------------
 
     // Each time label's description says the time in words, and follows the
-    // clock once a second; the hundredths keep one name and tell a screen
-    // reader nothing while the clock runs.
+    // clock once a second; the hundredths keep one fixed name while their
+    // text changes, so a label tells a screen reader nothing of them (Qt
+    // tells of a label's new text only when it has no name of its own). The
+    // events themselves are counted over the real accessibility bus by
+    // scripts/checks/accessibility.py.
     void screenReaderHearsTheTimeInWords()
     {
         GameSetup setup;
@@ -313,23 +316,16 @@ private Q_SLOTS:
         QCOMPARE(mainUi().tiempo1->accessibleDescription(), u"Reloj del jugador 1: cinco minutos treinta segundos"_s);
         QCOMPARE(spoken(mainUi().centesimas1), u"Centésimas del jugador 1"_s);
 
-        static QHash<QObject *, int> changes;
-        changes.clear();
-        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
-                ++changes[event->object()];
-        });
+        const QString hundredths = mainUi().centesimas1->text();
         press(2);
-        tickN(1, 100); // one second of player 1's clock
-        QAccessible::installUpdateHandler(previous);
+        tickN(1, 101); // a second and a hundredth of player 1's clock
 
-        QCOMPARE(mainUi().tiempo1->text(), u"05:29"_s);
+        QCOMPARE(mainUi().tiempo1->text(), u"05:28"_s);
         QCOMPARE(mainUi().tiempo1->accessibleDescription(),
-                 u"Reloj del jugador 1: cinco minutos veintinueve segundos"_s);
-        QCOMPARE(changes.value(mainUi().centesimas1), 0);
-        QCOMPARE(changes.value(mainUi().centesimas2), 0);
-        // The time's name and its description, once each for the new second.
-        QVERIFY2(changes.value(mainUi().tiempo1) <= 2, qPrintable(QString::number(changes.value(mainUi().tiempo1))));
+                 u"Reloj del jugador 1: cinco minutos veintiocho segundos"_s);
+        QVERIFY(mainUi().centesimas1->text() != hundredths);
+        QCOMPARE(mainUi().centesimas1->accessibleName(), u"Centésimas del jugador 1"_s);
+        QCOMPARE(mainUi().centesimas2->accessibleName(), u"Centésimas del jugador 2"_s);
     }
 
     // Tab takes the focus from one face's time to the other's, where a

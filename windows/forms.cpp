@@ -3,6 +3,7 @@
 
 #include "Conf.h"
 #include "Index.h"
+#include "accessiblestatus.h"
 #include "adjustwindow.h"
 #include "broadcastwindow.h"
 #include "buttonsdriver.h"
@@ -108,6 +109,11 @@ void Forms::connectWindows()
     voice = new Voice(*game, {Index->ui.voiceMenu, Index->ui.sayPlayer1, Index->ui.sayPlayer2, Index->ui.sayState,
                               Index->ui.silence, Index->ui.voiceSettings},
                       Index);
+    // What the voice announces, a screen reader hears too.
+    auto *status = new AccessibleStatus(*game, Index);
+    status->setAnnouncements(voice->settings().announcements);
+    QObject::connect(voice, &Voice::settingsApplied, status,
+                     [status](const VoiceSettings &settings) { status->setAnnouncements(settings.announcements); });
     // The live feed follows the game; its server serves it and hands the
     // button deck's requests to the game.
     feed = new LiveFeed(*game);

@@ -63,6 +63,7 @@ void Voice::apply(const VoiceSettings &settings)
     // The voice that announces is ready before the first thing it says.
     if (a.on)
         m_speech->open();
+    Q_EMIT settingsApplied(settings);
 }
 
 void Voice::choose(const VoiceSettings &settings)

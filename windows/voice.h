@@ -56,6 +56,10 @@ public:
     // Puts the settings in force for this run only (the bench).
     void apply(const VoiceSettings &settings);
 
+Q_SIGNALS:
+    // New settings are in force.
+    void settingsApplied(const VoiceSettings &settings);
+
 private:
     void showProblem(const QString &message);
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="es">
 <context>
+    <name>AccessibleStatus</name>
+    <message>
+        <source>Estado de la partida</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdjustWindow</name>
     <message>
         <source>Ajustar tiempos</source>
