@@ -6,7 +6,7 @@
 #
 #   scripts/screenshot.sh [--play | --paused | --low | --flag | --flagbox |
 #                          --byoyomi | --configuration | --voice] [--full]
-#                         [--dark] OUTPUT.png [BUILD_DIR]
+#                         [--dark] [--reader] OUTPUT.png [BUILD_DIR]
 #
 # Without an option: the main window as it starts. --play: the main window
 # in play (player 2 starts, player 1 moves, a clock runs). --paused: in play,
@@ -22,7 +22,9 @@
 # --full: the same state in the full-screen view (F11). --dark: on a dark
 # desktop, as qt6ct gives it: its platform theme with the Fusion style and
 # its "darker" colour scheme, set in a qt6ct.conf of the program's own
-# configuration folder.
+# configuration folder. --reader: as a screen reader's user sees it, with
+# the accessibility bus running in a private D-Bus session (the status bar
+# shows the last thing announced).
 #
 # Fails when the window never appears or the picture is blank.
 set -euo pipefail
@@ -31,6 +33,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 mode=start
 full=no
 dark=no
+reader=no
 while :; do
     case ${1:-} in
         --play) mode=play; shift ;;
@@ -43,10 +46,11 @@ while :; do
         --voice) mode=voice; shift ;;
         --full) full=yes; shift ;;
         --dark) dark=yes; shift ;;
+        --reader) reader=yes; shift ;;
         *) break ;;
     esac
 done
-out=${1:?usage: screenshot.sh [--play | --paused | --low | --flag | --flagbox | --byoyomi | --configuration | --voice] [--full] [--dark] OUTPUT.png [BUILD_DIR]}
+out=${1:?usage: screenshot.sh [--play | --paused | --low | --flag | --flagbox | --byoyomi | --configuration | --voice] [--full] [--dark] [--reader] OUTPUT.png [BUILD_DIR]}
 dir=${2:-$TAVORIN_ROOT/build}
 install_deps
 
@@ -66,7 +70,7 @@ style=Fusion
 CONF
     export QT_QPA_PLATFORMTHEME=qt6ct
 fi
-on_display 1280x720 bash -c '
+shot='
     set -euo pipefail
     unset QT_QPA_PLATFORM
     # A window manager, as on a desktop: full screen is its to grant.
@@ -207,4 +211,15 @@ on_display 1280x720 bash -c '
     status=0; wait $pid || status=$?
     if [ $status -ne 0 ]; then echo "the program left with status $status" >&2; exit 1; fi
 '
+if [ "$reader" = yes ]; then
+    export TAVORIN_SHOT_SCRIPT=$shot XDG_RUNTIME_DIR=$scratch
+    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+    on_display 1280x720 dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null & launcher=$!
+        trap "kill $launcher 2>/dev/null || true" EXIT
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash -c "$TAVORIN_SHOT_SCRIPT"
+    ' 2>&1 | grep -v -e "Activating service" -e "Successfully activated" -e "SpiRegistry daemon is running"
+else
+    on_display 1280x720 bash -c "$shot"
+fi
 echo "screenshot: $out"

@@ -9,7 +9,9 @@ Checks the main window's labels ("60:00" and "una hora", " JUGADOR 1 ") and
 the move buttons by their names, applies a name and a time through the
 configuration window, finds both clocks focusable, starts a clock and reads
 its time and its time in words changing, and that the hundredths tell the
-listener nothing while it runs. Then measures what a
+listener nothing while it runs. Hears the game's status (a notification in
+the status bar, as a screen reader hears it) at the start, at a pause and at
+its end, and never while the clock runs between them. Then measures what a
 running clock costs with the accessibility bus active (an event listener
 registered, as a screen reader would) against the same program with
 accessibility inactive, and prints the figures.
@@ -182,6 +184,31 @@ MEASURE_SECONDS = 5.0
 program = start_program(accessible=True)
 try:
     app = find_app()
+    # What the status bar's notification says each time it is shown afresh,
+    # which is when a screen reader says it.
+    notes = []
+
+    def note_shown(event):
+        try:
+            if event.detail1 and event.source.getRoleName() == "notification":
+                notes.append(event.source.name)
+        except GLib.GError:
+            pass
+
+    pyatspi.Registry.registerEventListener(note_shown, "object:state-changed:showing")
+
+    def pump(seconds):
+        loop = GLib.MainLoop()
+        GLib.timeout_add(int(seconds * 1000), loop.quit)
+        loop.run()
+
+    def hear(wanted, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and wanted not in notes:
+            pump(0.05)
+        expect("the status said", notes[-1] if notes else None, wanted)
+        notes.clear()
+
     print("start-up:")
     for n in (1, 2):
         expect(f"clock {n}", label(app, f"Reloj del jugador {n}").name, "60:00")
@@ -221,7 +248,9 @@ try:
     print("  both clocks can take the focus")
 
     print("a running clock:")
+    notes.clear()
     press(buttons[2])  # player 2's button starts player 1's clock
+    hear("Empieza la partida")
     seen = set()
     deadline = time.monotonic() + 4
     while time.monotonic() < deadline and len(seen) < 3:
@@ -255,21 +284,25 @@ try:
                "object:property-change:accessible-description", "object:visible-data-changed")
     pyatspi.Registry.registerEventListener(listener, *watched)
 
-    def spin(seconds):
-        loop = GLib.MainLoop()
-        GLib.timeout_add(int(seconds * 1000), loop.quit)
-        loop.run()
-
     daemons = pids_named("at-spi2-registryd") + [p for p in pids_named("dbus-daemon") if any(
         b"accessibility.conf" in part or b"at-spi" in part for part in open(f"/proc/{p}/cmdline", "rb").read().split(b"\0"))]
     before = {p: cpu_seconds(p) for p in daemons}
     start = time.monotonic()
-    active = cost([program.pid], MEASURE_SECONDS, spin)
+    active = cost([program.pid], MEASURE_SECONDS, pump)
     daemons_cost = sum(cpu_seconds(p) - before[p] for p in daemons) / (time.monotonic() - start) * 100
     pyatspi.Registry.deregisterEventListener(listener, *watched)
     rate = len(events) / MEASURE_SECONDS
     if from_hundredths:
         fail(f"the hundredths told the screen reader of {len(from_hundredths)} changes in {MEASURE_SECONDS:.0f} s")
+    if notes:
+        fail(f"the status changed while the clock ran: {notes}")
+    print(f"  the status said nothing in {MEASURE_SECONDS:.0f} s of a running clock")
+
+    print("the status:")
+    press(wait_for("menu item Pausa", lambda: one(app, "menu item", "Pausa")))
+    hear("Pausa")
+    press(wait_for("menu item reanudar", lambda: one(app, "menu item", "reanudar")))
+    hear("Sigue la partida")
 finally:
     leave(program)
 

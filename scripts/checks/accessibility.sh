@@ -4,8 +4,9 @@
 # D-Bus session with the accessibility (AT-SPI) bus, the real program is read
 # and driven through AT-SPI only (scripts/checks/accessibility.py): the times,
 # the hundredths and the names at start-up, a name and a time after an apply
-# in the configuration window, a running clock's time changing, and the move
-# buttons found by their names. Prints what a running clock costs with the
+# in the configuration window, a running clock's time changing, the move
+# buttons found by their names, and the game's status heard at the start, at
+# a pause and at its end, and never while a clock runs. Prints what a running clock costs with the
 # accessibility bus active and inactive.
 #
 #   scripts/checks/accessibility.sh BUILD_DIR
