@@ -62,6 +62,7 @@ AccessibleStatus::AccessibleStatus(const Game &game, QMainWindow *window)
     m_bar->setObjectName(QStringLiteral("estadoAccesible"));
     m_bar->setSizeGripEnabled(false);
     m_bar->setAccessibleName(tr("Estado de la partida"));
+    m_note->setContentsMargins(6, 0, 6, 0);
     m_bar->addWidget(m_note, 1);
     m_bar->setVisible(false);
     window->setStatusBar(m_bar);
