@@ -110,13 +110,13 @@ echo
 "$bench" press --out "$work/press.json"
 echo
 # A private sound server and speech-dispatcher of its own, in a subshell
-# that stops them (scripts/voiceservers.sh).
+# that stops them (scripts/soundservers.sh).
 (
-    source "$TAVORIN_ROOT/scripts/voiceservers.sh"
+    source "$TAVORIN_ROOT/scripts/soundservers.sh"
     pids=()
     scratch=$(mktemp -d)
     trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$scratch"' EXIT
-    start_voice_servers "$scratch"
+    start_voice_servers
     "$bench" voice --out "$work/voice.json"
 )
 # The live feed on the loopback: 200 viewers and a stream of requests.

@@ -38,49 +38,19 @@ fail() {
     exit 1
 }
 
-# A private server: its own runtime directory, no session bus, no cookie, no
-# autospawn; only the modules it needs.
-mkdir -p "$scratch/home" "$scratch/run/pulse"
-chmod 700 "$scratch/run" "$scratch/run/pulse"
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run PULSE_RUNTIME_PATH=$scratch/run/pulse
-export PULSE_SERVER=unix:$scratch/run/pulse/native
-printf 'autospawn = no\n' >"$scratch/client.conf"
-export PULSE_CLIENTCONFIG=$scratch/client.conf
+# A private sound server (scripts/soundservers.sh).
+# shellcheck source-path=SCRIPTDIR source=../soundservers.sh
+source "$TAVORIN_ROOT/scripts/soundservers.sh"
 export QT_QPA_PLATFORM=offscreen
-unset DBUS_SESSION_BUS_ADDRESS
+start_sound_server || fail "the private server did not start"
 
-pulseaudio --system=false -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false \
-    -L "module-null-sink sink_name=null" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$scratch/run/pulse/native" \
-    --log-target=file:"$scratch/pulseaudio.log" &
-server=$!
-pids+=("$server")
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the private server did not start: $(cat "$scratch/pulseaudio.log")"
-
-# run_flag_fall NAME [off]: runs the program under the server's watch; leaves
-# NAME.out (the program's report), NAME.events (the server's events, each with
-# the time it arrived) and NAME.raw (the null sink's monitor).
+# run_flag_fall NAME [off]: the program brings a clock to its flag fall under
+# the server's watch; leaves NAME.out (the program's report) and what
+# listen_while leaves.
 run_flag_fall() {
-    local name=$1 sound=${2:-on} subscriber watcher recorder
-    rm -f "$scratch/events.fifo"
-    mkfifo "$scratch/events.fifo"
-    pactl subscribe >"$scratch/events.fifo" 2>/dev/null &
-    subscriber=$!
-    while IFS= read -r line; do
-        echo "${EPOCHREALTIME/[.,]/} $line"
-        case $line in *"'new' on sink-input"*) pactl list sink-inputs >>"$scratch/$name.streams" 2>&1 || true ;; esac
-    done <"$scratch/events.fifo" >"$scratch/$name.events" &
-    watcher=$!
-    parec --latency-msec=10 -d null.monitor --raw --format=s16le --rate=44100 --channels=2 >"$scratch/$name.raw" &
-    recorder=$!
-    pids+=("$subscriber" "$watcher" "$recorder")
-    sleep 0.3
-    "$program" --sound "$sound" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
+    local name=$1 sound=${2:-on}
+    listen_while "$name" "$program" --sound "$sound" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
         fail "$name: no flag fall: $(cat "$scratch/$name.out" "$scratch/$name.err")"
-    sleep 0.5
-    kill "$recorder" "$subscriber" 2>/dev/null || true
-    wait "$recorder" "$subscriber" "$watcher" 2>/dev/null || true
 }
 
 report() { sed -n "s/^$2 //p" "$scratch/$1.out"; }
@@ -90,18 +60,6 @@ stream_after_flag_fall() {
     local fall_us
     fall_us=$(($(report "$1" flag-fall-epoch-ms) * 1000))
     awk -v fall="$fall_us" '/new. on sink-input/ { print $1 - fall; exit }' "$scratch/$1.events"
-}
-
-# Prints the peak and the number of samples above 1 % of full scale.
-loudness() {
-    /usr/bin/python3 - "$1" <<'PY'
-import array, sys
-samples = array.array('h')
-with open(sys.argv[1], 'rb') as f:
-    data = f.read()
-samples.frombytes(data[: len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0), sum(1 for s in samples if abs(s) > 327))
-PY
 }
 
 # --- Sounds on: a stream within 500 ms, and it is heard --------------------
@@ -145,15 +103,6 @@ flag_fall_at_once "no server"
 
 # A socket that takes the connection and never says a word.
 rm -f "$scratch/run/pulse/native"
-/usr/bin/python3 -c '
-import socket, sys, time
-s = socket.socket(socket.AF_UNIX)
-s.bind(sys.argv[1]); s.listen(8)
-held = []
-while True:
-    held.append(s.accept())
-' "$scratch/run/pulse/native" &
-pids+=("$!")
-for _ in $(seq 50); do [ -S "$scratch/run/pulse/native" ] && break; sleep 0.1; done
+silent_socket "$scratch/run/pulse/native"
 flag_fall_at_once "silent server"
 echo "sound: the flag fall is heard"

@@ -39,45 +39,21 @@ fail() {
     exit 1
 }
 
-# A private sound server and speech-dispatcher (scripts/voiceservers.sh).
-# shellcheck source-path=SCRIPTDIR source=../voiceservers.sh
-source "$TAVORIN_ROOT/scripts/voiceservers.sh"
+# A private sound server and speech-dispatcher (scripts/soundservers.sh).
+# shellcheck source-path=SCRIPTDIR source=../soundservers.sh
+source "$TAVORIN_ROOT/scripts/soundservers.sh"
 export QT_QPA_PLATFORM=offscreen
-start_voice_servers "$scratch" || fail "the private servers did not start"
+start_voice_servers || fail "the private servers did not start"
 
-# run NAME MODE: runs the program under the server's watch; leaves NAME.out,
-# NAME.events (each with the time it arrived) and NAME.raw (the monitor).
+# run NAME MODE: runs the program in MODE under the server's watch; leaves
+# NAME.out (the program's report) and what listen_while leaves.
 run() {
-    local name=$1 mode=$2 subscriber watcher recorder
-    rm -f "$scratch/events.fifo"
-    mkfifo "$scratch/events.fifo"
-    pactl subscribe >"$scratch/events.fifo" 2>/dev/null &
-    subscriber=$!
-    while IFS= read -r line; do echo "${EPOCHREALTIME/[.,]/} $line"; done <"$scratch/events.fifo" >"$scratch/$name.events" &
-    watcher=$!
-    parec --latency-msec=10 -d null.monitor --raw --format=s16le --rate=44100 --channels=2 >"$scratch/$name.raw" &
-    recorder=$!
-    pids+=("$subscriber" "$watcher" "$recorder")
-    sleep 0.3
-    "$program" "$mode" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
+    local name=$1 mode=$2
+    listen_while "$name" "$program" "$mode" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
         fail "$name: $(cat "$scratch/$name.out" "$scratch/$name.err")"
-    kill "$recorder" "$subscriber" 2>/dev/null || true
-    wait "$recorder" "$subscriber" "$watcher" 2>/dev/null || true
 }
 
 report() { sed -n "s/^$2 //p" "$scratch/$1.out"; }
-
-# Prints the peak and the number of samples above 1 % of full scale.
-loudness() {
-    /usr/bin/python3 - "$1" <<'PY'
-import array, sys
-samples = array.array('h')
-with open(sys.argv[1], 'rb') as f:
-    data = f.read()
-samples.frombytes(data[: len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0), sum(1 for s in samples if abs(s) > 327))
-PY
-}
 
 # --- F7: the whole state, heard -------------------------------------------
 run f7 f7
@@ -121,16 +97,7 @@ report "no service" unavailable | grep -q "^Voz no disponible: " || fail "no ser
 report "no service" menu | grep -q "^Voz no disponible: " || fail "no service: the menu does not say it"
 
 # A socket that takes the connection and never says a word.
-/usr/bin/python3 -c '
-import socket, sys
-s = socket.socket(socket.AF_UNIX)
-s.bind(sys.argv[1]); s.listen(8)
-held = []
-while True:
-    held.append(s.accept())
-' "$scratch/silent.sock" &
-pids+=("$!")
-for _ in $(seq 50); do [ -S "$scratch/silent.sock" ] && break; sleep 0.1; done
+silent_socket "$scratch/silent.sock"
 export SPEECHD_ADDRESS=unix_socket:$scratch/silent.sock
 played_without "silent service"
 echo "voice: heard, and the clock plays on without it"
