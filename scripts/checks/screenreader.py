@@ -59,10 +59,12 @@ def run_orca(spoken_path, debug_path=None):
         debug.eventDebugLevel = debug.LEVEL_OFF
         debug.debugFile = open(debug_path, "w", buffering=1, encoding="utf-8")
 
-    # Every phrase reaches the speech layer's log as "SPEECH OUTPUT: '…'".
+    # Every phrase reaches the speech layer's log as "SPEECH OUTPUT: '…'",
+    # at times followed by the voice: " voice=NAME" or " {…}".
     class Said(logging.Handler):
         def emit(self, record):
-            match = re.match(r"SPEECH OUTPUT: '(.*)'", record.getMessage(), re.S)
+            match = re.match(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?$",
+                             record.getMessage(), re.S)
             if match:
                 note("said", match.group(1), record.created)
 
