@@ -28,8 +28,15 @@ no setup window. A line is one of
     1797580053.860 refused [label | 59:58]
 
 "refused" is something Orca asked to speak that its speech layer turned
-away, not being text (Orca 43 speaks a changed description as it arrives
-from the application, and Qt 6.4 sends the object in its place).
+away, not being text (Orca 43 speaks a focused object's changed name or
+description as it arrives from the application, and Qt 6.4 sends the object
+in its place).
+
+Without the focus moving, Orca 43 speaks the name of an object of role
+"notification" each time it becomes showing (hidden, then shown again),
+whether or not its window is active; no window manager is needed for that.
+What follows the focus (the window, the focused object) needs one: without
+it no window is active and Orca follows none.
 """
 import logging
 import os
@@ -52,6 +59,7 @@ def run_orca(spoken_path, debug_path=None):
     spoken = open(spoken_path, "w", buffering=1, encoding="utf-8")
 
     def note(kind, text, when=None):
+        text = text.replace("\n", " ")
         spoken.write(f"{when or time.time():.3f} {kind} {text}\n")
 
     if debug_path:
@@ -116,12 +124,15 @@ class ScreenReader:
         command = ["/usr/bin/python3", os.path.abspath(__file__), "orca", self.spoken]
         if self.debug_log:
             command.append(self.debug_log)
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=open(os.path.join(self.scratch, "stderr"), "w"))
+        with open(os.path.join(self.scratch, "stderr"), "w") as stderr:
+            self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                            stderr=stderr)
         started = time.monotonic()
         while not any(text == READY for _, text in self.lines()):
             if self.process.poll() is not None:
-                raise RuntimeError(f"Orca left at start-up: {self.stderr()}")
+                said = self.stderr()
+                self.stop()
+                raise RuntimeError(f"Orca left at start-up: {said}")
             if time.monotonic() - started > self.startup_timeout:
                 self.stop()
                 raise RuntimeError("Orca did not start")
