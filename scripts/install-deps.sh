@@ -38,6 +38,8 @@ TAVORIN_DEV_PACKAGES=(
     librsvg2-bin
     pulseaudio pulseaudio-utils
     at-spi2-core dbus-x11 python3-pyatspi xdotool
+    # A real screen reader hearing the program (scripts/checks/screenreader.sh).
+    orca
     socat
     # A desktop's screen-saver service (org.freedesktop.ScreenSaver), for
     # the test of the screen kept awake.

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A real screen reader reads the program: Orca, headless, on a virtual X
+# display under openbox, in a private D-Bus session with the accessibility
+# (AT-SPI) bus, hears the real program (scripts/checks/screenreader.py): it
+# says the window and the focused clock at start-up, reads the other clock
+# after a Tab, and says nothing while a clock runs for 3 s. Prints what Orca
+# said and when. Other checks use screenreader.py's ScreenReader to collect
+# what Orca says.
+#
+#   scripts/checks/screenreader.sh BUILD_DIR
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
+
+dir=${1:?usage: screenreader.sh BUILD_DIR}
+install_deps
+
+export TAVORIN_BIN=$dir/windows/tavorin
+export TAVORIN_CHECK=$TAVORIN_ROOT/scripts/checks/screenreader.py
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=$scratch
+chmod 700 "$scratch"
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+# A window manager activates the window, and Orca follows the active
+# window's focus. The system python, where Orca and python3-pyatspi are.
+on_display 1024x768 dbus-run-session -- bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    launcher=$!
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    trap "kill $launcher $manager 2>/dev/null || true" EXIT
+    /usr/bin/python3 "$TAVORIN_CHECK" check "$TAVORIN_BIN"
+' 2>&1 | grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
+    -e "SpiRegistry daemon is running" -e "XDG_RUNTIME_DIR"
+echo "screenreader: Orca reads the program, and not the running clock"
