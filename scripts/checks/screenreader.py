@@ -215,8 +215,9 @@ def press_button(name, timeout=15.0):
 
 def check(program):
     """The program read by Orca: the window and the focused clock announced
-    at start-up, each clock read as Tab reaches it, and nothing said in 3 s
-    of the focused clock running."""
+    at start-up, each clock read as Tab reaches it, the game's start said,
+    then nothing in 3 s of the focused clock running, and a pause and its
+    end said once each."""
     def fail(message, orca):
         print(f"screenreader: {message}; Orca said:", file=sys.stderr)
         for when, kind, text in orca.lines(kind=None):
@@ -250,15 +251,33 @@ def check(program):
                     fail(f"Tab: {phrase!r} not read", orca)
                 print(f"  Tab, {line[0] - tabbed:.2f} s later: {line[1]!r}")
 
+            # The game's start, said by the status, and nothing more while
+            # the focused clock runs.
             pressed = time.time()
             press_button("Jugador 2")
+            line = orca.wait_for("Empieza la partida", since=pressed)
+            if line is None:
+                fail("the game's start was not said", orca)
+            print(f"  the start, {line[0] - pressed:.2f} s after the press: {line[1]!r}")
             time.sleep(3)
-            said = orca.lines(since=pressed)
+            said = [l for l in orca.lines(since=pressed) if l != line]
             refused = orca.lines(since=pressed, kind="refused")
             if said:
                 fail(f"said while the clock ran: {said}", orca)
-            print(f"  3 s of a running clock: nothing said ({len(refused)} descriptions "
+            print(f"  3 s of a running clock: nothing more said ({len(refused)} descriptions "
                   "asked for and turned away as not text)")
+            # A pause and its end, by their keys, said once each.
+            for key, phrase in (("ctrl+p", "Pausa"), ("ctrl+r", "Sigue la partida")):
+                keyed = time.time()
+                subprocess.run(["xdotool", "key", key], check=True)
+                line = orca.wait_for(phrase, since=keyed)
+                if line is None:
+                    fail(f"{key}: {phrase!r} not said", orca)
+                time.sleep(1)
+                again = [l for l in orca.lines(since=keyed) if phrase in l[1]]
+                if len(again) != 1:
+                    fail(f"{key}: {phrase!r} said {len(again)} times", orca)
+                print(f"  {key}, {line[0] - keyed:.2f} s later: {line[1]!r}")
         finally:
             clock.terminate()
             clock.wait(timeout=10)

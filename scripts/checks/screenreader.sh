@@ -4,8 +4,9 @@
 # display under openbox, in a private D-Bus session with the accessibility
 # (AT-SPI) bus, hears the real program (scripts/checks/screenreader.py): it
 # says the window and the focused clock at start-up, reads the other clock
-# after a Tab, and says nothing while a clock runs for 3 s. Prints what Orca
-# said and when. Other checks use screenreader.py's ScreenReader to collect
+# after a Tab, says the game's start (the status's notification), then
+# nothing while the clock runs for 3 s, and a pause and its end once each.
+# Prints what Orca said and when. Other checks use screenreader.py's ScreenReader to collect
 # what Orca says.
 #
 #   scripts/checks/screenreader.sh BUILD_DIR
@@ -36,4 +37,4 @@ on_display 1024x768 dbus-run-session -- bash -c '
     /usr/bin/python3 "$TAVORIN_CHECK" check "$TAVORIN_BIN"
 ' 2>&1 | grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
     -e "SpiRegistry daemon is running" -e "XDG_RUNTIME_DIR"
-echo "screenreader: Orca reads the program, and not the running clock"
+echo "screenreader: Orca reads the program and hears its status, and not the running clock"
