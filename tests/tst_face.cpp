@@ -301,8 +301,8 @@ private Q_SLOTS:
 
     // --- what a screen reader hears ------------------------------------------
 
-    // Each time label's description says the time in words, and follows the
-    // clock once a second; the hundredths keep one fixed name while their
+    // Each time label's name says the time in words, as does its description
+    // with whose clock it is, and both follow the clock once a second; the hundredths keep one fixed name while their
     // text changes, so a label tells a screen reader nothing of them (Qt
     // tells of a label's new text only when it has no name of its own). The
     // events themselves are counted over the real accessibility bus by
@@ -313,6 +313,7 @@ private Q_SLOTS:
         setup.setup.time1 = setup.setup.time2 = StartingTime{5, 30};
         setup.shown1 = setup.shown2 = u"05:30"_s;
         game()->applyConfiguration(setup);
+        QCOMPARE(spoken(mainUi().tiempo1), u"cinco minutos treinta segundos"_s);
         QCOMPARE(mainUi().tiempo1->accessibleDescription(), u"Reloj del jugador 1: cinco minutos treinta segundos"_s);
         QCOMPARE(spoken(mainUi().centesimas1), u"Centésimas del jugador 1"_s);
 
@@ -321,6 +322,7 @@ private Q_SLOTS:
         tickN(1, 101); // a second and a hundredth of player 1's clock
 
         QCOMPARE(mainUi().tiempo1->text(), u"05:28"_s);
+        QCOMPARE(spoken(mainUi().tiempo1), u"cinco minutos veintiocho segundos"_s);
         QCOMPARE(mainUi().tiempo1->accessibleDescription(),
                  u"Reloj del jugador 1: cinco minutos veintiocho segundos"_s);
         QVERIFY(mainUi().centesimas1->text() != hundredths);
@@ -363,7 +365,7 @@ private Q_SLOTS:
         QTRY_COMPARE(view->size(), QSize(1280, 720));
         QCoreApplication::processEvents();
 
-        QCOMPARE(spoken(view->timeLabel(1)), u"05:00"_s);
+        QCOMPARE(spoken(view->timeLabel(1)), u"cinco minutos"_s);
         QCOMPARE(view->hundredthsLabel(2)->text(), u"00"_s);
         QCOMPARE(spoken(view->hundredthsLabel(2)), u"Centésimas del jugador 2 en pantalla completa"_s);
         QCOMPARE(view->timeLabel(1)->accessibleDescription(),

@@ -60,18 +60,21 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(mainUi().nombre2), name2);
     }
 
-    // The labels are read by their shown text, their role is the description.
+    // The labels are read by their shown text, their role is the description;
+    // the clocks by their time in words.
     void labelsReadTheirText_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        // The clocks read their time, then say it in words; the hundredths
-        // keep one name, so that a screen reader is not told of each.
+        // The clocks are named by their time in words (a speech engine reads
+        // "60:00" as a time of day), their role with it in the description;
+        // the hundredths keep one name, so that a screen reader is not told
+        // of each.
         for (const QString &n : {u"1"_s, u"2"_s}) {
             QTest::addRow("nombre%s", qPrintable(n)) << u"nombre"_s + n << u" JUGADOR "_s + n + u' '
                                                     << u"Nombre del jugador "_s + n;
-            QTest::addRow("tiempo%s", qPrintable(n)) << u"tiempo"_s + n << u"60:00"_s
+            QTest::addRow("tiempo%s", qPrintable(n)) << u"tiempo"_s + n << u"una hora"_s
                                                     << u"Reloj del jugador "_s + n + u": una hora"_s;
             QTest::addRow("centesimas%s", qPrintable(n)) << u"centesimas"_s + n << u"Centésimas del jugador "_s + n
                                                         << QString();

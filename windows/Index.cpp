@@ -269,14 +269,18 @@ void TIndex::showClock(int n)
     m_pacer->frame();
 }
 
-// The clock's text and the same time in words, which a screen reader reads
-// as the label's description. The hundredths' labels keep the one name the
-// form gives them, so that a screen reader is not told of each hundredth.
+// The clock's text, and the same time in words as the label's name, which a
+// screen reader reads when the clock takes the focus ("cinco minutos diez
+// segundos", never "05:10"), and in its description, with whose clock it
+// is. The hundredths' labels keep the one name the form gives them, so that
+// a screen reader is not told of each hundredth.
 void TIndex::writeClock(int n, const QString &text)
 {
     QLabel *clock = n == 1 ? ui.tiempo1 : ui.tiempo2;
+    const QString words = m_face.spokenClock(n);
     clock->setText(text);
-    clock->setAccessibleDescription(tr("Reloj del jugador %1: %2").arg(n).arg(m_face.spokenClock(n)));
+    clock->setAccessibleName(words);
+    clock->setAccessibleDescription(tr("Reloj del jugador %1: %2").arg(n).arg(words));
 }
 
 // The colour goes into the labels' palettes, keeping the background that

@@ -127,9 +127,11 @@ void FullScreenView::showClock(int n)
     Half &half = m_halves[n - 1];
     const QString time = m_face.clockText(n);
     if (half.time->text() != time) {
+        // In words for a screen reader, as in the window.
+        const QString words = m_face.spokenClock(n);
         half.time->setText(time);
-        half.time->setAccessibleDescription(
-            tr("Tiempo del jugador %1 en pantalla completa: %2").arg(n).arg(m_face.spokenClock(n)));
+        half.time->setAccessibleName(words);
+        half.time->setAccessibleDescription(tr("Tiempo del jugador %1 en pantalla completa: %2").arg(n).arg(words));
         if (half.time->text().size() != half.fittedLength)
             fitTime(n);
     }

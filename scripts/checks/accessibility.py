@@ -5,7 +5,8 @@ display, with the accessibility bus running.
 
     accessibility.py PROGRAM
 
-Checks the main window's labels ("60:00" and "una hora", " JUGADOR 1 ") and
+Checks the main window's labels (a clock of an hour named "una hora",
+" JUGADOR 1 ") and
 the move buttons by their names, applies a name and a time through the
 configuration window, finds both clocks focusable, starts a clock and reads
 its time and its time in words changing, and that the hundredths tell the
@@ -211,8 +212,8 @@ try:
 
     print("start-up:")
     for n in (1, 2):
-        expect(f"clock {n}", label(app, f"Reloj del jugador {n}").name, "60:00")
-        expect(f"clock {n} in words", label(app, f"Reloj del jugador {n}").description,
+        expect(f"clock {n} named", label(app, f"Reloj del jugador {n}").name, "una hora")
+        expect(f"clock {n} described", label(app, f"Reloj del jugador {n}").description,
                f"Reloj del jugador {n}: una hora")
         wait_for(f"hundredths {n}", lambda n=n: one(app, "label", f"Centésimas del jugador {n}"))
         expect(f"name {n}", label(app, f"Nombre del jugador {n}").name, f" JUGADOR {n} ")
@@ -237,8 +238,8 @@ try:
     press(wait_for("the configuration's OK", lambda: one(app, "push button", "OK", within=window)))
     wait_for("the applied name", lambda: label(app, "Nombre del jugador 1").name == "Ana" or None)
     expect("name 1 after the apply", label(app, "Nombre del jugador 1").name, "Ana")
-    expect("clock 1 after the apply", label(app, "Reloj del jugador 1").name, "05:30")
-    expect("clock 1 in words after the apply", label(app, "Reloj del jugador 1").description,
+    expect("clock 1 named after the apply", label(app, "Reloj del jugador 1").name, "cinco minutos treinta segundos")
+    expect("clock 1 described after the apply", label(app, "Reloj del jugador 1").description,
            "Reloj del jugador 1: cinco minutos treinta segundos")
 
     # Focusable: Tab reaches each clock (tst_face follows the Tab chain).
@@ -257,13 +258,15 @@ try:
         clock = label(app, "Reloj del jugador 1")
         seen.add((clock.name, clock.description))
         time.sleep(0.05)
-    if len({name for name, _ in seen}) < 3:
+    if len(seen) < 3:
         fail(f"player 1's clock does not change when read: {sorted(seen)}")
-    # Each time read has its own words ("cinco minutos veintinueve segundos").
-    if len({words for _, words in seen}) != len(seen) or not all("cinco minutos" in w for _, w in seen):
+    # Each time read has its own words ("cinco minutos veintinueve segundos"),
+    # as its name and in its description.
+    if (len({name for name, _ in seen}) != len(seen) or not all("cinco minutos" in n for n, _ in seen)
+            or any(d != f"Reloj del jugador 1: {n}" for n, d in seen)):
         fail(f"player 1's clock in words does not follow its time: {sorted(seen)}")
-    for name, words in sorted(seen, reverse=True):
-        print(f"  clock 1 read as {name!r}, {words!r}")
+    for name, _ in sorted(seen, reverse=True):
+        print(f"  clock 1 read as {name!r}")
     extents = buttons[2].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     button_centre = (extents.x + extents.width // 2, extents.y + extents.height // 2)
 

@@ -215,7 +215,8 @@ def press_button(name, timeout=15.0):
 
 def check(program):
     """The program read by Orca: the window and the focused clock announced
-    at start-up, each clock read as Tab reaches it, the game's start said,
+    at start-up, each clock read in words as Tab reaches it, the game's
+    start said,
     then nothing in 3 s of the focused clock running, and a pause and its
     end said once each."""
     def fail(message, orca):
@@ -235,7 +236,7 @@ def check(program):
         clock = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         try:
-            for phrase in ("Tavorin", "Reloj del jugador 1"):
+            for phrase in ("Tavorin", "Reloj del jugador 1", "una hora"):
                 line = orca.wait_for(phrase, since=launched, timeout=30)
                 if line is None:
                     fail(f"not said at start-up: {phrase!r}", orca)
@@ -249,7 +250,12 @@ def check(program):
                 line = orca.wait_for(phrase, since=tabbed)
                 if line is None:
                     fail(f"Tab: {phrase!r} not read", orca)
-                print(f"  Tab, {line[0] - tabbed:.2f} s later: {line[1]!r}")
+                # The clock in words, never as figures.
+                time.sleep(0.5)
+                heard = " ".join(text for _, text in orca.lines(since=tabbed))
+                if "una hora" not in heard or "60:00" in heard:
+                    fail(f"Tab: the clock not read in words: {heard!r}", orca)
+                print(f"  Tab, {line[0] - tabbed:.2f} s later: {heard!r}")
 
             # The game's start, said by the status, and nothing more while
             # the focused clock runs.

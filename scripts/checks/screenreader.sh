@@ -4,7 +4,7 @@
 # display under openbox, in a private D-Bus session with the accessibility
 # (AT-SPI) bus, hears the real program (scripts/checks/screenreader.py): it
 # says the window and the focused clock at start-up, reads the other clock
-# after a Tab, says the game's start (the status's notification), then
+# in words after a Tab ("una hora", never "60:00"), says the game's start (the status's notification), then
 # nothing while the clock runs for 3 s, and a pause and its end once each.
 # Prints what Orca said and when. Other checks use screenreader.py's ScreenReader to collect
 # what Orca says.
