@@ -6,8 +6,13 @@
 #include "startup.h"
 #include "terminationsignals.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -177,4 +182,54 @@ Load::~Load()
         kill(pid, SIGKILL);
     for (pid_t pid : m_children)
         waitpid(pid, nullptr, 0);
+}
+
+void runEventsFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+void postButtonPress(TIndex &index, int side)
+{
+    QPushButton *button = side == 1 ? index.ui.start1 : index.ui.start2;
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QTimer::singleShot(80, button, [button, at, global] {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &release);
+    });
+}
+
+std::vector<double> pressLatencies(TIndex &index, int presses, const std::function<void(int side)> &deliver,
+                                   quint32 seed)
+{
+    std::vector<double> latencyMs;
+    Game *game = index.game();
+    std::int64_t posted = 0;
+    int expected = 0;
+    const QMetaObject::Connection noted = QObject::connect(game, &Game::runningChanged, &index, [&](int side) {
+        if (side == expected && posted != 0) {
+            latencyMs.push_back(double(monotonicNs() - posted) / 1e6);
+            posted = 0;
+        }
+    });
+    QRandomGenerator random(seed);
+    for (int i = 0; i < presses; ++i) {
+        const int side = game->runningSide();
+        expected = 3 - side;
+        posted = monotonicNs();
+        deliver(side);
+        QElapsedTimer limit;
+        limit.start();
+        while (posted != 0 && limit.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        runEventsFor(10 + int(random.bounded(20)));
+    }
+    QObject::disconnect(noted);
+    return latencyMs;
 }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,20 @@ struct Program
     TIndex &index() const { return *forms->Index; }
     void start();
 };
+
+// Runs the event loop for `ms` milliseconds (the clocks tick meanwhile).
+void runEventsFor(int ms);
+
+// A mouse press on player `side`'s move button, posted as the window system
+// would deliver it; the release comes 80 ms later, as a player's finger
+// would, and is not waited for.
+void postButtonPress(TIndex &index, int side);
+
+// `presses` presses, each `deliver(side)` for the side whose clock runs,
+// 10 to 30 ms apart (drawn from `seed`); the latency of each, in ms, from
+// the press delivered to the game saying the other clock runs.
+std::vector<double> pressLatencies(TIndex &index, int presses, const std::function<void(int side)> &deliver,
+                                   quint32 seed);
 
 // Processes that keep cores busy until destroyed (they also end with the
 // bench if it is killed).

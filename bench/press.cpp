@@ -14,59 +14,11 @@
 #include "game.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QRandomGenerator>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 #include <vector>
-
-namespace {
-
-// Runs the event loop for `ms` milliseconds (the clocks tick meanwhile).
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
-// `presses` presses, each `deliver(side)` for the side whose clock runs;
-// the latency of each from the event posted to the other clock running.
-std::vector<double> measure(TIndex &index, int presses, const std::function<void(int side)> &deliver)
-{
-    std::vector<double> latencyMs;
-    Game *game = index.game();
-    std::int64_t posted = 0;
-    int expected = 0;
-    const QMetaObject::Connection noted = QObject::connect(game, &Game::runningChanged, &index, [&](int side) {
-        if (side == expected && posted != 0) {
-            latencyMs.push_back(double(monotonicNs() - posted) / 1e6);
-            posted = 0;
-        }
-    });
-    QRandomGenerator random(7);
-    for (int i = 0; i < presses; ++i) {
-        const int side = game->runningSide();
-        expected = 3 - side;
-        posted = monotonicNs();
-        deliver(side);
-        QElapsedTimer limit;
-        limit.start();
-        while (posted != 0 && limit.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        wait(10 + random.bounded(20));
-    }
-    QObject::disconnect(noted);
-    return latencyMs;
-}
-
-} // namespace
 
 int runPress(int presses, const QString &out)
 {
@@ -93,20 +45,10 @@ int runPress(int presses, const QString &out)
     // that of the player whose clock runs.
     game->setInputMode(InputMode::Mouse);
     index.start2Click();
-    const auto pressButton = [&index](int side) {
-        QPushButton *button = side == 1 ? index.ui.start1 : index.ui.start2;
-        const QPointF at = QRectF(button->rect()).center();
-        const QPointF global = button->mapToGlobal(at);
-        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QTimer::singleShot(80, button, [button, at, global] {
-            QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(button, &release);
-        });
-    };
-    report("button", measure(index, presses, pressButton));
+    const auto pressButton = [&index](int side) { postButtonPress(index, side); };
+    report("button", pressLatencies(index, presses, pressButton, 7));
     index.Pausa2Click();
-    wait(200);
+    runEventsFor(200);
 
     // The keys: "a" for player 1, "l" for player 2, typed on the main window.
     game->setInputMode(InputMode::Keys);
@@ -119,7 +61,7 @@ int runPress(int presses, const QString &out)
         QCoreApplication::postEvent(&index, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
         QCoreApplication::postEvent(&index, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
     };
-    report("key", measure(index, presses, typeKey));
+    report("key", pressLatencies(index, presses, typeKey, 7));
 
     all[QStringLiteral("load_average_at_end")] = loadAverage();
     writeJson(out, all);

@@ -17,10 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,49 +25,6 @@
 #include <vector>
 
 namespace {
-
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
-// `presses` mouse presses on the button of the clock that runs.
-std::vector<double> presses(TIndex &index, int count)
-{
-    std::vector<double> latencyMs;
-    Game *game = index.game();
-    std::int64_t posted = 0;
-    int expected = 0;
-    const QMetaObject::Connection noted = QObject::connect(game, &Game::runningChanged, &index, [&](int side) {
-        if (side == expected && posted != 0) {
-            latencyMs.push_back(double(monotonicNs() - posted) / 1e6);
-            posted = 0;
-        }
-    });
-    QRandomGenerator random(11);
-    for (int i = 0; i < count; ++i) {
-        const int side = game->runningSide();
-        expected = 3 - side;
-        QPushButton *button = side == 1 ? index.ui.start1 : index.ui.start2;
-        const QPointF at = QRectF(button->rect()).center();
-        const QPointF global = button->mapToGlobal(at);
-        posted = monotonicNs();
-        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QElapsedTimer limit;
-        limit.start();
-        while (posted != 0 && limit.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QCoreApplication::sendEvent(button, &release);
-        wait(10 + random.bounded(20));
-    }
-    QObject::disconnect(noted);
-    return latencyMs;
-}
 
 // The first chunk of the monitor louder than 1 % of full scale.
 bool loud(const QByteArray &chunk)
@@ -107,12 +61,13 @@ int runVoice(int count, int samples, const QString &out)
 
     index.game()->setInputMode(InputMode::Mouse);
     index.start2Click();
-    report("press, voice off", presses(index, count), count);
+    const auto pressButton = [&index](int side) { postButtonPress(index, side); };
+    report("press, voice off", pressLatencies(index, count, pressButton, 11), count);
     VoiceSettings on;
     on.announcements.on = true;
     voice.apply(on);
-    wait(3000); // the engine opens
-    report("press, voice on", presses(index, count), count);
+    runEventsFor(3000); // the engine opens
+    report("press, voice on", pressLatencies(index, count, pressButton, 11), count);
     index.Pausa2Click();
 
     if (qEnvironmentVariableIsSet("PULSE_SERVER") && voice.speech()->problem().isEmpty() && samples > 0) {
@@ -134,7 +89,7 @@ int runVoice(int count, int samples, const QString &out)
                 index.ui.silence->trigger();
             }
         });
-        wait(1000);
+        runEventsFor(1000);
         for (int i = 0; i < samples; ++i) {
             // Silence first: nothing loud for 300 ms.
             QElapsedTimer limit;
