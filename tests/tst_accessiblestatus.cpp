@@ -166,6 +166,20 @@ private Q_SLOTS:
         QCOMPARE(takeHeard(), QStringList{u"Sigue"_s});
     }
 
+    // While the clock's own voice announces, the status holds each phrase
+    // without being shown afresh: a screen reader does not say it twice.
+    void quietWhileTheVoiceAnnounces()
+    {
+        m_status->setAnnouncements(Announcements{}, true);
+        m_game->pressButton(2);
+        m_game->pause();
+        QCOMPARE(takeHeard(), QStringList{});
+        QCOMPARE(m_status->note()->text(), u"Empieza la partida. Pausa"_s);
+        m_status->setAnnouncements(Announcements{}, false);
+        m_game->resume();
+        QCOMPARE(takeHeard(), QStringList{u"Sigue la partida"_s});
+    }
+
     // A screen reader finds a notification in the status bar, with the last
     // phrase as its name.
     void aNotificationInTheStatusBar()

@@ -2,7 +2,9 @@
 // The voice in the real windows: "Opciones → Voz" and its keys, the settings
 // window set up by keyboard alone and remembered between runs, and a clock
 // without a speech service that plays on and says so once.
+#include "accessiblestatus.h"
 #include "announcer.h"
+#include "game.h"
 #include "savedpresets.h"
 #include "sound.h"
 #include "speech.h"
@@ -47,6 +49,21 @@ VoiceSettings changedEverywhere()
     s.volume = 0.4;
     return s;
 }
+
+// What a label said each time it was shown.
+class ShownTexts : public QObject
+{
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            texts << static_cast<QLabel *>(watched)->text();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -118,6 +135,33 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(index()));
         QTest::keyClick(index(), Qt::Key(key));
         QCOMPARE(triggered.size(), 1);
+    }
+
+    // The screen reader's status is quiet while the clock's voice announces,
+    // and says the announcements again once the voice turns out to have no
+    // speech service.
+    void statusSaysWhatTheVoiceCannot()
+    {
+        auto *status = index()->findChild<AccessibleStatus *>();
+        QVERIFY(status);
+        QAccessible::setActive(true);
+        ShownTexts shown;
+        status->note()->installEventFilter(&shown);
+        QSignalSpy unavailable(voice().speech(), &Speech::unavailable);
+        VoiceSettings on;
+        on.announcements.on = true;
+        voice().apply(on);
+        QVERIFY(voice().announces());
+        game()->pressButton(2);
+        // The status's turn, before the voice hears back from the service.
+        QCoreApplication::sendPostedEvents(status);
+        QCOMPARE(status->note()->text(), u"Empieza la partida"_s);
+        QCOMPARE(shown.texts, QStringList{});
+        QVERIFY(unavailable.wait(10000));
+        QVERIFY(!voice().announces());
+        game()->pause();
+        QTRY_COMPARE(shown.texts, QStringList{u"Pausa"_s});
+        QAccessible::setActive(false);
     }
 
     // No speech service: F7 says so once, in the menu and in "Voz…"; the

@@ -77,11 +77,12 @@ AccessibleStatus::~AccessibleStatus()
     QAccessible::removeActivationObserver(this);
 }
 
-void AccessibleStatus::setAnnouncements(const Announcements &announcements)
+void AccessibleStatus::setAnnouncements(const Announcements &announcements, bool voiceAnnounces)
 {
     Announcements said = announcements;
     said.on = true;
     m_announcer->setAnnouncements(said);
+    m_voiceAnnounces = voiceAnnounces;
 }
 
 void AccessibleStatus::accessibilityActiveChanged(bool active)
@@ -109,7 +110,7 @@ void AccessibleStatus::showPosted()
     m_note->setText(m_posted.join(QStringLiteral(". ")));
     m_posted.clear();
     // Shown afresh, so that it is said again even if its text is the same.
-    if (m_note->isVisible()) {
+    if (m_note->isVisible() && !m_voiceAnnounces) {
         m_note->hide();
         m_note->show();
     }

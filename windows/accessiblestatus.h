@@ -9,8 +9,11 @@
 // - It changes at those moments only, never once a tick: each change is a
 //   notification shown afresh, with the phrase as its name and its text.
 //   Phrases that come at the same moment are shown together, once.
-// - Which moments: those the voice's settings choose, said here whether the
-//   voice speaks or not, in the voice's phrasing.
+// - Which moments: those the voice's settings choose, in the voice's
+//   phrasing, whether the voice announces them or not. While the clock's
+//   own voice announces them, the notification takes each phrase without
+//   being shown afresh: the status bar still holds the last one, and a
+//   screen reader does not say it a second time.
 // - The status bar is there only while an assistive technology listens
 //   (QAccessible::isActive()); the window then grows by the bar's height, so
 //   that its controls keep their places and sizes. Otherwise the window is
@@ -37,8 +40,9 @@ public:
     AccessibleStatus(const Game &game, QMainWindow *window);
     ~AccessibleStatus() override;
 
-    // The voice's settings: which moments, and how they are said.
-    void setAnnouncements(const Announcements &announcements);
+    // The voice's settings: which moments, and how they are said;
+    // `voiceAnnounces`: the clock's own voice says them.
+    void setAnnouncements(const Announcements &announcements, bool voiceAnnounces = false);
 
     QStatusBar *bar() const { return m_bar; }
     // The notification, as a screen reader finds it.
@@ -54,4 +58,5 @@ private:
     QStatusBar *m_bar;
     QLabel *m_note;
     QStringList m_posted;
+    bool m_voiceAnnounces = false;
 };

@@ -109,11 +109,14 @@ void Forms::connectWindows()
     voice = new Voice(*game, {Index->ui.voiceMenu, Index->ui.sayPlayer1, Index->ui.sayPlayer2, Index->ui.sayState,
                               Index->ui.silence, Index->ui.voiceSettings},
                       Index);
-    // What the voice announces, a screen reader hears too.
+    // What the voice announces, a screen reader hears too, unless the
+    // clock's voice says it already.
     auto *status = new AccessibleStatus(*game, Index);
-    status->setAnnouncements(voice->settings().announcements);
-    QObject::connect(voice, &Voice::settingsApplied, status,
-                     [status](const VoiceSettings &settings) { status->setAnnouncements(settings.announcements); });
+    const auto followVoice = [status, this] {
+        status->setAnnouncements(voice->settings().announcements, voice->announces());
+    };
+    followVoice();
+    QObject::connect(voice, &Voice::changed, status, followVoice);
     // The live feed follows the game; its server serves it and hands the
     // button deck's requests to the game.
     feed = new LiveFeed(*game);

@@ -63,7 +63,12 @@ void Voice::apply(const VoiceSettings &settings)
     // The voice that announces is ready before the first thing it says.
     if (a.on)
         m_speech->open();
-    Q_EMIT settingsApplied(settings);
+    Q_EMIT changed();
+}
+
+bool Voice::announces() const
+{
+    return m_settings.announcements.on && m_speech->problem().isEmpty();
 }
 
 void Voice::choose(const VoiceSettings &settings)
@@ -78,6 +83,7 @@ void Voice::showProblem(const QString &message)
 {
     setSoundReplaced(SoundEvent::Countdown, false);
     m_window->setProblem(message);
+    Q_EMIT changed();
     if (m_problem)
         return;
     m_problem = new QAction(message, this);

@@ -50,6 +50,9 @@ public:
     Speech *speech() const { return m_speech; }
     VoiceWindow *window() const { return m_window; }
     const VoiceSettings &settings() const { return m_settings; }
+    // The voice says the announcements: switched on, and the speech
+    // service not known to be unavailable.
+    bool announces() const;
 
     // Puts the settings in force and keeps them for the next run.
     void choose(const VoiceSettings &settings);
@@ -57,8 +60,8 @@ public:
     void apply(const VoiceSettings &settings);
 
 Q_SIGNALS:
-    // New settings are in force.
-    void settingsApplied(const VoiceSettings &settings);
+    // New settings are in force, or the voice has turned out unavailable.
+    void changed();
 
 private:
     void showProblem(const QString &message);
