@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -145,6 +146,7 @@ private Q_SLOTS:
         auto *status = index()->findChild<AccessibleStatus *>();
         QVERIFY(status);
         QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
         ShownTexts shown;
         status->note()->installEventFilter(&shown);
         QSignalSpy unavailable(voice().speech(), &Speech::unavailable);
@@ -161,7 +163,6 @@ private Q_SLOTS:
         QVERIFY(!voice().announces());
         game()->pause();
         QTRY_COMPARE(shown.texts, QStringList{u"Pausa"_s});
-        QAccessible::setActive(false);
     }
 
     // No speech service: F7 says so once, in the menu and in "Voz…"; the

@@ -59,7 +59,7 @@ AccessibleStatus::AccessibleStatus(const Game &game, QMainWindow *window)
     }();
     Q_UNUSED(factoryInstalled);
 
-    m_bar->setObjectName(QStringLiteral("estadoAccesible"));
+    m_bar->setObjectName(QStringLiteral("accessibleStatus"));
     m_bar->setSizeGripEnabled(false);
     m_bar->setAccessibleName(tr("Estado de la partida"));
     m_note->setContentsMargins(6, 0, 6, 0);
