@@ -73,3 +73,22 @@ on_display() {
     rm -f "$log" "$ready"
     return "$status"
 }
+
+# with_accessibility_bus COMMAND [ARGS...]: runs COMMAND in a private D-Bus
+# session with the accessibility (AT-SPI) bus running, as on a desktop where
+# a screen reader may listen; the session and the bus leave with it, and
+# their chatter on standard error is left out.
+with_accessibility_bus() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    chmod 700 "$scratch"
+    env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$scratch" dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+        launcher=$!
+        trap "kill $launcher 2>/dev/null || true" EXIT
+        "$@"
+    ' bash "$@" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
+        -e "SpiRegistry daemon is running" -e "XDG_RUNTIME_DIR" >&2) || status=$?
+    rm -rf "$scratch"
+    return "$status"
+}

@@ -212,13 +212,7 @@ shot='
     if [ $status -ne 0 ]; then echo "the program left with status $status" >&2; exit 1; fi
 '
 if [ "$reader" = yes ]; then
-    export TAVORIN_SHOT_SCRIPT=$shot XDG_RUNTIME_DIR=$scratch
-    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-    on_display 1280x720 dbus-run-session -- bash -c '
-        /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null & launcher=$!
-        trap "kill $launcher 2>/dev/null || true" EXIT
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash -c "$TAVORIN_SHOT_SCRIPT"
-    ' 2>&1 | grep -v -e "Activating service" -e "Successfully activated" -e "SpiRegistry daemon is running"
+    on_display 1280x720 with_accessibility_bus env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash -c "$shot"
 else
     on_display 1280x720 bash -c "$shot"
 fi

@@ -13,6 +13,9 @@ LabelPictures::LabelPictures(QObject *parent)
     : QObject(parent)
 {
     m_twin.setAttribute(Qt::WA_DontShowOnScreen);
+    // A name of its own, so that the texts it draws tell an assistive
+    // technology nothing (a label without one announces each new text).
+    m_twin.setAccessibleName(tr("Dibujo de las cifras"));
 }
 
 void LabelPictures::add(QLabel *label)

@@ -687,6 +687,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPictures</name>
+    <message>
+        <source>Dibujo de las cifras</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LastSetUp</name>
     <message>
         <source>Última configuración</source>

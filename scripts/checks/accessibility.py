@@ -9,8 +9,8 @@ Checks the main window's labels (a clock of an hour named "una hora",
 " JUGADOR 1 ") and
 the move buttons by their names, applies a name and a time through the
 configuration window, finds both clocks focusable, starts a clock and reads
-its time and its time in words changing, and that the hundredths tell the
-listener nothing while it runs. Hears the game's status (a notification in
+its time in words changing, and that nothing else (the hundredths among
+them) tells the listener of a change while it runs. Hears the game's status (a notification in
 the status bar, as a screen reader hears it) at the start, at a pause and at
 its end, and never while the clock runs between them. Then measures what a
 running clock costs with the accessibility bus active (an event listener
@@ -273,13 +273,17 @@ try:
     # Cost with the bus active, a listener registered for what a screen
     # reader hears (text and name changes), as a screen reader does.
     events = []
-    from_hundredths = []
+    # Only the running clock's label may tell of a change, once a second: a
+    # change from anything else (the hundredths, or a label that draws them)
+    # is one a screen reader would be told of for nothing.
+    others = []
 
     def listener(event):
         events.append(event.type)
         try:
-            if event.source is not None and event.source.name.startswith("Centésimas"):
-                from_hundredths.append(event.type)
+            source = event.source
+            if source is None or not source.description.startswith("Reloj del jugador 1:"):
+                others.append((event.type, source.name if source else None))
         except GLib.GError:
             pass
 
@@ -295,8 +299,8 @@ try:
     daemons_cost = sum(cpu_seconds(p) - before[p] for p in daemons) / (time.monotonic() - start) * 100
     pyatspi.Registry.deregisterEventListener(listener, *watched)
     rate = len(events) / MEASURE_SECONDS
-    if from_hundredths:
-        fail(f"the hundredths told the screen reader of {len(from_hundredths)} changes in {MEASURE_SECONDS:.0f} s")
+    if others:
+        fail(f"{len(others)} changes in {MEASURE_SECONDS:.0f} s from elsewhere than the running clock: {others[:6]}")
     if notes:
         fail(f"the status changed while the clock ran: {notes}")
     print(f"  the status said nothing in {MEASURE_SECONDS:.0f} s of a running clock")

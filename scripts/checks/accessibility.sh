@@ -17,21 +17,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 dir=${1:?usage: accessibility.sh BUILD_DIR}
 install_deps
 
-export TAVORIN_BIN=$dir/windows/tavorin
-export TAVORIN_CHECK=$TAVORIN_ROOT/scripts/checks/accessibility.py
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch
-chmod 700 "$scratch"
-unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-
+unset QT_QPA_PLATFORM
 # The system python, where python3-pyatspi is installed.
-on_display 1024x768 dbus-run-session -- bash -c '
-    set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-    launcher=$!
-    trap "kill $launcher 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$TAVORIN_CHECK" "$TAVORIN_BIN"
-' 2>&1 | grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon is running" -e "XDG_RUNTIME_DIR"
+on_display 1024x768 with_accessibility_bus /usr/bin/python3 "$TAVORIN_ROOT/scripts/checks/accessibility.py" \
+    "$dir/windows/tavorin"
 echo "accessibility: the clocks and names are read over AT-SPI"

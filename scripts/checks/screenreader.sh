@@ -17,24 +17,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 dir=${1:?usage: screenreader.sh BUILD_DIR}
 install_deps
 
-export TAVORIN_BIN=$dir/windows/tavorin
-export TAVORIN_CHECK=$TAVORIN_ROOT/scripts/checks/screenreader.py
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch
-chmod 700 "$scratch"
-unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-
+unset QT_QPA_PLATFORM
 # A window manager activates the window, and Orca follows the active
 # window's focus. The system python, where Orca and python3-pyatspi are.
-on_display 1024x768 dbus-run-session -- bash -c '
-    set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-    launcher=$!
+on_display 1024x768 with_accessibility_bus bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
-    trap "kill $launcher $manager 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$TAVORIN_CHECK" check "$TAVORIN_BIN"
-' 2>&1 | grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon is running" -e "XDG_RUNTIME_DIR"
+    trap "kill $manager 2>/dev/null || true" EXIT
+    /usr/bin/python3 "$1" check "$2"
+' bash "$TAVORIN_ROOT/scripts/checks/screenreader.py" "$dir/windows/tavorin"
 echo "screenreader: Orca reads the program and hears its status, and not the running clock"
