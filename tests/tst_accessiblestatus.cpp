@@ -6,6 +6,7 @@
 #include "accessiblestatus.h"
 #include "announcer.h"
 #include "game.h"
+#include "labelshows.h"
 #include "plurals.h"
 
 #include <QAccessible>
@@ -16,27 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What the notification said each time it was shown: when an assistive
-// technology is told of it, and a screen reader says it. (Over the real
-// accessibility bus: scripts/checks/accessibility.py.)
-class Listener : public QObject
-{
-public:
-    QStringList heard;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            heard << static_cast<QLabel *>(watched)->text();
-        return false;
-    }
-};
-
-} // namespace
-
 class TestAccessibleStatus : public QObject
 {
     Q_OBJECT
@@ -44,7 +24,9 @@ class TestAccessibleStatus : public QObject
     QMainWindow *m_window = nullptr;
     Game *m_game = nullptr;
     AccessibleStatus *m_status = nullptr;
-    Listener m_listener;
+    // What the status said as a screen reader hears it (over the real
+    // accessibility bus: scripts/checks/accessibility.py).
+    LabelShows m_listener;
 
     void setUpGame(int seconds)
     {
@@ -72,7 +54,7 @@ class TestAccessibleStatus : public QObject
     QStringList takeHeard()
     {
         QCoreApplication::processEvents();
-        return std::exchange(m_listener.heard, {});
+        return std::exchange(m_listener.texts, {});
     }
 
 private Q_SLOTS:
@@ -102,7 +84,7 @@ private Q_SLOTS:
         QAccessible::setActive(false);
         delete m_window;
         delete m_game;
-        m_listener.heard.clear();
+        m_listener.texts.clear();
     }
 
     // The moments a voice announces (here with the voice itself off), each

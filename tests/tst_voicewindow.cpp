@@ -5,6 +5,7 @@
 #include "accessiblestatus.h"
 #include "announcer.h"
 #include "game.h"
+#include "labelshows.h"
 #include "savedpresets.h"
 #include "sound.h"
 #include "speech.h"
@@ -50,21 +51,6 @@ VoiceSettings changedEverywhere()
     s.volume = 0.4;
     return s;
 }
-
-// What a label said each time it was shown.
-class ShownTexts : public QObject
-{
-public:
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            texts << static_cast<QLabel *>(watched)->text();
-        return false;
-    }
-};
 
 } // namespace
 
@@ -147,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(status);
         QAccessible::setActive(true);
         const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
-        ShownTexts shown;
+        LabelShows shown;
         status->note()->installEventFilter(&shown);
         QSignalSpy unavailable(voice().speech(), &Speech::unavailable);
         VoiceSettings on;
