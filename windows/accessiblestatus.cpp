@@ -67,7 +67,7 @@ AccessibleStatus::AccessibleStatus(const Game &game, QMainWindow *window)
     m_bar->setVisible(false);
     window->setStatusBar(m_bar);
 
-    connect(m_announcer, &Announcer::say, this, [this](const QString &text) { post(text); });
+    connect(m_announcer, &Announcer::say, this, &AccessibleStatus::post);
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
 }
